@@ -1,0 +1,14 @@
+#pragma once
+
+// The font that stands in for a template's dialog font ("MS Sans Serif", which Linux lacks): the
+// application's font at the template's point size, and the base units that size the template's
+// controls in that font. Needs a QGuiApplication.
+#include "dialog_template.h"
+#include "dialog_units.h"
+
+#include <QFont>
+
+[[nodiscard]] QFont DialogFont(const DialogTemplate& dialogTemplate);
+
+// Average width of the letters A-Z and a-z, and the font's height, in pixels.
+[[nodiscard]] DialogBaseUnits BaseUnitsOf(const QFont& font);
