@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "send_datagram.h"
 #include "wire_build.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
@@ -186,11 +187,7 @@ bool Engine::Send(const std::string& text) {
         return false;
     }
     // The NUL after the text belongs to the datagram.
-    const std::size_t length = text.size() + 1;
-    const sockaddr_in target = SocketAddress(targetAddress, boundPort);
-    const ssize_t sent = ::sendto(socket.Get(), text.c_str(), length, 0,
-                                  reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    return sent == static_cast<ssize_t>(length);
+    return SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort);
 }
 
 void Engine::Receive() {
