@@ -1,0 +1,271 @@
+#include "engine.h"
+
+#include "send_datagram.h"
+#include "wire_build.h"
+#include "wire_classify.h"
+#include "wire_parse.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace vorn {
+namespace {
+
+// Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
+// net.core.rmem_max.
+constexpr int receiveBufferBytes = 4 * 1024 * 1024;
+
+// The engine whose receive thread is the calling thread, if any.
+thread_local const Engine* receivingEngine = nullptr;
+
+sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_port = htons(port);
+    result.sin_addr.s_addr = htonl(address);
+    return result;
+}
+
+UniqueFd OpenSocket(std::uint16_t port, std::uint32_t bindAddress) {
+    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd) {
+        return {};
+    }
+    const int on = 1;
+    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+        return {};
+    }
+    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes) != 0) {
+        return {};
+    }
+    const sockaddr_in local = SocketAddress(bindAddress, port);
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        return {};
+    }
+    // Every receive asks not to wait anyway, so a failure here changes nothing that matters.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK);
+    }
+    return fd;
+}
+
+std::uint16_t PortOf(const UniqueFd& fd) {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (!fd || ::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
+}
+
+} // namespace
+
+Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
+    : socket(OpenSocket(port, bindAddress)), wakeUp(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+
+Engine::~Engine() {
+    stopRequest = true;
+    WakeUp();
+    if (receiveThread.joinable()) {
+        // Only a notification function that ends the process destroys the engine on its own receive
+        // thread; that thread never comes back, and joining it would abort.
+        if (OnReceiveThread()) {
+            receiveThread.detach();
+        } else {
+            receiveThread.join();
+        }
+    }
+}
+
+bool Engine::Start() {
+    if (OnReceiveThread()) {
+        return false;
+    }
+    const std::lock_guard guard(lifecycle);
+    if (!stopped) {
+        return false;
+    }
+    // A run stopped from its own notification function has ended but was not joined yet.
+    if (receiveThread.joinable()) {
+        receiveThread.join();
+    }
+    {
+        const Lock queues = TakeLock();
+        if (!queues.owns_lock()) {
+            return false;
+        }
+        stopRequest = false;
+        responses.clear();
+        invalidPasswordMacs.clear();
+    }
+    stopped = false;
+    try {
+        receiveThread = std::thread(&Engine::Receive, this);
+    } catch (const std::system_error&) {
+        stopped = true;
+        return false;
+    }
+    return true;
+}
+
+void Engine::Stop() {
+    stopRequest = true;
+    WakeUp();
+    if (OnReceiveThread()) {
+        return;
+    }
+    const std::lock_guard guard(lifecycle);
+    if (receiveThread.joinable()) {
+        receiveThread.join();
+    }
+}
+
+bool Engine::SendModuleScan() {
+    return Send(std::string(scanText));
+}
+
+bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
+    const std::optional<std::string> text = BuildConfigureText(request);
+    return text && Send(*text);
+}
+
+VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
+    notify = function;
+    return function;
+}
+
+bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
+    const Lock guard = TakeLock();
+    if (!guard.owns_lock() || responses.empty()) {
+        return false;
+    }
+    buffer = responses.front();
+    responses.pop_front();
+    return true;
+}
+
+bool Engine::GetInvPswdMacId(std::span<std::uint8_t, VORN_MAC_SIZE> mac) {
+    const Lock guard = TakeLock();
+    if (!guard.owns_lock() || invalidPasswordMacs.empty()) {
+        return false;
+    }
+    std::copy(invalidPasswordMacs.front().begin(), invalidPasswordMacs.front().end(), mac.begin());
+    return true;
+}
+
+bool Engine::RemoveFirstInvPswdMacId() {
+    const Lock guard = TakeLock();
+    if (!guard.owns_lock()) {
+        return false;
+    }
+    if (!invalidPasswordMacs.empty()) {
+        invalidPasswordMacs.pop_front();
+    }
+    return true;
+}
+
+Engine::Lock Engine::TakeLock() {
+    return Lock(lock, lockWait);
+}
+
+bool Engine::OnReceiveThread() const {
+    return receivingEngine == this;
+}
+
+bool Engine::Send(const std::string& text) {
+    const Lock guard = TakeLock();
+    if (!guard.owns_lock() || !socket) {
+        return false;
+    }
+    // The NUL after the text belongs to the datagram.
+    return SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort);
+}
+
+void Engine::Receive() {
+    receivingEngine = this;
+    while (!stopRequest) {
+        {
+            const Lock guard = TakeLock();
+            if (guard.owns_lock()) {
+                Drain();
+            }
+        }
+        if (!stopRequest) {
+            WaitForTraffic();
+        }
+    }
+    stopped = true;
+}
+
+// Wakes on arrival, on Stop, and at least once a millisecond.
+void Engine::WaitForTraffic() {
+    pollfd watched[2] = {{socket.Get(), POLLIN, 0}, {wakeUp.Get(), POLLIN, 0}};
+    if (::poll(watched, 2, 1) > 0 && (watched[1].revents & POLLIN) != 0) {
+        eventfd_t count = 0;
+        eventfd_read(wakeUp.Get(), &count);
+    }
+}
+
+// Receives until the socket has nothing left. The size of the next datagram is never asked first: an
+// empty datagram reports 0 bytes and would hold back every one behind it.
+void Engine::Drain() {
+    if (!socket) {
+        return;
+    }
+    while (!stopRequest) {
+        const ssize_t received =
+            ::recv(socket.Get(), receiveBuffer.data(), receiveBuffer.size(), MSG_DONTWAIT | MSG_TRUNC);
+        if (received < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            // Drained (EAGAIN), or an error that the next wake-up tries past.
+            return;
+        }
+        const auto length = static_cast<std::size_t>(received);
+        // MSG_TRUNC reports the full length, so a datagram that didn't fit is recognised and dropped.
+        if (length == 0 || length > receiveBuffer.size()) {
+            continue;
+        }
+        Handle(DatagramText(receiveBuffer.data(), length));
+    }
+}
+
+void Engine::Handle(std::string_view text) {
+    switch (ClassifyDatagram(text)) {
+    case DatagramKind::Reconfigured:
+        Notify(VORN_NOTIFY_RECONFIGURED);
+        break;
+    case DatagramKind::InvalidPassword:
+        invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+        Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        break;
+    case DatagramKind::ModuleScan:
+        break;
+    case DatagramKind::Answer:
+        responses.push_back(ParseAnswer(text));
+        Notify(VORN_NOTIFY_RESPONSE);
+        break;
+    }
+}
+
+void Engine::Notify(std::int32_t code) {
+    if (const VORN_NotifyFunction function = notify.load()) {
+        function(code);
+    }
+}
+
+void Engine::WakeUp() {
+    eventfd_write(wakeUp.Get(), 1);
+}
+
+} // namespace vorn

@@ -1,0 +1,98 @@
+// The protocol engine: one UDP socket, a receive thread per run, one recursive lock, two queues (module
+// answers, and the MACs of modules that refused a password) and one notification function.
+//
+// Any thread may call it. The receive thread holds the lock for each whole drain of the socket and
+// calls the notification function with it held, right after the entry it reports was appended; the
+// function may call back into the engine, Stop included, without blocking. Every operation that needs
+// the lock waits for it at most 1000 ms and fails when it doesn't get it. The socket lives from
+// construction to destruction; when its set-up failed there is none, sends fail and nothing arrives.
+// Records leave the engine only as copies.
+#pragma once
+
+#include "recursive_timed_lock.h"
+#include "unique_fd.h"
+#include "wire_fields.h"
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace vorn {
+
+class Engine {
+public:
+    static constexpr std::chrono::milliseconds lockWait{1000};
+    static constexpr std::size_t longestDatagram = 1500;
+
+    // Addresses are numbers with the first octet most significant, as in the records. Requests go to
+    // targetAddress at the port bound; port 0 lets the system choose that port.
+    Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Begins a run with empty queues; false when a run is active or none could be begun.
+    [[nodiscard]] bool Start();
+    // Ends the run and waits until its receive thread has ended. Called on the receive thread itself,
+    // it only asks the run to end: the thread ends once the notification function returns.
+    void Stop();
+
+    [[nodiscard]] bool SendModuleScan();
+    // False, and nothing sent, when the request doesn't fit in one configure text.
+    [[nodiscard]] bool SendConfigure(const VORN_ConfigureRequestType& request);
+
+    // Replaces the notification function; nullptr switches notifications off. Returns notify.
+    VORN_NotifyFunction RegisterCallBack(VORN_NotifyFunction notify);
+
+    // Moves the oldest answer into buffer; false, buffer untouched, when there is none.
+    [[nodiscard]] bool GetResponse(VORN_ModuleScanResponseType& buffer);
+    // Copies the oldest refused-password MAC, which stays queued; false when there is none.
+    [[nodiscard]] bool GetInvPswdMacId(std::span<std::uint8_t, VORN_MAC_SIZE> mac);
+    // Removes the oldest refused-password MAC, if any; false only when the lock wasn't obtained.
+    [[nodiscard]] bool RemoveFirstInvPswdMacId();
+
+    // The port the socket is bound to; 0 when there is no socket.
+    [[nodiscard]] std::uint16_t BoundPort() const { return boundPort; }
+
+private:
+    using Lock = std::unique_lock<RecursiveTimedLock>;
+
+    [[nodiscard]] Lock TakeLock();
+    [[nodiscard]] bool OnReceiveThread() const;
+    [[nodiscard]] bool Send(const std::string& text);
+    void Receive();
+    void WaitForTraffic();
+    void Drain();
+    void Handle(std::string_view text);
+    void Notify(std::int32_t code);
+    void WakeUp();
+
+    UniqueFd socket;
+    UniqueFd wakeUp;
+    std::uint16_t boundPort = 0;
+    std::uint32_t targetAddress;
+
+    RecursiveTimedLock lock;
+    std::deque<VORN_ModuleScanResponseType> responses;
+    std::deque<MacAddress> invalidPasswordMacs;
+    std::array<std::uint8_t, longestDatagram> receiveBuffer{};
+
+    std::atomic<VORN_NotifyFunction> notify{nullptr};
+    std::atomic<bool> stopRequest{false};
+    std::atomic<bool> stopped{true};
+
+    // Serialises Start and Stop of caller threads around the thread object.
+    std::mutex lifecycle;
+    std::thread receiveThread;
+};
+
+} // namespace vorn

@@ -1,0 +1,66 @@
+#include "send_datagram.h"
+
+#include "broadcast_interfaces.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstring>
+
+namespace vorn {
+namespace {
+
+bool SendPlain(int socket, std::string_view datagram, const sockaddr_in& target) {
+    const ssize_t sent = ::sendto(socket, datagram.data(), datagram.size(), 0,
+                                  reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    return sent == static_cast<ssize_t>(datagram.size());
+}
+
+// IP_PKTINFO names the interface to leave by; the source address is then that interface's.
+bool SendOn(unsigned interface, int socket, std::string_view datagram, const sockaddr_in& target) {
+    sockaddr_in name = target;
+    iovec payload{const_cast<char*>(datagram.data()), datagram.size()};
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+
+    msghdr message{};
+    message.msg_name = &name;
+    message.msg_namelen = sizeof name;
+    message.msg_iov = &payload;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_ifindex = static_cast<int>(interface);
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+
+    return ::sendmsg(socket, &message, 0) == static_cast<ssize_t>(datagram.size());
+}
+
+} // namespace
+
+bool SendDatagram(int socket, std::string_view datagram, std::uint32_t address, std::uint16_t port) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    target.sin_addr.s_addr = htonl(address);
+
+    if (address == INADDR_BROADCAST) {
+        const std::vector<unsigned> interfaces = BroadcastInterfaces();
+        if (!interfaces.empty()) {
+            bool taken = false;
+            for (const unsigned interface : interfaces) {
+                taken = SendOn(interface, socket, datagram, target) || taken;
+            }
+            return taken;
+        }
+    }
+    return SendPlain(socket, datagram, target);
+}
+
+} // namespace vorn

@@ -1,0 +1,22 @@
+// The texts of the two requests the engine sends. A request travels as its text followed by one NUL.
+// The configure text is built item by item from a caller's record and is either whole or not built:
+// an item longer than 99 characters or a text longer than 399 does not fit what the protocol carries.
+#pragma once
+
+#include <vorn/vorn.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+inline constexpr std::string_view scanText = "Module Scan";
+inline constexpr std::size_t longestConfigureItem = 99;
+inline constexpr std::size_t longestConfigureText = 399;
+
+// Reads each text field of the record up to its NUL, and at most its 128 bytes.
+[[nodiscard]] std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& request);
+
+} // namespace vorn

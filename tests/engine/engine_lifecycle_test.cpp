@@ -1,0 +1,123 @@
+#include "engine_fixture.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace vorn::test {
+namespace {
+
+TEST_F(LoopbackEngineTest, BeforeAnyStartQueuesAreEmptyAndBufferUntouched) {
+    VORN_ModuleScanResponseType buffer;
+    std::memset(&buffer, 0x5A, sizeof buffer);
+    EXPECT_FALSE(engine.GetResponse(buffer));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&buffer);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof buffer, [](std::uint8_t b) { return b == 0x5A; }));
+
+    MacAddress mac;
+    mac.fill(0x5A);
+    EXPECT_FALSE(engine.GetInvPswdMacId(mac));
+    EXPECT_EQ(mac, (MacAddress{0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
+    EXPECT_TRUE(engine.RemoveFirstInvPswdMacId());
+}
+
+TEST_F(LoopbackEngineTest, StopWithoutStartLeavesEngineReadyToStart) {
+    engine.Stop();
+    ASSERT_TRUE(engine.Start());
+    Send(AnswerOf(1));
+    ASSERT_TRUE(notifications.WaitFor(1));
+    EXPECT_EQ(NextIndex(), 1);
+}
+
+TEST_F(RunningEngineTest, SecondStartWhileRunningChangesNothing) {
+    Send(AnswerOf(2));
+    ASSERT_TRUE(notifications.WaitFor(1));
+
+    EXPECT_FALSE(engine.Start());
+    EXPECT_EQ(NextIndex(), 2);
+}
+
+TEST_F(RunningEngineTest, QueuesKeptAfterStopAndEmptiedByNextStart) {
+    Send(AnswerOf(3));
+    Send(AnswerOf(4));
+    Send("Invalid Password: 00-30-11-AA-BB-CC");
+    ASSERT_TRUE(notifications.WaitFor(3));
+    engine.Stop();
+
+    EXPECT_EQ(NextIndex(), 3);
+    ASSERT_TRUE(engine.Start());
+    EXPECT_EQ(NextIndex(), std::nullopt);
+    MacAddress mac{};
+    EXPECT_FALSE(engine.GetInvPswdMacId(mac));
+
+    Send(AnswerOf(5));
+    ASSERT_TRUE(notifications.WaitFor(4));
+    EXPECT_EQ(NextIndex(), 5);
+}
+
+TEST_F(RunningEngineTest, NotificationFunctionMayStopTheEngine) {
+    notifications.SetHook([this](std::int32_t) { engine.Stop(); });
+    Send(AnswerOf(6));
+    ASSERT_TRUE(notifications.WaitFor(1));
+
+    // The run ends by itself once the function has returned; Stop here only waits for that.
+    engine.Stop();
+    notifications.SetHook(nullptr);
+    ASSERT_TRUE(engine.Start());
+    Send(AnswerOf(7));
+    ASSERT_TRUE(notifications.WaitFor(2));
+    EXPECT_EQ(NextIndex(), 7);
+}
+
+TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEndedRun) {
+    notifications.SetHook([this](std::int32_t) { engine.Stop(); });
+    Send(AnswerOf(8));
+    ASSERT_TRUE(notifications.WaitFor(1));
+    notifications.SetHook(nullptr);
+
+    // Without a Stop from this thread, a start has to wait for the old run to be over.
+    bool started = false;
+    while (!started) {
+        started = engine.Start();
+        std::this_thread::yield();
+    }
+    Send(AnswerOf(9));
+    ASSERT_TRUE(notifications.WaitFor(2));
+    EXPECT_EQ(NextIndex(), 9);
+}
+
+TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
+    NotificationLog notifications;
+    auto engine = std::make_unique<Engine>(0, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    const std::uint16_t port = engine->BoundPort();
+    ASSERT_NE(port, 0);
+    engine->RegisterCallBack(&NotificationLog::Record);
+    ASSERT_TRUE(engine->Start());
+    LoopbackPeer module;
+    ASSERT_TRUE(module.SendTo(port, AnswerOf(1)));
+    ASSERT_TRUE(notifications.WaitFor(1));
+
+    engine.reset();
+
+    Engine again(port, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    EXPECT_EQ(again.BoundPort(), port);
+}
+
+TEST(EngineSocketTest, PortAlreadyTakenLeavesEngineWithoutSocket) {
+    const LoopbackPeer holder;
+    ASSERT_NE(holder.Port(), 0);
+    Engine engine(holder.Port(), INADDR_LOOPBACK, INADDR_LOOPBACK);
+
+    EXPECT_EQ(engine.BoundPort(), 0);
+    EXPECT_TRUE(engine.Start());
+    EXPECT_FALSE(engine.SendModuleScan());
+    EXPECT_FALSE(engine.SendConfigure(ExampleRequest()));
+    engine.Stop();
+}
+
+} // namespace
+} // namespace vorn::test
