@@ -1,0 +1,26 @@
+// The seven texts of a module's row, in column order, and the column spec that describes those seven
+// columns. A value that the module did not report shows as "N/A". Pure functions; any thread.
+#pragma once
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int kIpColumn = 0;
+inline constexpr int kMacColumn = 6;
+inline constexpr int kCellTextCount = 7;
+
+// Headings and widths of the columns whose texts CellTexts produces.
+inline constexpr std::string_view kModuleListColumnSpec =
+    "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
+
+inline constexpr std::string_view kNotAvailableText = "N/A";
+
+// a.b.c.d with the most significant byte first.
+[[nodiscard]] std::string FormatDottedQuad(std::uint32_t address);
+
+// IP, SN, GW, DHCP, Version, Type, MAC.
+[[nodiscard]] std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseType& record);

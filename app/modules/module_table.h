@@ -1,0 +1,45 @@
+// The records of the modules that answered since the table was last emptied, oldest first, one per MAC
+// address, and the MAC address of the module that was last sent a configure request. The table owns
+// copies of the records and hands out copies; records never change once stored. Row order in the list
+// is independent of table order. Not thread-safe: the user-interface thread alone uses it.
+#pragma once
+
+#include "mac_address.h"
+
+#include <vorn/vorn.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+enum class AddResult { Taken, Dropped };
+
+class CModuleTable {
+public:
+    // Takes a copy of record unless a record with the same mac bytes is held already; macValid is not
+    // consulted, so answers without a MAC share the key FF-FF-FF-FF-FF-FF.
+    [[nodiscard]] AddResult Add(const VORN_ModuleScanResponseType& record);
+
+    // Removes every record; the last configured MAC stays.
+    void Clear();
+
+    [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
+    [[nodiscard]] int Count() const;
+    // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
+    [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
+
+    // Nothing until the first configure request has been sent.
+    [[nodiscard]] std::optional<MacAddress> LastConfiguredMac() const { return lastConfiguredMac; }
+    void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
+    // False while no module has been configured, whatever the bytes.
+    [[nodiscard]] bool MatchesLastConfiguredMac(const MacAddress& mac) const;
+
+private:
+    std::vector<VORN_ModuleScanResponseType> records;
+    // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
+    // a walk over the table per answer would make filling the list quadratic.
+    std::unordered_map<std::uint64_t, std::size_t> positionByMac;
+    std::optional<MacAddress> lastConfiguredMac;
+};

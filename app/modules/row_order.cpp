@@ -1,0 +1,33 @@
+#include "row_order.h"
+
+#include "dotted_quad.h"
+
+#include <cstring>
+
+namespace {
+
+int CompareAscending(const std::string& t1, const std::string& t2) {
+    // A dotted quad against any other text is settled by address order, whichever side it is on: text
+    // order between the two would contradict address order among the quads and leave the sort without
+    // a consistent order.
+    if (IsDottedQuad(t1) || IsDottedQuad(t2)) {
+        return CompareDottedQuads(t1, t2);
+    }
+    return std::strcoll(t1.c_str(), t2.c_str());
+}
+
+} // namespace
+
+const std::string& RowText(const RowTexts& texts, int column) {
+    static const std::string empty;
+    if (column < 0 || static_cast<std::size_t>(column) >= texts.size()) {
+        return empty;
+    }
+    return texts[static_cast<std::size_t>(column)];
+}
+
+int CompareRows(const RowTexts& row1, const RowTexts& row2, const SortState& sort) {
+    const std::string& t1 = RowText(row1, sort.column);
+    const std::string& t2 = RowText(row2, sort.column);
+    return sort.direction == SortDirection::Ascending ? CompareAscending(t1, t2) : CompareAscending(t2, t1);
+}

@@ -1,0 +1,96 @@
+#include "cell_texts.h"
+
+#include "column_spec.h"
+#include "record_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Texts = std::array<std::string, kCellTextCount>;
+
+struct CellTextsCase {
+    const char* name;
+    VORN_ModuleScanResponseType record;
+    Texts expected;
+};
+
+RecordBuilder EveryFlag() {
+    return RecordBuilder()
+        .Ip(Address(192, 168, 0, 10))
+        .SubnetMask(Address(255, 255, 255, 0))
+        .Gateway(Address(192, 168, 0, 1))
+        .Dhcp(1)
+        .Version(2, 5, 300)
+        .Type("PROFIBUS DP")
+        .Mac({0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0C});
+}
+
+VORN_ModuleScanResponseType TypeFillingItsField() {
+    VORN_ModuleScanResponseType record = RecordBuilder().Build();
+    std::memset(record.fbType, 'T', sizeof record.fbType);
+    record.fbTypeValid = 1;
+    return record;
+}
+
+const CellTextsCase kCellTextsCases[] = {
+    {"EveryFlag",
+     EveryFlag().Build(),
+     {"192.168.0.10", "255.255.255.0", "192.168.0.1", "On", "2.05.300", "PROFIBUS DP", "00-30-11-AA-BB-0C"}},
+    {"DhcpOff",
+     EveryFlag().Dhcp(0).Build(),
+     {"192.168.0.10", "255.255.255.0", "192.168.0.1", "Off", "2.05.300", "PROFIBUS DP", "00-30-11-AA-BB-0C"}},
+    {"DhcpNeither",
+     EveryFlag().Dhcp(0xFF).Build(),
+     {"192.168.0.10", "255.255.255.0", "192.168.0.1", "Off", "2.05.300", "PROFIBUS DP", "00-30-11-AA-BB-0C"}},
+    {"OnlyMacValid",
+     RecordBuilder().Mac({0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0C}).Build(),
+     {"N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "00-30-11-AA-BB-0C"}},
+    {"NothingReported", RecordBuilder().Build(), {"N/A", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A"}},
+    {"OwnConfigureRequestEchoed",
+     RecordBuilder()
+         .Ip(Address(198, 51, 100, 7))
+         .SubnetMask(Address(255, 255, 255, 0))
+         .Gateway(Address(198, 51, 100, 1))
+         .Dhcp(0)
+         .Build(),
+     {"198.51.100.7", "255.255.255.0", "198.51.100.1", "Off", "N/A", "N/A", "N/A"}},
+    {"ExtremeValues",
+     RecordBuilder()
+         .Ip(0xFFFFFFFFu)
+         .SubnetMask(0)
+         .Gateway(Address(128, 0, 0, 1))
+         .Version(255, 255, 65535)
+         .Type("")
+         .Mac({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+         .Build(),
+     {"255.255.255.255", "0.0.0.0", "128.0.0.1", "N/A", "255.255.65535", "", "FF-FF-FF-FF-FF-FF"}},
+    {"VersionMinorWithTwoDigits",
+     RecordBuilder().Version(1, 10, 0).Build(),
+     {"N/A", "N/A", "N/A", "N/A", "1.10.0", "N/A", "N/A"}},
+    {"TypeFillingItsField",
+     TypeFillingItsField(),
+     {"N/A", "N/A", "N/A", "N/A", "N/A", std::string(VORN_TEXT_SIZE, 'T'), "N/A"}},
+};
+
+class CellTextsTest : public testing::TestWithParam<CellTextsCase> {};
+
+TEST_P(CellTextsTest, ShowsEachValueOrNotAvailable) {
+    EXPECT_EQ(CellTexts(GetParam().record), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CellTextsTest, testing::ValuesIn(kCellTextsCases),
+                         [](const testing::TestParamInfo<CellTextsCase>& info) { return info.param.name; });
+
+TEST(CellTexts, ModuleListSpecDescribesTheSevenColumnsInOrder) {
+    const std::vector<ColumnSpecEntry> columns = ParseColumnSpec(kModuleListColumnSpec);
+    ASSERT_EQ(columns.size(), static_cast<std::size_t>(kCellTextCount));
+    EXPECT_EQ(columns[kIpColumn].heading, "IP");
+    EXPECT_EQ(columns[kMacColumn].heading, "MAC");
+    EXPECT_EQ(columns[kMacColumn].width, 115);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// Builds module answers for the tests: a record starts as an answer that reported nothing (every flag
+// 0, every value all-ones bytes, as the engine leaves absent values) and each call sets one value.
+#pragma once
+
+#include "mac_address.h"
+
+#include <vorn/vorn.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+constexpr std::uint32_t Address(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return a << 24 | b << 16 | c << 8 | d;
+}
+
+class RecordBuilder {
+public:
+    RecordBuilder() {
+        std::memset(&record, 0xFF, sizeof record);
+        ClearFlags();
+    }
+
+    RecordBuilder& Ip(std::uint32_t address) {
+        record.ip = address;
+        record.ipValid = 1;
+        return *this;
+    }
+    RecordBuilder& SubnetMask(std::uint32_t address) {
+        record.subnetMask = address;
+        record.subnetMaskValid = 1;
+        return *this;
+    }
+    RecordBuilder& Gateway(std::uint32_t address) {
+        record.gateway = address;
+        record.gatewayValid = 1;
+        return *this;
+    }
+    RecordBuilder& Dhcp(std::uint8_t state) {
+        record.dhcp = state;
+        record.dhcpValid = 1;
+        return *this;
+    }
+    RecordBuilder& Version(std::uint8_t major, std::uint8_t minor, std::uint16_t build) {
+        record.moduleVersionMajor = major;
+        record.moduleVersionMinor = minor;
+        record.moduleVersionBuild = build;
+        record.moduleVersionValid = 1;
+        return *this;
+    }
+    RecordBuilder& Type(std::string_view text) {
+        std::memset(record.fbType, 0, sizeof record.fbType);
+        std::memcpy(record.fbType, text.data(), std::min(text.size(), sizeof record.fbType));
+        record.fbTypeValid = 1;
+        return *this;
+    }
+    RecordBuilder& Mac(const MacAddress& mac) {
+        std::memcpy(record.mac, mac.data(), mac.size());
+        record.macValid = 1;
+        return *this;
+    }
+    // The six bytes without the flag: what an answer without a MAC would carry if it had other bytes.
+    RecordBuilder& MacBytesOnly(const MacAddress& mac) {
+        std::memcpy(record.mac, mac.data(), mac.size());
+        record.macValid = 0;
+        return *this;
+    }
+
+    [[nodiscard]] VORN_ModuleScanResponseType Build() const { return record; }
+
+private:
+    void ClearFlags() {
+        record.protocolVersionValid = 0;
+        record.fbTypeValid = 0;
+        record.moduleVersionValid = 0;
+        record.macValid = 0;
+        record.ipValid = 0;
+        record.subnetMaskValid = 0;
+        record.gatewayValid = 0;
+        record.dhcpValid = 0;
+        record.passwordEnabledValid = 0;
+        record.hostNameValid = 0;
+        record.dns1Valid = 0;
+        record.dns2Valid = 0;
+    }
+
+    VORN_ModuleScanResponseType record;
+};
