@@ -7,6 +7,7 @@
 #include "scan_answer.h"
 #include "temp_directory.h"
 #include "udp_peer.h"
+#include "vorn_sim_process.h"
 
 #include <gtest/gtest.h>
 
@@ -37,30 +38,8 @@ protected:
         ASSERT_FALSE(files.Path().empty());
     }
 
-    // vorn-sim in the first field (or, with an empty namespace, here in the station), once it listens.
-    std::optional<ChildProcess> StartSim(const std::vector<std::string>& arguments,
-                                         const std::string& namespaceName) {
-        std::vector<std::string> command;
-        if (!namespaceName.empty()) {
-            command = {"ip", "netns", "exec", namespaceName};
-        }
-        command.push_back(VornSimPath());
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        std::optional<ChildProcess> sim = ChildProcess::Start(command);
-        if (!sim) {
-            ADD_FAILURE() << "vorn-sim did not start";
-            return std::nullopt;
-        }
-        const std::optional<std::string> line = sim->ReadLine(kLimit);
-        if (!line || !line->starts_with("vorn-sim: listening")) {
-            ADD_FAILURE() << "vorn-sim did not report that it listens";
-            return std::nullopt;
-        }
-        return sim;
-    }
-
     std::optional<ChildProcess> StartSim(const std::vector<std::string>& arguments) {
-        return StartSim(arguments, Field().namespaceName);
+        return StartVornSim(Field().namespaceName, arguments, kLimit);
     }
 
     const LabField& Field() const { return environment.fields[0]; }
@@ -293,8 +272,8 @@ TEST_F(SimLabTest, BindAndTargetKeepItOnLoopback) {
     const std::optional<UdpPeer> peer = UdpPeer::Open(kLoopback, 0);
     ASSERT_TRUE(peer);
     const std::string port = std::to_string(peer->Port());
-    const std::optional<ChildProcess> sim =
-        StartSim({"--modules", "3", "--bind", "127.0.0.2", "--target", "127.0.0.1", "--port", port}, "");
+    const std::optional<ChildProcess> sim = StartVornSim(
+        "", {"--modules", "3", "--bind", "127.0.0.2", "--target", "127.0.0.1", "--port", port}, kLimit);
     ASSERT_TRUE(sim);
     const std::vector<SimModule> modules = vornsim::GenerateField(3, 1);
 
