@@ -5,8 +5,6 @@
 
 #include "file_descriptor.h"
 
-#include <netinet/in.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
