@@ -1,0 +1,143 @@
+#include "udp_peer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+namespace lab {
+
+namespace {
+
+sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(port);
+    socketAddress.sin_addr.s_addr = htonl(address);
+    return socketAddress;
+}
+
+int OpenHere(std::uint32_t address, std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    const int on = 1;
+    const int buffer = 4 * 1024 * 1024;
+    const sockaddr_in local = SocketAddress(address, port);
+    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
+        ::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0 ||
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0 ||
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A socket belongs to the network namespace of the thread that creates it, so a thread of its own
+// enters the namespace, leaving the caller's threads where they are.
+int OpenInNamespace(std::uint32_t address, std::uint16_t port, const std::string& namespaceName) {
+    int fd = -1;
+    std::thread opener([&] {
+        const std::string path = "/run/netns/" + namespaceName;
+        const int ns = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (ns < 0) {
+            return;
+        }
+        if (::setns(ns, CLONE_NEWNET) == 0) {
+            fd = OpenHere(address, port);
+        }
+        ::close(ns);
+    });
+    opener.join();
+    return fd;
+}
+
+} // namespace
+
+std::uint32_t AddressValue(const std::string& text) {
+    in_addr address{};
+    return ::inet_pton(AF_INET, text.c_str(), &address) == 1 ? ntohl(address.s_addr) : 0;
+}
+
+std::optional<UdpPeer> UdpPeer::Open(std::uint32_t address, std::uint16_t port,
+                                     const std::string& namespaceName) {
+    const int fd =
+        namespaceName.empty() ? OpenHere(address, port) : OpenInNamespace(address, port, namespaceName);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    return UdpPeer(fd);
+}
+
+UdpPeer::UdpPeer(UdpPeer&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+
+UdpPeer::~UdpPeer() {
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
+std::uint16_t UdpPeer::Port() const {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
+}
+
+bool UdpPeer::SendTo(std::uint32_t address, std::uint16_t port, std::string_view bytes) const {
+    const sockaddr_in target = SocketAddress(address, port);
+    const ssize_t sent = ::sendto(fd, bytes.data(), bytes.size(), 0,
+                                  reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    return sent == static_cast<ssize_t>(bytes.size());
+}
+
+std::optional<PeerDatagram> UdpPeer::Receive(std::chrono::milliseconds limit) const {
+    pollfd ready{fd, POLLIN, 0};
+    int polled;
+    while ((polled = ::poll(&ready, 1, static_cast<int>(limit.count()))) < 0 && errno == EINTR) {
+    }
+    if (polled <= 0) {
+        return std::nullopt;
+    }
+    char buffer[65536];
+    char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    sockaddr_in from{};
+    iovec part{buffer, sizeof buffer};
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t length = ::recvmsg(fd, &message, MSG_DONTWAIT);
+    if (length < 0) {
+        return std::nullopt;
+    }
+    PeerDatagram datagram;
+    datagram.bytes.assign(buffer, static_cast<std::size_t>(length));
+    datagram.source = ntohl(from.sin_addr.s_addr);
+    datagram.sourcePort = ntohs(from.sin_port);
+    for (cmsghdr* item = CMSG_FIRSTHDR(&message); item != nullptr; item = CMSG_NXTHDR(&message, item)) {
+        if (item->cmsg_level == IPPROTO_IP && item->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info{};
+            std::memcpy(&info, CMSG_DATA(item), sizeof info);
+            datagram.destination = ntohl(info.ipi_addr.s_addr);
+        }
+    }
+    return datagram;
+}
+
+} // namespace lab

@@ -1,0 +1,298 @@
+// vorn-sim in the field of a lab, seen from the station through a plain UDP socket: what it answers,
+// where its answers go, what its log holds and how it ends.
+#include "child_process.h"
+#include "field_file.h"
+#include "field_generator.h"
+#include "lab_environment.h"
+#include "scan_answer.h"
+#include "temp_directory.h"
+#include "udp_peer.h"
+#include "vorn_sim_process.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lab {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using vornsim::SimModule;
+
+constexpr auto kLimit = 20000ms;
+constexpr std::uint16_t kPort = 3250;
+const std::string kScan = "Module Scan\0"s;
+
+class SimLabTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<LabEnvironment> read = ReadLabEnvironment();
+        ASSERT_TRUE(read) << "run through scripts/lab";
+        environment = *read;
+        ASSERT_FALSE(files.Path().empty());
+    }
+
+    std::optional<ChildProcess> StartSim(const std::vector<std::string>& arguments) {
+        return StartVornSim(Field().namespaceName, arguments, kLimit);
+    }
+
+    const LabField& Field() const { return environment.fields[0]; }
+
+    // The next datagram from the field; the station's own broadcasts come back to it and are skipped.
+    std::optional<PeerDatagram> FromField(const UdpPeer& station) const {
+        for (;;) {
+            std::optional<PeerDatagram> datagram = station.Receive(kLimit);
+            if (!datagram || datagram->source == AddressValue(Field().address)) {
+                return datagram;
+            }
+        }
+    }
+
+    LabEnvironment environment;
+    TempDirectory files;
+};
+
+struct ScanCase {
+    std::string name;
+    std::size_t modules;
+    std::vector<std::string> options;
+    friend void PrintTo(const ScanCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SimLabScanTest : public SimLabTest, public testing::WithParamInterface<ScanCase> {};
+
+TEST_P(SimLabScanTest, EveryModuleAnswersByBroadcastInItsOrder) {
+    std::vector<std::string> options{"--modules", std::to_string(GetParam().modules), "--seed", "3"};
+    options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+    const std::optional<ChildProcess> sim = StartSim(options);
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+    const std::vector<SimModule> modules = vornsim::GenerateField(GetParam().modules, 3);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        const std::optional<PeerDatagram> answer = FromField(*station);
+        ASSERT_TRUE(answer) << "answers received: " << i;
+        ASSERT_EQ(answer->bytes, vornsim::ScanAnswer(modules[i])) << "module " << i;
+        ASSERT_EQ(answer->destination, kBroadcast);
+        ASSERT_EQ(answer->sourcePort, kPort);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimLabScanTest,
+                         testing::ValuesIn(std::vector<ScanCase>{
+                             {"Burst", 24, {}},
+                             {"Spread", 24, {"--spread", "200"}},
+                             {"BurstOfAThousand", 1000, {}},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SimLabTest, AnEmptyFieldAnswersNothing) {
+    const std::string log = (files.Path() / "sim.log").string();
+    const std::optional<ChildProcess> sim =
+        StartSim({"--field", files.Write("field.txt", "# no modules\n"), "--log", log});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    // A datagram's line and the lines of what it made the simulator send are written together.
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    while ((text = files.Read("sim.log")).find(" scan\n") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_NE(text.find(" recv " + Field().stationAddress + ":3250 12 \"Module Scan\\0\" scan\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(" send "), std::string::npos) << text;
+}
+
+const std::string kTwoModules = R"(module
+mac = 02-00-00-00-00-01
+ip = 198.18.0.1
+sn = 255.254.0.0
+gw = 198.19.255.254
+fb type = CANopen
+module version = 1.02.3
+protocol version = 1.10
+dhcp = off
+hn = open
+module
+mac = 02-00-00-00-00-02
+ip = 198.18.0.2
+sn = 255.254.0.0
+gw = 198.19.255.254
+fb type = CANopen
+module version = 1.02.3
+protocol version = 1.10
+dhcp = on
+password = hush;1
+hn = guarded
+)";
+
+struct ConfigureCase {
+    std::string name;
+    std::string request;
+    std::string notice;
+    std::string answerPart; // in the module's next answer
+    friend void PrintTo(const ConfigureCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SimLabConfigureTest : public SimLabTest, public testing::WithParamInterface<ConfigureCase> {};
+
+TEST_P(SimLabConfigureTest, ModuleNoticesTheRequestAndAnswersWithItsSettings) {
+    const std::optional<ChildProcess> sim = StartSim({"--field", files.Write("field.txt", kTwoModules)});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, GetParam().request + '\0'));
+    const std::optional<PeerDatagram> notice = FromField(*station);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->bytes, GetParam().notice + '\0');
+    EXPECT_EQ(notice->destination, kBroadcast);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    std::string answers;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<PeerDatagram> answer = FromField(*station);
+        ASSERT_TRUE(answer);
+        answers += answer->bytes;
+    }
+    EXPECT_NE(answers.find(GetParam().answerPart), std::string::npos) << answers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimLabConfigureTest,
+    testing::ValuesIn(std::vector<ConfigureCase>{
+        {"Unprotected", "Configure: 02-00-00-00-00-01;IP = 198.18.1.1;DHCP = ON;HN = renamed;",
+         "Reconfigured: 02-00-00-00-00-01",
+         "ip = 198.18.1.1;sn = 255.254.0.0;gw = 198.19.255.254;dhcp = on;pswd = "
+         "off;hn = renamed;"},
+        {"RightPassword", "Configure: 02-00-00-00-00-02;Password: hush;1;IP = 198.18.2.2;HN = guarded;",
+         "Reconfigured: 02-00-00-00-00-02", "mac = 02-00-00-00-00-02;ip = 198.18.2.2;"},
+        {"WrongPassword", "Configure: 02-00-00-00-00-02;Password: hush;IP = 198.18.2.2;HN = guarded;",
+         "Invalid Password: 02-00-00-00-00-02", "mac = 02-00-00-00-00-02;ip = 198.18.0.2;"},
+        {"NewPasswordRemovesProtection",
+         "Configure: 02-00-00-00-00-02;Password: hush;1;New Password = ;HN = x;",
+         "Reconfigured: 02-00-00-00-00-02", "dhcp = on;pswd = off;hn = x;"},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SimLabTest, IgnoresWhatItDoesNotUnderstand) {
+    const std::optional<ChildProcess> sim = StartSim({"--field", files.Write("field.txt", kTwoModules)});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+    const std::vector<std::string> junk{
+        "",
+        std::string(1400, '\xFF'),
+        std::string(3000, 'x'),
+        "Reconfigured: 02-00-00-00-00-01\0"s,
+        "Invalid Password: 02-00-00-00-00-01\0"s,
+        "protocol version = 1.10;mac = 02-00-00-00-00-01;\0"s,
+        "Configure: 02-00-00-00-00-01;HN = x\0"s,
+        "Configure: 02-00-00-00-00-01;Unknown = 1;\0"s,
+        "Configure: 02-00-00-00-00-09;HN = x;\0"s,
+        "Module Sca\0"s,
+    };
+    for (const std::string& datagram : junk) {
+        ASSERT_TRUE(station->SendTo(kBroadcast, kPort, datagram));
+    }
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    const std::optional<PeerDatagram> first = FromField(*station);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->bytes.starts_with("protocol version = "))
+        << "nothing before the answers: " << first->bytes;
+}
+
+TEST_F(SimLabTest, LogRecordsEveryDatagramWithPasswordsMasked) {
+    const std::string log = (files.Path() / "sim.log").string();
+    std::optional<ChildProcess> sim =
+        StartSim({"--field", files.Write("field.txt", kTwoModules), "--log", log});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(
+        kBroadcast, kPort,
+        "Configure: 02-00-00-00-00-02;Password: hush;1;New Password = next;2;HN = guarded;\0"s));
+    ASSERT_TRUE(FromField(*station));
+    ASSERT_TRUE(
+        station->SendTo(kBroadcast, kPort, "Configure: 02-00-00-00-00-02;Password: next;2;HN = g;\0"s));
+    ASSERT_TRUE(FromField(*station));
+    sim->Signal(SIGTERM);
+    ASSERT_EQ(sim->WaitForExit(kLimit), 0);
+
+    const std::string text = files.Read("sim.log");
+    EXPECT_EQ(text.find("hush"), std::string::npos) << text;
+    EXPECT_EQ(text.find("next;2"), std::string::npos) << text;
+    EXPECT_NE(text.find(" recv " + Field().stationAddress +
+                        ":3250 82 \"Configure: 02-00-00-00-00-02;Password: "
+                        "***;New Password = ***;HN = guarded;\\0\" configure "
+                        "02-00-00-00-00-02: reconfigured\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" send 255.255.255.255:3250 32 \"Reconfigured: 02-00-00-00-00-02\\0\" notice\n"),
+              std::string::npos)
+        << text;
+    // Its own notices come back to it: received, and ignored.
+    EXPECT_NE(
+        text.find(" recv " + Field().address + ":3250 32 \"Reconfigured: 02-00-00-00-00-02\\0\" ignored\n"),
+        std::string::npos)
+        << text;
+}
+
+struct SignalCase {
+    std::string name;
+    int signal;
+    friend void PrintTo(const SignalCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SimLabSignalTest : public SimLabTest, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SimLabSignalTest, EndsCleanly) {
+    std::optional<ChildProcess> sim = StartSim({"--modules", "4"});
+    ASSERT_TRUE(sim);
+    sim->Signal(GetParam().signal);
+    EXPECT_EQ(sim->WaitForExit(kLimit), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimLabSignalTest,
+                         testing::ValuesIn(std::vector<SignalCase>{
+                             {"Terminate", SIGTERM},
+                             {"Interrupt", SIGINT},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SimLabTest, BindAndTargetKeepItOnLoopback) {
+    const std::optional<UdpPeer> peer = UdpPeer::Open(kLoopback, 0);
+    ASSERT_TRUE(peer);
+    const std::string port = std::to_string(peer->Port());
+    const std::optional<ChildProcess> sim = StartVornSim(
+        "", {"--modules", "3", "--bind", "127.0.0.2", "--target", "127.0.0.1", "--port", port}, kLimit);
+    ASSERT_TRUE(sim);
+    const std::vector<SimModule> modules = vornsim::GenerateField(3, 1);
+
+    ASSERT_TRUE(peer->SendTo(0x7F000002, peer->Port(), kScan));
+    for (const SimModule& module : modules) {
+        const std::optional<PeerDatagram> answer = peer->Receive(kLimit);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->bytes, vornsim::ScanAnswer(module));
+        EXPECT_EQ(answer->source, 0x7F000002u);
+        EXPECT_EQ(answer->destination, kLoopback);
+    }
+}
+
+TEST_F(SimLabTest, RefusesAFieldFileItCannotRead) {
+    std::optional<ChildProcess> sim =
+        ChildProcess::Start({VornSimPath(), "--field", files.Write("field.txt", "module\nmac = nonsense\n")});
+    ASSERT_TRUE(sim);
+    EXPECT_EQ(sim->WaitForExit(kLimit), 1);
+}
+
+} // namespace
+} // namespace lab

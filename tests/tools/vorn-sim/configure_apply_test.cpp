@@ -1,0 +1,131 @@
+#include "configure_apply.h"
+
+#include "example_module.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+
+namespace vornsim {
+namespace {
+
+using namespace std::string_literals;
+
+struct PasswordCase {
+    std::string name;
+    friend void PrintTo(const PasswordCase& row, std::ostream* out) { *out << row.name; }
+    std::string modulePassword;
+    std::optional<std::string> requestPassword;
+    ConfigureOutcome outcome;
+};
+
+class ConfigurePasswordTest : public testing::TestWithParam<PasswordCase> {};
+
+TEST_P(ConfigurePasswordTest, ProtectedModuleTakesOnlyItsOwnPassword) {
+    SimModule module = ExampleModule();
+    module.password = GetParam().modulePassword;
+    ConfigureRequest request;
+    request.mac = module.mac;
+    request.password = GetParam().requestPassword;
+    request.ip = 0x01020304;
+    const SimModule before = module;
+
+    EXPECT_EQ(ApplyConfigure(module, request), GetParam().outcome);
+    if (GetParam().outcome == ConfigureOutcome::InvalidPassword) {
+        EXPECT_EQ(module, before);
+    } else {
+        EXPECT_EQ(module.ip, 0x01020304u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigurePasswordTest,
+                         testing::ValuesIn(std::vector<PasswordCase>{
+                             {"RightPassword", "secret", "secret", ConfigureOutcome::Reconfigured},
+                             {"WrongPassword", "secret", "Secret", ConfigureOutcome::InvalidPassword},
+                             {"LongerPassword", "secret", "secret1", ConfigureOutcome::InvalidPassword},
+                             {"NoPasswordItem", "secret", std::nullopt, ConfigureOutcome::InvalidPassword},
+                             {"EmptyPasswordItem", "secret", "", ConfigureOutcome::InvalidPassword},
+                             {"UnprotectedWithoutPassword", "", std::nullopt, ConfigureOutcome::Reconfigured},
+                             {"UnprotectedWithAnyPassword", "", "whatever", ConfigureOutcome::Reconfigured},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ConfigureApplyTest, TakesEveryItemGiven) {
+    SimModule module = ExampleModule();
+    ConfigureRequest request;
+    request.mac = module.mac;
+    request.password = "secret";
+    request.newPassword = "better";
+    request.ip = 0x01020304;
+    request.subnetMask = 0xFF000000;
+    request.gateway = 0x01000001;
+    request.dhcp = true;
+    request.hostName = "renamed";
+    request.dns1 = 0x08080808;
+    request.dns2 = 0x08080404;
+
+    ASSERT_EQ(ApplyConfigure(module, request), ConfigureOutcome::Reconfigured);
+
+    SimModule expected = ExampleModule();
+    expected.password = "better";
+    expected.ip = 0x01020304;
+    expected.subnetMask = 0xFF000000;
+    expected.gateway = 0x01000001;
+    expected.dhcp = true;
+    expected.hostName = "renamed";
+    expected.dns1 = 0x08080808;
+    expected.dns2 = 0x08080404;
+    EXPECT_EQ(module, expected);
+}
+
+TEST(ConfigureApplyTest, LeavesAloneWhatTheRequestDoesNotCarry) {
+    SimModule module = ExampleModule();
+    ConfigureRequest request;
+    request.mac = module.mac;
+    request.password = "secret";
+    ASSERT_EQ(ApplyConfigure(module, request), ConfigureOutcome::Reconfigured);
+    EXPECT_EQ(module, ExampleModule());
+}
+
+TEST(ConfigureApplyTest, PassesOverSettingsTheModuleLacksButSetsAbsentDnsServers) {
+    SimModule module = ExampleModule();
+    module.password.clear();
+    module.dhcp.reset();
+    module.hostName.reset();
+    module.dns1.reset();
+    module.dns2.reset();
+    ConfigureRequest request;
+    request.mac = module.mac;
+    request.dhcp = true;
+    request.hostName = "name";
+    request.dns1 = 0x01010101;
+    request.dns2 = 0x02020202;
+
+    ASSERT_EQ(ApplyConfigure(module, request), ConfigureOutcome::Reconfigured);
+    EXPECT_FALSE(module.dhcp);
+    EXPECT_FALSE(module.hostName);
+    EXPECT_EQ(module.dns1, 0x01010101u);
+    EXPECT_EQ(module.dns2, 0x02020202u);
+}
+
+TEST(ConfigureApplyTest, EmptyNewPasswordRemovesTheProtection) {
+    SimModule module = ExampleModule();
+    ConfigureRequest request;
+    request.mac = module.mac;
+    request.password = "secret";
+    request.newPassword = "";
+    ASSERT_EQ(ApplyConfigure(module, request), ConfigureOutcome::Reconfigured);
+    EXPECT_FALSE(module.IsProtected());
+}
+
+TEST(ConfigureReplyTest, NamesTheModuleByItsMacAfterABlank) {
+    const MacAddress mac{0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F};
+    EXPECT_EQ(ConfigureReply(ConfigureOutcome::Reconfigured, mac), "Reconfigured: 00-30-11-02-A0-5F\0"s);
+    EXPECT_EQ(ConfigureReply(ConfigureOutcome::InvalidPassword, mac),
+              "Invalid Password: 00-30-11-02-A0-5F\0"s);
+}
+
+} // namespace
+} // namespace vornsim

@@ -1,0 +1,119 @@
+// vorn-sim: a field of simulated modules of the VORN configuration protocol (vorn-sim --help).
+#include "field_file.h"
+#include "field_generator.h"
+#include "sim_field.h"
+#include "sim_options.h"
+#include "sim_server.h"
+#include "udp_socket.h"
+
+#include <signal.h>
+#include <sys/signalfd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vornsim::SimModule;
+
+constexpr std::streamsize kMaxFieldFileBytes = 64 * 1024 * 1024;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::optional<std::vector<SimModule>> LoadField(const vornsim::SimOptions& options) {
+    if (options.fieldFile.empty()) {
+        return vornsim::GenerateField(options.modules, options.seed);
+    }
+    std::ifstream file(options.fieldFile, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "vorn-sim: cannot read %s\n", options.fieldFile.c_str());
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(kMaxFieldFileBytes) + 1, '\0');
+    file.read(text.data(), kMaxFieldFileBytes + 1);
+    if (file.gcount() > kMaxFieldFileBytes) {
+        std::fprintf(stderr, "vorn-sim: %s is larger than 64 MiB\n", options.fieldFile.c_str());
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    vornsim::FieldFileParse parse = vornsim::ParseFieldFile(text);
+    if (!parse.modules) {
+        std::fprintf(stderr, "vorn-sim: %s: %s\n", options.fieldFile.c_str(), parse.error.c_str());
+        return std::nullopt;
+    }
+    if (parse.modules->size() > vornsim::kMaxModules) {
+        std::fprintf(stderr, "vorn-sim: %s holds more than %zu modules\n", options.fieldFile.c_str(),
+                     vornsim::kMaxModules);
+        return std::nullopt;
+    }
+    return std::move(parse.modules);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const vornsim::SimOptionsParse parse = vornsim::ParseSimOptions(arguments);
+    if (!parse.options) {
+        std::fprintf(stderr, "vorn-sim: %s (vorn-sim --help lists the options)\n", parse.error.c_str());
+        return 2;
+    }
+    const vornsim::SimOptions& options = *parse.options;
+    if (options.help) {
+        std::fputs(vornsim::UsageText().c_str(), stdout);
+        return 0;
+    }
+    std::optional<std::vector<SimModule>> modules = LoadField(options);
+    if (!modules) {
+        return 1;
+    }
+    if (options.dump) {
+        std::fputs(vornsim::FormatFieldFile(*modules).c_str(), stdout);
+        return 0;
+    }
+
+    std::unique_ptr<std::FILE, FileCloser> log;
+    if (!options.logFile.empty()) {
+        log.reset(std::fopen(options.logFile.c_str(), "w"));
+        if (!log) {
+            std::fprintf(stderr, "vorn-sim: cannot write %s\n", options.logFile.c_str());
+            return 1;
+        }
+    }
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
+        std::perror("vorn-sim: sigprocmask");
+        return 1;
+    }
+    const vornsim::FileDescriptor signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
+    if (!signals.IsOpen()) {
+        std::perror("vorn-sim: signalfd");
+        return 1;
+    }
+
+    vornsim::OpenedSocket opened = vornsim::UdpSocket::Open(options.bindAddress, options.port);
+    if (!opened.socket) {
+        std::fprintf(stderr, "vorn-sim: %s\n", opened.error.c_str());
+        return 1;
+    }
+    vornsim::SimField field(std::move(*modules));
+    std::printf("vorn-sim: listening on %s with %zu modules, answering to %s\n",
+                vornsim::PeerText(options.bindAddress, options.port).c_str(), field.Size(),
+                vornsim::PeerText(options.targetAddress, options.port).c_str());
+    std::fflush(stdout);
+
+    vornsim::SimServer server(field, *opened.socket, signals.Get(),
+                              {options.targetAddress, options.port, options.spread, log.get()});
+    server.Run();
+    return 0;
+}

@@ -1,0 +1,54 @@
+// One simulated module: the settings it reports in its answer to a scan and takes from a configure
+// request. Settings that a module may lack are optional: a module without a DHCP or host-name setting
+// reports no such key and ignores requests to change it; an absent DNS server is one not configured,
+// and a configure request may set it. An empty password means the module is not protected.
+#pragma once
+
+#include "address_text.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vornsim {
+
+// Longest text a module holds: host name, field-bus type and password.
+inline constexpr std::size_t kMaxTextLength = 127;
+
+struct ModuleVersion {
+    std::uint8_t major = 1;
+    std::uint8_t minor = 0;
+    std::uint16_t build = 0;
+    bool operator==(const ModuleVersion&) const = default;
+};
+
+struct ProtocolVersion {
+    std::uint8_t major = 1;
+    std::uint8_t minor = 10;
+    bool operator==(const ProtocolVersion&) const = default;
+};
+
+struct SimModule {
+    MacAddress mac{};
+    std::uint32_t ip = 0;
+    std::uint32_t subnetMask = 0;
+    std::uint32_t gateway = 0;
+    std::optional<bool> dhcp;
+    std::string password;
+    std::optional<std::string> hostName;
+    std::optional<std::uint32_t> dns1;
+    std::optional<std::uint32_t> dns2;
+    std::string fbType;
+    ModuleVersion moduleVersion;
+    ProtocolVersion protocolVersion;
+
+    [[nodiscard]] bool IsProtected() const { return !password.empty(); }
+    bool operator==(const SimModule&) const = default;
+};
+
+// Why the module cannot be played (a text too long, or one that would break the answer's items:
+// ";" or a control character); empty when it can.
+[[nodiscard]] std::string ModuleProblem(const SimModule& module);
+
+} // namespace vornsim

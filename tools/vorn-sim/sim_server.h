@@ -1,0 +1,50 @@
+// The simulator's run: it waits on its socket and on SIGINT/SIGTERM, hands every received datagram to
+// the field, sends the answers that the scan schedule makes due and the notices of configure requests,
+// and writes the log. It runs on the thread that calls Run, which must have SIGINT and SIGTERM blocked
+// (they arrive through signalFd).
+#pragma once
+
+#include "datagram_log.h"
+#include "scan_schedule.h"
+#include "sim_field.h"
+#include "udp_socket.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vornsim {
+
+class SimServer {
+public:
+    struct Setup {
+        std::uint32_t targetAddress = 0xFFFFFFFF;
+        std::uint16_t port = 3250;
+        std::chrono::milliseconds spread{0};
+        std::FILE* log = nullptr; // not owned; none when null
+    };
+
+    SimServer(SimField& field, UdpSocket& socket, int signalFd, const Setup& setup);
+
+    // Returns when a signal arrives.
+    void Run();
+
+private:
+    void Receive();
+    void SendDue();
+    void Send(std::span<const std::string_view> datagrams, std::string_view note);
+    void Log(Direction direction, std::string_view peer, std::string_view datagram, std::string_view note);
+
+    SimField& field;
+    UdpSocket& socket;
+    int signalFd;
+    Setup setup;
+    ScanSchedule schedule;
+    std::string targetText;
+    ScanSchedule::Clock::time_point started = ScanSchedule::Clock::now();
+};
+
+} // namespace vornsim

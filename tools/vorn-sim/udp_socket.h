@@ -1,0 +1,54 @@
+// The simulator's one IPv4 UDP socket: it may broadcast, has large buffers so that a burst of answers
+// fits, and is bound to the address and port it listens on. Receiving never blocks; sending blocks only
+// while the socket's send buffer is full. One thread uses it.
+#pragma once
+
+#include "file_descriptor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornsim {
+
+struct ReceivedDatagram {
+    std::string bytes;      // at most kReceiveLimit of them
+    std::size_t length = 0; // the datagram's real length
+    std::string peer;       // "address:port"
+};
+
+struct OpenedSocket;
+
+class UdpSocket {
+public:
+    static constexpr std::size_t kReceiveLimit = 2048;
+
+    [[nodiscard]] static OpenedSocket Open(std::uint32_t bindAddress, std::uint16_t port);
+
+    [[nodiscard]] int Descriptor() const { return fd.Get(); }
+
+    // The datagrams waiting now, at most limit.
+    [[nodiscard]] std::vector<ReceivedDatagram> ReceiveWaiting(std::size_t limit);
+
+    // Sends each datagram to address:port; the result holds, for each, 0 or the error of its send.
+    [[nodiscard]] std::vector<int> SendAll(std::span<const std::string_view> datagrams, std::uint32_t address,
+                                           std::uint16_t port);
+
+private:
+    explicit UdpSocket(FileDescriptor descriptor) : fd(std::move(descriptor)) {}
+
+    FileDescriptor fd;
+};
+
+struct OpenedSocket {
+    std::optional<UdpSocket> socket;
+    std::string error; // empty when socket holds a value
+};
+
+[[nodiscard]] std::string PeerText(std::uint32_t address, std::uint16_t port);
+
+} // namespace vornsim
