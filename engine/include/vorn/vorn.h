@@ -149,7 +149,8 @@ VORN_STATIC_ASSERT(sizeof(VORN_DllVersionInfoType) == 20, "version record size")
 
 #undef VORN_CHECK_FIELD
 
-// Called on the engine's receive thread with the engine's lock held; it must not call VORN_Stop.
+// Called on the engine's receive thread with the engine's lock held. It may call back into the
+// engine; a VORN_Stop from there only asks the run to end.
 typedef void (*VORN_NotifyFunction)(int32_t code);
 
 // Results are 1 for success or data copied and 0 for failure or nothing queued.
