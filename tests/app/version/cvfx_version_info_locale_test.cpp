@@ -9,6 +9,12 @@
 #include <langinfo.h>
 #include <string>
 
+// With LOCPATH set, the C library's newlocale keeps the search list it builds from it; that is its own
+// allocation, not a leak of the reader's, so the leak checker of the sanitizer builds is told.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+
 namespace {
 
 constexpr std::uint32_t codePageUnicode = 1200;
