@@ -1,0 +1,67 @@
+#include "about_dlg.h"
+
+#include "about_version_text.h"
+#include "cvfx_version_info.h"
+#include "cvfx_version_res.h"
+
+#include "dialog_templates.h"
+#include "string_table.h"
+#include "template_builder.h"
+
+#include <QPushButton>
+#include <QString>
+
+namespace {
+
+constexpr int versionControl = 1014;
+constexpr int iconControl = 1019;
+constexpr int okControl = 1;
+constexpr int captionString = 105;
+constexpr std::uint32_t codePageUnicode = 1200;
+constexpr std::uint16_t languageEnglishUnitedStates = 1033;
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    controls = BuildTemplate(*this, AboutBoxTemplate());
+    if (auto* ok = controls.Find<QPushButton>(okControl)) {
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+}
+
+// Windows initialises a dialog after its controls exist and before it first shows; every way of
+// showing a QDialog (exec, open, show) passes through here.
+void CAboutDlg::setVisible(bool visible) {
+    if (visible && !initialised) {
+        initialised = true;
+        if (OnInitDialog()) {
+            if (auto* ok = controls.Find<QPushButton>(okControl)) {
+                ok->setFocus();
+            }
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+void CAboutDlg::DoDataExchange() {
+    iconStatic = controls.Find<QLabel>(iconControl);
+    if (auto* version = controls.Find<QLabel>(versionControl)) {
+        version->setText(QString::fromStdString(versionText));
+    }
+}
+
+bool CAboutDlg::OnInitDialog() {
+    // The template's own text of 1014 is never shown: the still empty member replaces it.
+    DoDataExchange();
+    CVFXVersionRes record;
+    {
+        // Everything up to the end of this scope runs under the reader's locale.
+        CVFXVersionInfo reader(codePageUnicode, languageEnglishUnitedStates);
+        setWindowTitle(QString::fromStdString(LoadString(captionString).value_or(std::string())));
+        if (reader.Read(record)) {
+            versionText = AboutVersionText(record.productVersion);
+        }
+        DoDataExchange();
+    }
+    return true;
+}

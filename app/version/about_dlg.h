@@ -1,0 +1,34 @@
+// CAboutDlg: the modal About box on dialog template 100, with the application icon, the product version
+// of the program's own file, the copyright line and OK. It initialises itself when it is first shown,
+// reading the version afresh each time a box is made. Construct, run and destroy it on the GUI thread.
+#pragma once
+
+#include "template_controls.h"
+
+#include <QDialog>
+#include <QLabel>
+
+#include <string>
+
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
+
+    // Shown by control 1014; empty until the box has read the version.
+    std::string versionText;
+
+protected:
+    // Binds iconStatic to control 1019 and writes versionText into control 1014.
+    void DoDataExchange();
+    // Caption from string 105 and the version line; true gives the focus to the default button.
+    [[nodiscard]] bool OnInitDialog();
+
+private:
+    QLabel* iconStatic = nullptr;
+    TemplateControls controls;
+    bool initialised = false;
+};
