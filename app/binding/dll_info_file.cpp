@@ -1,0 +1,58 @@
+#include "dll_info.h"
+
+#include "user_language.h"
+
+#include "platform/version_resource.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The string table path for "FileVersion": the one language and code page pair of the translation
+// list, or the user's language with Unicode (code page 1200) when the list is not exactly one pair.
+std::string FileVersionPath(std::span<const std::uint8_t> block) {
+    char path[64];
+    const std::optional<std::vector<std::uint8_t>> translation =
+        platform::QueryVersionValue(block, "\\VarFileInfo\\Translation");
+    if (translation && translation->size() == 4) {
+        const std::vector<std::uint8_t>& pair = *translation;
+        const unsigned language = pair[0] | pair[1] << 8;
+        const unsigned codePage = pair[2] | pair[3] << 8;
+        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04X%04X\\FileVersion", language, codePage);
+    } else {
+        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04X04B0\\FileVersion",
+                      static_cast<unsigned>(UserDefaultLangId()));
+    }
+    return path;
+}
+
+} // namespace
+
+bool CDllInfo::GetFileVersionText(const std::string& fileName, std::span<char> text) const {
+    if (text.empty()) {
+        return false;
+    }
+    const std::optional<std::vector<std::uint8_t>> block = platform::LoadVersionBlock(fileName);
+    if (!block) {
+        return false;
+    }
+    const std::optional<std::string> value = platform::QueryVersionString(*block, FileVersionPath(*block));
+    if (!value) {
+        return false;
+    }
+    const std::size_t length = std::min(value->size(), text.size() - 1);
+    value->copy(text.data(), length);
+    text[length] = '\0';
+    return true;
+}
+
+bool CDllInfo::GetFileVersionNumbers(const std::string& fileName, int& major, int& minor, int& build) const {
+    char text[versionTextSize] = {};
+    if (!GetFileVersionText(fileName, text)) {
+        return false;
+    }
+    return SplitVersionText(text, major, minor, build);
+}

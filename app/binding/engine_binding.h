@@ -1,0 +1,22 @@
+#pragma once
+
+// Binding the engine at start-up: the version check of the engine file, then the load. A file whose
+// "FileVersion" does not read 1 and 3 (in its first two numbers) is not loaded at all; a missing or
+// unreadable file fails the same check. Window thread.
+#include "engine_library.h"
+
+#include <filesystem>
+#include <optional>
+
+inline constexpr int requiredEngineMajor = 1;
+inline constexpr int requiredEngineMinor = 3;
+
+enum class BindResult {
+    Bound,
+    WrongVersion, // the file is missing, has no readable version, or another version
+    LoadFailed,   // the file could not be loaded or lacks one of the nine exports
+};
+
+// engineFile: the file found by ResolveEngineFile, or nothing.
+[[nodiscard]] BindResult BindEngine(const std::optional<std::filesystem::path>& engineFile,
+                                    CEngineLibrary& library);

@@ -1,0 +1,70 @@
+#include "engine_file.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace {
+
+// The loader's trusted directories, after its cache: the multiarch ones first, as on Debian.
+std::vector<std::filesystem::path> LoaderDefaultDirectories() {
+    std::vector<std::filesystem::path> directories;
+    const std::string_view multiarch = LANSET_LIBRARY_ARCHITECTURE;
+    for (const char* base : {"/lib", "/usr/lib"}) {
+        if (!multiarch.empty()) {
+            directories.push_back(std::filesystem::path(base) / multiarch);
+        }
+    }
+    directories.emplace_back("/lib");
+    directories.emplace_back("/usr/lib");
+    return directories;
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> EngineSearchDirectories(const std::filesystem::path& programDirectory,
+                                                           const std::filesystem::path& installDirectory,
+                                                           std::string_view loaderPath) {
+    std::vector<std::filesystem::path> directories;
+    if (!programDirectory.empty()) {
+        directories.push_back(programDirectory);
+    }
+    if (!installDirectory.empty()) {
+        directories.push_back(installDirectory);
+    }
+    while (!loaderPath.empty()) {
+        const std::size_t colon = loaderPath.find(':');
+        const std::filesystem::path entry(loaderPath.substr(0, colon));
+        if (entry.is_absolute()) {
+            directories.push_back(entry);
+        }
+        loaderPath = colon == std::string_view::npos ? std::string_view() : loaderPath.substr(colon + 1);
+    }
+    for (std::filesystem::path& directory : LoaderDefaultDirectories()) {
+        directories.push_back(std::move(directory));
+    }
+    return directories;
+}
+
+std::optional<std::filesystem::path> FindEngineFile(std::span<const std::filesystem::path> directories) {
+    for (const std::filesystem::path& directory : directories) {
+        std::filesystem::path file = directory / engineFileName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> ResolveEngineFile() {
+    const char* loaderPath = secure_getenv("LD_LIBRARY_PATH");
+    const std::vector<std::filesystem::path> directories = EngineSearchDirectories(
+        ProgramDirectory(), LANSET_ENGINE_INSTALL_DIR, loaderPath != nullptr ? loaderPath : "");
+    return FindEngineFile(directories);
+}

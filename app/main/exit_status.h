@@ -1,0 +1,8 @@
+#pragma once
+
+// The process's exit status, so that a calling program can tell how the run went.
+enum ExitStatus : int {
+    exitSuccess = 0,
+    exitFailure = 1, // the socket layer failed or the engine could not be bound
+    exitUsage = 2,   // the command line cannot be used
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the main window does with the engine's notifications and scans, apart from any window: it
+// fetches what a notification announced through the bound entry points and hands it to the module list.
+// Runs on the window thread, which makes every engine call.
+//
+// Invalid-password reports: the engine offers only the oldest queued MAC. A report about a module other
+// than the one configured last would stay at the head and hide every later report, so reports ahead of
+// the last configured MAC are removed before it is compared; before the first configure every queued
+// report is such a one.
+#include "engine_library.h"
+
+#include <vorn/vorn.h>
+
+#include <cstdint>
+#include <span>
+
+// The main window's module list as the dispatch sees it.
+class CModuleListSink {
+public:
+    virtual ~CModuleListSink() = default;
+    virtual void AddModule(const VORN_ModuleScanResponseType& record) = 0;
+    virtual void ClearModules() = 0;
+    // False until the first configure request has been sent.
+    [[nodiscard]] virtual bool
+    IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const = 0;
+};
+
+enum class NotifyFollowUp {
+    None,
+    WarnInvalidPassword, // the module configured last refused its password: tell the user
+};
+
+// The list emptied, then a scan request sent.
+void StartScan(const EngineEntryPoints& engine, CModuleListSink& list);
+
+// Code 1 takes one record into the list; code 2 removes a report about the last configured module and
+// scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
+[[nodiscard]] NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
+                                                  CModuleListSink& list);

@@ -1,0 +1,34 @@
+#include "prober_app.h"
+
+#include "command_line.h"
+#include "exit_status.h"
+#include "handoff.h"
+#include "message_box.h"
+#include "prober_dlg.h"
+
+#include <QCoreApplication>
+
+#include <ostream>
+
+int CProberApp::InitInstance(std::span<const std::string> arguments) {
+    if (!setup.probeSocketLayer()) {
+        ShowMessageBox(nullptr, "Socket init failed", QCoreApplication::applicationName(),
+                       QMessageBox::Warning);
+        return exitFailure;
+    }
+    const CommandLineResult parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        *setup.errors << QCoreApplication::applicationName().toStdString() << ": " << parsed.error << '\n';
+        return exitUsage;
+    }
+    const CommandLine& commandLine = parsed.commandLine;
+
+    CProberDlg mainWindow(setup.engineFile);
+    mainWindow.SetExitCaption(commandLine.mode == ProgramMode::Picker ? "OK" : "Exit");
+    const ModalResult result = mainWindow.DoModal();
+    if (result == ModalResult::Ok && commandLine.mode == ProgramMode::Picker) {
+        // Nothing is reported when the datagram cannot be sent: the caller simply hears nothing.
+        SendHandoff(commandLine.handoffPort, HandoffText(mainWindow.SelectedIp(), mainWindow.SelectedMac()));
+    }
+    return result == ModalResult::Ok ? exitSuccess : exitFailure;
+}

@@ -1,0 +1,226 @@
+#include "prober_dlg.h"
+
+#include "message_box.h"
+#include "minimum_size.h"
+
+#include "engine_binding.h"
+#include "engine_callback.h"
+
+#include "about_dlg.h"
+#include "app_icon.h"
+#include "dialog_templates.h"
+#include "string_table.h"
+#include "template_builder.h"
+
+#include "vorn_list_ctrl.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace {
+
+constexpr int scanButtonId = 1000;
+constexpr int exitButtonId = 1;
+constexpr int moduleListId = 1002;
+constexpr int aboutEntryString = 101;
+constexpr int windowTitleString = 104;
+constexpr const char* moduleColumns = "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
+constexpr int ipColumn = 0;
+constexpr int macColumn = 6;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect ToQRect(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+PixelRect ToPixelRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+} // namespace
+
+CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
+    : QDialog(nullptr), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
+    const TemplateControls controls =
+        BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
+            return control.id == moduleListId ? new CVornListCtrl(&parent) : nullptr;
+        });
+    moduleList = controls.Find<CVornListCtrl>(moduleListId);
+    scanButton = controls.Find<QPushButton>(scanButtonId);
+    exitButton = controls.Find<QPushButton>(exitButtonId);
+    connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
+    connect(exitButton, &QPushButton::clicked, this, &CProberDlg::OnExit);
+    moduleList->SetConfigureHandler(
+        [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
+            OnConfigureModule(record, caption);
+        });
+}
+
+CProberDlg::~CProberDlg() {
+    OnDestroy();
+}
+
+ModalResult CProberDlg::DoModal() {
+    ModalResult result = ModalResult::Cancel;
+    if (OnInitDialog()) {
+        result = exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+    }
+    OnDestroy();
+    return result;
+}
+
+bool CProberDlg::OnInitDialog() {
+    setWindowTitle(FromUtf8(LoadString(windowTitleString).value_or("")));
+    const std::string aboutEntry = LoadString(aboutEntryString).value_or("");
+    if (!aboutEntry.empty()) {
+        // No system menu exists on X11 or Wayland: the entry sits in the window's context menu and on F1.
+        auto* about = new QAction(FromUtf8(aboutEntry), this);
+        about->setShortcut(Qt::Key_F1);
+        connect(about, &QAction::triggered, this, &CProberDlg::OnAbout);
+        addAction(about);
+        setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    setWindowIcon(appIcon);
+    exitButton->setText(exitCaption);
+    selectedIp.clear();
+    selectedMac.clear();
+
+    switch (BindEngine(engineFile, engine)) {
+    case BindResult::Bound:
+        break;
+    case BindResult::WrongVersion:
+        ShowMessageBox(this, "Incorrect DLL version", "Warning", QMessageBox::Warning);
+        return false;
+    case BindResult::LoadFailed:
+        ShowMessageBox(this, "Error loading VORN dll", "Error", QMessageBox::Critical);
+        return false;
+    }
+
+    LayoutControls(LayoutMode::Record);
+    LayoutControls(LayoutMode::Apply);
+    moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    static_cast<void>(moduleList->SetColumns(moduleColumns));
+
+    const EngineEntryPoints& entry = engine.EntryPoints();
+    SetNotifyTarget(this);
+    entry.registerCallBack(&EngineCallback);
+    entry.start();
+    StartScan(entry, *this);
+    scanButton->setFocus();
+    return true;
+}
+
+void CProberDlg::OnDestroy() {
+    if (NotifyTarget() == this) {
+        SetNotifyTarget(nullptr);
+    }
+    moduleList->ClearModules();
+    if (engine.IsBound()) {
+        engine.EntryPoints().stop();
+    }
+    engine.FreeEngineLibrary();
+    // The engine's thread has ended: what it posted before is dropped with the run.
+    QCoreApplication::removePostedEvents(this, EngineNotifyEvent::EventType());
+}
+
+void CProberDlg::reject() {}
+
+void CProberDlg::closeEvent(QCloseEvent* event) {
+    accept();
+    event->accept();
+}
+
+void CProberDlg::customEvent(QEvent* event) {
+    if (event->type() == EngineNotifyEvent::EventType()) {
+        OnEngineNotify(static_cast<EngineNotifyEvent*>(event)->Code());
+        return;
+    }
+    QDialog::customEvent(event);
+}
+
+void CProberDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (layoutRecord) {
+        LayoutControls(LayoutMode::Apply);
+    }
+    UpdateMinimumSize();
+}
+
+void CProberDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    UpdateMinimumSize();
+}
+
+void CProberDlg::OnScan() {
+    if (engine.IsBound()) {
+        StartScan(engine.EntryPoints(), *this);
+    }
+}
+
+void CProberDlg::OnExit() {
+    if (const std::optional<int> row = moduleList->FirstSelectedRow()) {
+        selectedIp = moduleList->RowText(*row, ipColumn).substr(0, selectionTextLength);
+        selectedMac = moduleList->RowText(*row, macColumn).substr(0, selectionTextLength);
+    } else {
+        selectedIp.clear();
+        selectedMac.clear();
+    }
+    accept();
+}
+
+void CProberDlg::OnEngineNotify(std::int32_t code) {
+    if (!engine.IsBound()) {
+        return;
+    }
+    if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
+        ShowMessageBox(this, "Invalid password", "Warning", QMessageBox::Warning);
+    }
+}
+
+void CProberDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
+    // FIXME: the configure sequence (configuration dialog, then VORN_SendConfigure) is to run here.
+    static_cast<void>(record);
+    static_cast<void>(caption);
+}
+
+void CProberDlg::LayoutControls(LayoutMode mode) {
+    const ClientSize client{width(), height()};
+    if (mode == LayoutMode::Record) {
+        layoutRecord =
+            RecordLayout(client, {ToPixelRect(moduleList->geometry()), ToPixelRect(scanButton->geometry()),
+                                  ToPixelRect(exitButton->geometry())});
+    } else if (layoutRecord) {
+        const ControlPlaces places = ApplyLayout(*layoutRecord, client);
+        moduleList->setGeometry(ToQRect(places.list));
+        scanButton->setGeometry(ToQRect(places.scan));
+        exitButton->setGeometry(ToQRect(places.exit));
+    }
+    update();
+}
+
+void CProberDlg::UpdateMinimumSize() {
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    setMinimumSize(MinimumClientWidth(frameExtra.width()), MinimumClientHeight(frameExtra.height()));
+}
+
+void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
+    moduleList->AddModule(record);
+}
+
+void CProberDlg::ClearModules() {
+    moduleList->ClearModules();
+}
+
+bool CProberDlg::IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const {
+    return moduleList->MatchesLastConfiguredMac(mac.data());
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// CProberDlg is the program's main window and the driver of the whole system: while it runs it binds
+// and starts the engine, scans, turns the engine's notifications into changes of the module list and
+// warns when the module configured last refused its password. Exit keeps the selected row's IP and MAC
+// texts; a close request ends it without them; Escape does nothing. When its modal run ends it stops
+// the engine and releases the library, in that order, after which no notification can arrive. The
+// object outlives its run so that the selection can be read. GUI thread only; one per process, since
+// the engine's notification function has one target.
+#include "layout_controls.h"
+#include "modal_result.h"
+#include "notification_dispatch.h"
+
+#include "engine_library.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class CVornListCtrl;
+class QPushButton;
+
+// Longest selection text kept, as the list's cell buffer allows.
+inline constexpr std::size_t selectionTextLength = 17;
+
+class CProberDlg : public QDialog, private CModuleListSink {
+    Q_OBJECT
+
+public:
+    // engineFile: the engine library to check and load, or nothing when none was found.
+    explicit CProberDlg(std::optional<std::filesystem::path> engineFile);
+    ~CProberDlg() override;
+
+    void SetExitCaption(const QString& caption) { exitCaption = caption; }
+
+    // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
+    [[nodiscard]] ModalResult DoModal();
+
+    [[nodiscard]] const std::string& SelectedIp() const { return selectedIp; }
+    [[nodiscard]] const std::string& SelectedMac() const { return selectedMac; }
+
+    [[nodiscard]] CVornListCtrl& ModuleList() const { return *moduleList; }
+
+public slots:
+    // The cancel command (Escape) does nothing.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void customEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // False when the engine could not be bound; the window then does not run.
+    bool OnInitDialog();
+    void OnDestroy();
+    void OnScan();
+    void OnExit();
+    void OnEngineNotify(std::int32_t code);
+    void OnAbout();
+    void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption);
+    void LayoutControls(LayoutMode mode);
+    void UpdateMinimumSize();
+
+    void AddModule(const VORN_ModuleScanResponseType& record) override;
+    void ClearModules() override;
+    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+
+    std::string selectedIp;
+    std::string selectedMac;
+    QString exitCaption;
+    CVornListCtrl* moduleList = nullptr; // child of this window
+    QIcon appIcon;
+    QPushButton* exitButton = nullptr;
+    QPushButton* scanButton = nullptr;
+    std::optional<std::filesystem::path> engineFile;
+    CEngineLibrary engine;
+    std::optional<LayoutRecord> layoutRecord;
+};

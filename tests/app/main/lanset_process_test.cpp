@@ -1,0 +1,150 @@
+// The lanset program as a calling program meets it: started as a process with the offscreen platform,
+// the user played by the UI driver (LD_PRELOAD), and a fake engine copied beside a copy of the program,
+// where the program looks for its engine first.
+#include "udp_listener.h"
+
+#include "platform/version_resource.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+    int exitStatus = -1;
+    std::string driverReport; // standard output: what the driver saw
+    std::string errors;       // standard error
+};
+
+class LansetProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("lanset_process_test_" + std::to_string(getpid()) + "_" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(LANSET_EXECUTABLE, folder / "lanset");
+        ASSERT_NE(listener.Port(), 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void PlaceEngine(const char* fakeEngine) const { fs::copy_file(fakeEngine, folder / "libvorn.so"); }
+
+    ProcessRun Run(const QString& plan, const QStringList& arguments) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("LD_PRELOAD", LANSET_UI_DRIVER);
+        environment.insert("LANSET_TEST_DRIVER", plan);
+        // Sanitizer builds: the driver comes before the sanitizer's runtime in the load order.
+        const QString asan = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString((folder / "lanset").string()), arguments);
+        ProcessRun run;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "lanset did not end";
+            return run;
+        }
+        run.exitStatus = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.driverReport = process.readAllStandardOutput().toStdString();
+        run.errors = process.readAllStandardError().toStdString();
+        return run;
+    }
+
+    QStringList Picker() const { return {"SOCKETCOMM", QString::number(listener.Port())}; }
+
+    bool NothingSent() const {
+        listener.SendMarker("marker");
+        return listener.Receive() == "marker";
+    }
+
+    fs::path folder;
+    UdpListener listener;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(LansetProcessTest, PickerSendsTheSelectedModuleAndEndsWithSuccess) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("select", Picker());
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.driverReport, "window\tLanset\tOK\n")) << run.driverReport;
+    const std::optional<std::string> datagram = listener.Receive();
+    EXPECT_EQ(datagram,
+              "<SELECTED_IP>10.1.2.3</SELECTED_IP>\n<SELECTED_MAC>00-0A-1B-2C-3D-4E</SELECTED_MAC>");
+    EXPECT_EQ(datagram.value_or("").size(), 82u);
+    EXPECT_TRUE(NothingSent()) << "one datagram only";
+}
+
+TEST_F(LansetProcessTest, PickerWithNothingSelectedSends57Bytes) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("ok", Picker());
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(listener.Receive(), "<SELECTED_IP></SELECTED_IP>\n<SELECTED_MAC></SELECTED_MAC>");
+}
+
+TEST_F(LansetProcessTest, PickerClosedByItsCloseBoxSends57Bytes) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("close", Picker());
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(listener.Receive().value_or("").size(), 57u);
+}
+
+TEST_F(LansetProcessTest, ARefusedEngineSendsNothingAndEndsWithFailure) {
+    PlaceEngine(FAKE_ENGINE_1_4_0_0);
+    const ProcessRun run = Run("select", Picker());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.driverReport, "box\tWarning\tIncorrect DLL version\n");
+    EXPECT_TRUE(NothingSent());
+}
+
+TEST_F(LansetProcessTest, AnEngineThatCannotBeBoundSendsNothingAndEndsWithFailure) {
+    PlaceEngine(FAKE_ENGINE_NO_DLLGETVERSION);
+    const ProcessRun run = Run("select", Picker());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.driverReport, "box\tError\tError loading VORN dll\n");
+    EXPECT_TRUE(NothingSent());
+}
+
+TEST_F(LansetProcessTest, APickerPortOutOfRangeIsRefusedWithoutAWindow) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("ok", {"SOCKETCOMM", "70000"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.driverReport, "") << "no window, no message box";
+    const std::string message = "lanset: SOCKETCOMM port \"70000\" is outside 1 to 65535\n";
+    EXPECT_TRUE(run.errors.ends_with(message)) << run.errors;
+}
+
+TEST_F(LansetProcessTest, ANormalRunEndsWithSuccess) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("select", {});
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.driverReport, "window\tLanset\tExit\n")) << run.driverReport;
+}
+
+TEST(LansetExecutable, CarriesTheProgramsVersionResource) {
+    const std::optional<std::vector<std::uint8_t>> block = platform::LoadVersionBlock(LANSET_EXECUTABLE);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(platform::QueryVersionString(*block, "\\StringFileInfo\\040904b0\\ProductVersion"),
+              "1, 6, 1, 1");
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "notification_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mac = std::array<std::uint8_t, VORN_MAC_SIZE>;
+
+constexpr Mac configured = {0x00, 0x30, 0x11, 0x22, 0x33, 0x44};
+constexpr Mac other = {0x00, 0x30, 0x11, 0x22, 0x33, 0x45};
+constexpr Mac third = {0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+
+// The engine's side, reached through plain entry points as the bound library would be.
+struct ScriptedEngine {
+    std::vector<std::string> calls;
+    std::deque<VORN_ModuleScanResponseType> responses;
+    std::deque<Mac> macs;
+    bool removeFails = false;
+};
+
+ScriptedEngine* engine = nullptr;
+
+EngineEntryPoints ScriptedEntryPoints() {
+    EngineEntryPoints entry;
+    entry.getResponse = [](VORN_ModuleScanResponseType* record) -> int32_t {
+        engine->calls.push_back("GetResponse");
+        if (engine->responses.empty()) {
+            return 0;
+        }
+        *record = engine->responses.front();
+        engine->responses.pop_front();
+        return 1;
+    };
+    entry.getInvPswdMacId = [](uint8_t* mac) -> int32_t {
+        engine->calls.push_back("GetInvPswdMacId");
+        if (engine->macs.empty()) {
+            return 0;
+        }
+        std::memcpy(mac, engine->macs.front().data(), VORN_MAC_SIZE);
+        return 1;
+    };
+    entry.removeFirstInvPswdMacId = []() -> int32_t {
+        engine->calls.push_back("RemoveFirstInvPswdMacId");
+        if (engine->removeFails || engine->macs.empty()) {
+            return 0;
+        }
+        engine->macs.pop_front();
+        return 1;
+    };
+    entry.sendModuleScan = []() -> int32_t {
+        engine->calls.push_back("SendModuleScan");
+        return 1;
+    };
+    return entry;
+}
+
+class RecordingList : public CModuleListSink {
+public:
+    void AddModule(const VORN_ModuleScanResponseType& record) override {
+        added.push_back(record);
+        engine->calls.push_back("AddModule");
+    }
+    void ClearModules() override { engine->calls.push_back("ClearModules"); }
+    bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override {
+        return lastConfigured && std::equal(mac.begin(), mac.end(), lastConfigured->begin());
+    }
+
+    std::optional<Mac> lastConfigured;
+    std::vector<VORN_ModuleScanResponseType> added;
+};
+
+class NotificationDispatchTest : public testing::Test {
+protected:
+    void SetUp() override { engine = &scripted; }
+    void TearDown() override { engine = nullptr; }
+
+    NotifyFollowUp Dispatch(std::int32_t code) { return DispatchNotification(code, entry, list); }
+
+    ScriptedEngine scripted;
+    EngineEntryPoints entry = ScriptedEntryPoints();
+    RecordingList list;
+};
+
+VORN_ModuleScanResponseType RecordWithIp(std::uint32_t ip) {
+    VORN_ModuleScanResponseType record;
+    std::memset(&record, 0xFF, sizeof record);
+    record.ip = ip;
+    record.ipValid = 1;
+    return record;
+}
+
+using Calls = std::vector<std::string>;
+
+TEST_F(NotificationDispatchTest, ResponseTakesExactlyOneRecord) {
+    scripted.responses = {RecordWithIp(0x0A000001), RecordWithIp(0x0A000002)};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), NotifyFollowUp::None);
+    ASSERT_EQ(list.added.size(), 1u);
+    EXPECT_EQ(list.added[0].ip, 0x0A000001u);
+    EXPECT_EQ(scripted.responses.size(), 1u);
+    EXPECT_EQ(scripted.calls, (Calls{"GetResponse", "AddModule"}));
+}
+
+TEST_F(NotificationDispatchTest, ResponseWithNothingQueuedChangesNothing) {
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.calls, (Calls{"GetResponse"}));
+}
+
+TEST_F(NotificationDispatchTest, ReconfiguredWithoutReportsStillRescans) {
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "ClearModules", "SendModuleScan"}));
+}
+
+TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
+    list.lastConfigured = configured;
+    scripted.macs = {configured, other};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.macs, std::deque<Mac>{other});
+    EXPECT_EQ(scripted.calls,
+              (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId", "ClearModules", "SendModuleScan"}));
+}
+
+TEST_F(NotificationDispatchTest, InvalidPasswordOfTheConfiguredModuleWarnsOnceAndRemovesIt) {
+    list.lastConfigured = configured;
+    scripted.macs = {configured};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_TRUE(scripted.macs.empty());
+    EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
+}
+
+TEST_F(NotificationDispatchTest, InvalidPasswordWithNothingQueuedDoesNothing) {
+    list.lastConfigured = configured;
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId"}));
+}
+
+TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemovedFirst) {
+    list.lastConfigured = configured;
+    scripted.macs = {other, third, configured, other};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(scripted.macs, std::deque<Mac>{other}) << "reports behind it wait for their own notification";
+}
+
+TEST_F(NotificationDispatchTest, StaleReportsAloneAreRemovedWithoutAWarning) {
+    list.lastConfigured = configured;
+    scripted.macs = {other, third};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_TRUE(scripted.macs.empty());
+}
+
+TEST_F(NotificationDispatchTest, AStaleReportNoLongerHidesALaterOne) {
+    list.lastConfigured = configured;
+    scripted.macs = {other};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    scripted.macs.push_back(configured);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+}
+
+TEST_F(NotificationDispatchTest, BeforeTheFirstConfigureNoReportMatches) {
+    scripted.macs = {configured, other};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_TRUE(scripted.macs.empty());
+}
+
+TEST_F(NotificationDispatchTest, ReconfiguredAlsoRemovesStaleReports) {
+    list.lastConfigured = configured;
+    scripted.macs = {other, configured, third};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.macs, std::deque<Mac>{third});
+}
+
+TEST_F(NotificationDispatchTest, AnEngineThatCannotRemoveEndsTheCleanUp) {
+    list.lastConfigured = configured;
+    scripted.macs = {other, configured};
+    scripted.removeFails = true;
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
+}
+
+TEST_F(NotificationDispatchTest, TheComparisonTakesAllSixBytes) {
+    Mac lastByteDiffers = configured;
+    lastByteDiffers[5] ^= 0x01;
+    Mac firstByteDiffers = configured;
+    firstByteDiffers[0] ^= 0x80;
+    list.lastConfigured = configured;
+    scripted.macs = {lastByteDiffers, firstByteDiffers};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_TRUE(scripted.macs.empty());
+}
+
+TEST_F(NotificationDispatchTest, OtherCodesAreIgnored) {
+    scripted.responses = {RecordWithIp(1)};
+    scripted.macs = {configured};
+    for (std::int32_t code : {0, 4, -1, 0x401}) {
+        EXPECT_EQ(Dispatch(code), NotifyFollowUp::None);
+    }
+    EXPECT_TRUE(scripted.calls.empty());
+}
+
+TEST_F(NotificationDispatchTest, StartScanEmptiesTheListBeforeScanning) {
+    StartScan(entry, list);
+    EXPECT_EQ(scripted.calls, (Calls{"ClearModules", "SendModuleScan"}));
+}
+
+} // namespace

@@ -1,0 +1,580 @@
+#include "prober_dlg.h"
+
+#include "engine_callback.h"
+#include "fake_engine_control.h"
+#include "modal_steps.h"
+
+#include "about_dlg.h"
+#include "vorn_list_ctrl.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using Mac = std::array<std::uint8_t, VORN_MAC_SIZE>;
+
+constexpr Mac firstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
+constexpr Mac secondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
+
+VORN_ModuleScanResponseType Module(std::uint32_t ip, const Mac& mac) {
+    VORN_ModuleScanResponseType record;
+    std::memset(&record, 0xFF, sizeof record);
+    record.ip = ip;
+    record.ipValid = 1;
+    std::memcpy(record.mac, mac.data(), mac.size());
+    record.macValid = 1;
+    return record;
+}
+
+QPushButton* Button(const QDialog& dialog, const QString& text) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> RowWithIp(const CVornListCtrl& list, const std::string& ip) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+        if (list.RowText(row, 0) == ip) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsLoaded(const char* file) {
+    void* library = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return false;
+    }
+    dlclose(library);
+    return true;
+}
+
+void SelectRow(CVornListCtrl& list, int row) {
+    list.setCurrentItem(list.topLevelItem(row));
+}
+
+class ProberDlgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fake.IsOpen());
+        fake.Reset();
+        dialog.SetExitCaption("Exit");
+    }
+
+    // Runs the window with these steps, each repeated until it returns true; the last one must end it.
+    ModalResult Run(std::vector<std::function<bool()>> steps) {
+        steps.insert(steps.begin(), [this] { return dialog.isVisible(); });
+        const std::unique_ptr<Poller> user = RunSteps(std::move(steps));
+        return dialog.DoModal();
+    }
+
+    std::function<bool()> Notify(std::int32_t code) const {
+        return [this, code] {
+            fake.Notify(code);
+            return true;
+        };
+    }
+
+    std::function<bool()> RowsBecome(int count) const {
+        return [this, count] { return dialog.ModuleList().RowCount() == count; };
+    }
+
+    std::function<bool()> Close() {
+        return [this] {
+            dialog.close();
+            return true;
+        };
+    }
+
+    // The engine calls made since the window started.
+    Calls CallsAfterStart() const {
+        Calls calls = fake.Calls();
+        const Calls start = {"VORN_RegisterCallBack", "VORN_Start", "VORN_SendModuleScan"};
+        EXPECT_TRUE(calls.size() >= start.size() && std::equal(start.begin(), start.end(), calls.begin()));
+        calls.erase(calls.begin(), calls.begin() + std::min(calls.size(), start.size()));
+        return calls;
+    }
+
+    FakeEngine fake{FAKE_ENGINE_RECORDING};
+    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+};
+
+TEST_F(ProberDlgTest, StartUpRegistersStartsAndScansInThatOrder) {
+    Calls atStart;
+    const ModalResult result = Run({[&] {
+                                        atStart = fake.Calls();
+                                        return true;
+                                    },
+                                    Close()});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(atStart, (Calls{"VORN_RegisterCallBack", "VORN_Start", "VORN_SendModuleScan"}));
+    EXPECT_EQ(fake.Calls(),
+              (Calls{"VORN_RegisterCallBack", "VORN_Start", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
+    dialog.SetExitCaption("OK");
+    QString title;
+    QStringList headings;
+    bool iconSet = false;
+    QWidget* focus = nullptr;
+    QList<QAction*> actions;
+    Run({[&] {
+             title = dialog.windowTitle();
+             iconSet = !dialog.windowIcon().isNull();
+             focus = dialog.focusWidget();
+             actions = dialog.actions();
+             const QTreeWidgetItem* header = dialog.ModuleList().headerItem();
+             for (int column = 0; column < header->columnCount(); ++column) {
+                 headings << header->text(column);
+             }
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(title, "Lanset");
+    EXPECT_TRUE(iconSet);
+    EXPECT_NE(Button(dialog, "OK"), nullptr);
+    EXPECT_EQ(Button(dialog, "Exit"), nullptr);
+    EXPECT_EQ(focus, Button(dialog, "Scan"));
+    EXPECT_EQ(headings, (QStringList{"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"}));
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions[0]->text(), "&About Lanset...");
+    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// The About box that is modal now, or null.
+CAboutDlg* ActiveAboutBox() {
+    return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+}
+
+// Chooses the About entry once the poller has returned: the box's modal loop must not run inside a
+// step, or the poller could not take the next one.
+void ChooseAbout(const QDialog& window) {
+    QMetaObject::invokeMethod(window.actions().at(0), &QAction::trigger, Qt::QueuedConnection);
+}
+
+TEST_F(ProberDlgTest, TheAboutEntryOpensAFreshAboutBoxEachTime) {
+    std::vector<QString> captions;
+    auto openAbout = [&] {
+        ChooseAbout(dialog);
+        return true;
+    };
+    auto readAndClose = [&] {
+        CAboutDlg* about = ActiveAboutBox();
+        if (about == nullptr) {
+            return false;
+        }
+        captions.push_back(about->windowTitle());
+        about->accept();
+        return true;
+    };
+    auto aboutGone = [] { return ActiveAboutBox() == nullptr; };
+    Run({openAbout, readAndClose, aboutGone, openAbout, readAndClose, aboutGone, Close()});
+    EXPECT_EQ(captions, (std::vector<QString>{"About Lanset", "About Lanset"}));
+}
+
+TEST_F(ProberDlgTest, F1OpensTheAboutBox) {
+    bool opened = false;
+    Run({[&] {
+             dialog.activateWindow();
+             return QApplication::activeWindow() == &dialog;
+         },
+         [&] {
+             QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_F1); });
+             return true;
+         },
+         [&] {
+             CAboutDlg* about = ActiveAboutBox();
+             if (about == nullptr) {
+                 return false;
+             }
+             opened = true;
+             about->accept();
+             return true;
+         },
+         Close()});
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(ProberDlgTest, NotificationsAreHandledWhileTheAboutBoxIsOpen) {
+    bool rowAddedUnderTheBox = false;
+    Run({[&] {
+             ChooseAbout(dialog);
+             return true;
+         },
+         [] { return ActiveAboutBox() != nullptr; },
+         [&] {
+             fake.QueueResponse(Module(0x0A010203, firstMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             return true;
+         },
+         [&] {
+             if (dialog.ModuleList().RowCount() != 1) {
+                 return false;
+             }
+             CAboutDlg* about = ActiveAboutBox();
+             rowAddedUnderTheBox = about != nullptr;
+             if (about != nullptr) {
+                 about->accept();
+             }
+             return true;
+         },
+         [] { return ActiveAboutBox() == nullptr; }, Close()});
+    EXPECT_TRUE(rowAddedUnderTheBox);
+}
+
+TEST_F(ProberDlgTest, AResponseNotificationTakesExactlyOneRecord) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010204, secondMac));
+    const ModalResult result =
+        Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] { return fake.PendingResponses() == 1; },
+             Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), Close()});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, AResponseNotificationWithNothingQueuedChangesNothing) {
+    Run({Notify(VORN_NOTIFY_RESPONSE), [&] { return fake.Calls().size() == 4; }, Close()});
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, ReconfiguredEmptiesTheListAndScansAgainWithoutAnyReport) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), Notify(VORN_NOTIFY_RECONFIGURED), RowsBecome(0),
+         [&] { return fake.Calls().back() == "VORN_SendModuleScan"; }, Close()});
+    EXPECT_EQ(CallsAfterStart(),
+              (Calls{"VORN_GetResponse", "VORN_GetInvPswdMacId", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
+    dialog.ModuleList().SetLastConfiguredMac(firstMac);
+    fake.QueueInvalidPasswordMac(firstMac);
+    MessageBoxCloser boxes;
+    Run({Notify(VORN_NOTIFY_RECONFIGURED), [&] { return fake.PendingMacs() == 0; }, Close()});
+    EXPECT_TRUE(boxes.Seen().empty());
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetInvPswdMacId", "VORN_RemoveFirstInvPswdMacId",
+                                        "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, InvalidPasswordOfTheConfiguredModuleWarnsOnce) {
+    dialog.ModuleList().SetLastConfiguredMac(firstMac);
+    fake.QueueInvalidPasswordMac(firstMac);
+    MessageBoxCloser boxes;
+    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
+    EXPECT_EQ(boxes.Seen(),
+              (std::vector<SeenMessageBox>{{"Invalid password", "Warning", QMessageBox::Warning}}));
+    EXPECT_EQ(fake.PendingMacs(), 0u);
+}
+
+TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
+    dialog.ModuleList().SetLastConfiguredMac(firstMac);
+    fake.QueueInvalidPasswordMac(secondMac);
+    fake.QueueInvalidPasswordMac(firstMac);
+    MessageBoxCloser boxes;
+    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
+    EXPECT_EQ(boxes.Seen().size(), 1u);
+    EXPECT_EQ(fake.PendingMacs(), 0u);
+}
+
+TEST_F(ProberDlgTest, BeforeAnyConfigureNoReportWarns) {
+    fake.QueueInvalidPasswordMac(Mac{});
+    fake.QueueInvalidPasswordMac(firstMac);
+    MessageBoxCloser boxes;
+    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return fake.PendingMacs() == 0; }, Close()});
+    EXPECT_TRUE(boxes.Seen().empty());
+}
+
+TEST_F(ProberDlgTest, UnknownCodesAreIgnored) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    Run({Notify(0), Notify(4),
+         [&] {
+             QCoreApplication::sendPostedEvents(&dialog);
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_Stop"}));
+    EXPECT_EQ(fake.PendingResponses(), 1u);
+}
+
+TEST_F(ProberDlgTest, NotificationsAreHandledWhileAMessageBoxIsOpen) {
+    dialog.ModuleList().SetLastConfiguredMac(firstMac);
+    fake.QueueInvalidPasswordMac(firstMac);
+    bool rowAddedUnderTheBox = false;
+    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [] { return ActiveMessageBox() != nullptr; },
+         [&] {
+             fake.QueueResponse(Module(0x0A010203, secondMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             return true;
+         },
+         [&] {
+             if (dialog.ModuleList().RowCount() != 1) {
+                 return false;
+             }
+             QMessageBox* box = ActiveMessageBox();
+             rowAddedUnderTheBox = box != nullptr;
+             if (box != nullptr) {
+                 box->button(QMessageBox::Ok)->click();
+             }
+             return true;
+         },
+         [] { return ActiveMessageBox() == nullptr; }, Close()});
+    EXPECT_TRUE(rowAddedUnderTheBox);
+}
+
+TEST_F(ProberDlgTest, ANotificationDuringShutdownIsDropped) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.NotifyOnStop(VORN_NOTIFY_RESPONSE);
+    Run({Close()});
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.Calls().back(), "VORN_Stop");
+    EXPECT_EQ(fake.PendingResponses(), 1u);
+    EXPECT_EQ(NotifyTarget(), nullptr);
+}
+
+TEST_F(ProberDlgTest, ShutdownEmptiesTheListAndStopsTheEngine) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), Close()});
+    EXPECT_EQ(dialog.ModuleList().RowCount(), 0);
+    EXPECT_EQ(dialog.ModuleList().ModuleTable().Count(), 0);
+    EXPECT_EQ(fake.Calls().back(), "VORN_Stop");
+}
+
+TEST_F(ProberDlgTest, ScanEmptiesTheListAndScansAgain) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             Button(dialog, "Scan")->click();
+             return true;
+         },
+         RowsBecome(0), Close()});
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, TwoQuickScansListEachModuleOnce) {
+    int rows = -1;
+    Run({[&] {
+             Button(dialog, "Scan")->click();
+             Button(dialog, "Scan")->click();
+             for (int scan = 0; scan < 2; ++scan) {
+                 fake.QueueResponse(Module(0x0A010203, firstMac));
+                 fake.QueueResponse(Module(0x0A010204, secondMac));
+             }
+             for (int answer = 0; answer < 4; ++answer) {
+                 fake.Notify(VORN_NOTIFY_RESPONSE);
+             }
+             return true;
+         },
+         [&] {
+             if (fake.PendingResponses() != 0) {
+                 return false;
+             }
+             QCoreApplication::sendPostedEvents(&dialog);
+             rows = dialog.ModuleList().RowCount();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(rows, 2);
+    const Calls calls = fake.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "VORN_SendModuleScan"), 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "VORN_GetResponse"), 4);
+}
+
+TEST_F(ProberDlgTest, ExitKeepsTheSelectedRowsTexts) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0xC0A80A0B, secondMac));
+    const ModalResult result =
+        Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), [&] {
+                 SelectRow(dialog.ModuleList(), *RowWithIp(dialog.ModuleList(), "10.1.2.3"));
+                 Button(dialog, "Exit")->click();
+                 return true;
+             }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "10.1.2.3");
+    EXPECT_EQ(dialog.SelectedMac(), "00-0A-1B-2C-3D-4E");
+}
+
+TEST_F(ProberDlgTest, ExitWithoutASelectionKeepsNothing) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
+                                        dialog.ModuleList().clearSelection();
+                                        Button(dialog, "Exit")->click();
+                                        return true;
+                                    }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "");
+    EXPECT_EQ(dialog.SelectedMac(), "");
+}
+
+TEST_F(ProberDlgTest, ExitOnAModuleWithoutAddressKeepsNotAvailable) {
+    VORN_ModuleScanResponseType record = Module(0, firstMac);
+    record.ipValid = 0;
+    fake.QueueResponse(record);
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
+             SelectRow(dialog.ModuleList(), 0);
+             Button(dialog, "Exit")->click();
+             return true;
+         }});
+    EXPECT_EQ(dialog.SelectedIp(), "N/A");
+    EXPECT_EQ(dialog.SelectedMac(), "00-0A-1B-2C-3D-4E");
+}
+
+TEST_F(ProberDlgTest, TheCloseBoxEndsWithOkAndNoSelection) {
+    fake.QueueResponse(Module(0x0A010203, firstMac));
+    const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
+                                        SelectRow(dialog.ModuleList(), 0);
+                                        dialog.close();
+                                        return true;
+                                    }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "");
+    EXPECT_EQ(dialog.SelectedMac(), "");
+}
+
+TEST_F(ProberDlgTest, EscapeDoesNotCloseTheWindow) {
+    bool visibleAfterEscape = false;
+    Run({[&] {
+             QTest::keyClick(&dialog, Qt::Key_Escape);
+             dialog.reject();
+             return true;
+         },
+         [&] {
+             QCoreApplication::processEvents();
+             visibleAfterEscape = dialog.isVisible();
+             return true;
+         },
+         Close()});
+    EXPECT_TRUE(visibleAfterEscape);
+}
+
+TEST_F(ProberDlgTest, ResizingKeepsTheListMarginsAndTheButtonsInTheCorner) {
+    QRect listBefore;
+    QRect scanBefore;
+    QRect exitBefore;
+    QSize clientBefore;
+    QRect listAfter;
+    QRect scanAfter;
+    QRect exitAfter;
+    QSize minimum;
+    QSize frameExtra;
+    Run({[&] {
+             clientBefore = dialog.size();
+             listBefore = dialog.ModuleList().geometry();
+             scanBefore = Button(dialog, "Scan")->geometry();
+             exitBefore = Button(dialog, "Exit")->geometry();
+             dialog.resize(clientBefore + QSize(150, 90));
+             return true;
+         },
+         [&] {
+             if (dialog.size() != clientBefore + QSize(150, 90)) {
+                 return false;
+             }
+             listAfter = dialog.ModuleList().geometry();
+             scanAfter = Button(dialog, "Scan")->geometry();
+             exitAfter = Button(dialog, "Exit")->geometry();
+             minimum = dialog.minimumSize();
+             frameExtra = dialog.frameGeometry().size() - dialog.geometry().size();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(listAfter.topLeft(), listBefore.topLeft());
+    EXPECT_EQ(listAfter.size(), listBefore.size() + QSize(150, 90));
+    EXPECT_EQ(exitAfter.size(), exitBefore.size());
+    EXPECT_EQ(exitAfter.topLeft(), exitBefore.topLeft() + QPoint(150, 90));
+    EXPECT_EQ(scanAfter, scanBefore.translated(150, 90));
+    EXPECT_EQ(minimum + frameExtra, QSize(194, 130))
+        << "frame " << frameExtra.width() << "x" << frameExtra.height();
+}
+
+struct EngineFileRow {
+    const char* name;
+    std::optional<std::filesystem::path> engineFile;
+    std::optional<SeenMessageBox> message; // none: the window runs
+};
+
+class EngineFileTest : public testing::TestWithParam<EngineFileRow> {};
+
+TEST_P(EngineFileTest, OnlyVersionOneThreeWithAllNineExportsRuns) {
+    const EngineFileRow& row = GetParam();
+    std::optional<FakeEngine> fake;
+    if (row.engineFile && std::filesystem::exists(*row.engineFile)) {
+        fake.emplace(*row.engineFile);
+        fake->Reset();
+    }
+    CProberDlg dialog(row.engineFile);
+    MessageBoxCloser boxes;
+    const std::unique_ptr<Poller> user = RunSteps({[&] {
+        if (!dialog.isVisible()) {
+            return false;
+        }
+        dialog.close();
+        return true;
+    }});
+    const ModalResult result = dialog.DoModal();
+    if (row.message) {
+        EXPECT_EQ(result, ModalResult::Cancel);
+        EXPECT_EQ(boxes.Seen(), std::vector<SeenMessageBox>{*row.message});
+        if (fake) {
+            EXPECT_EQ(fake->Calls(), Calls{}) << "nothing of the engine is called, VORN_Stop included";
+        }
+    } else {
+        EXPECT_EQ(result, ModalResult::Ok);
+        EXPECT_TRUE(boxes.Seen().empty());
+        ASSERT_TRUE(fake);
+        EXPECT_EQ(fake->Calls().back(), "VORN_Stop");
+    }
+}
+
+const SeenMessageBox incorrectVersion{"Incorrect DLL version", "Warning", QMessageBox::Warning};
+const SeenMessageBox errorLoading{"Error loading VORN dll", "Error", QMessageBox::Critical};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EngineFileTest,
+    testing::Values(EngineFileRow{"EngineText", FAKE_ENGINE_RECORDING, std::nullopt},
+                    EngineFileRow{"Dotted", FAKE_ENGINE_DOTTED, std::nullopt},
+                    EngineFileRow{"MajorMinorOnly", FAKE_ENGINE_MAJOR_MINOR, std::nullopt},
+                    EngineFileRow{"OtherMinor", FAKE_ENGINE_1_4_0_0, incorrectVersion},
+                    EngineFileRow{"OtherMajor", FAKE_ENGINE_2_3, incorrectVersion},
+                    EngineFileRow{"NoVersionResource", FAKE_ENGINE_UNVERSIONED, incorrectVersion},
+                    EngineFileRow{"MissingFile", "/nonexistent/libvorn.so", incorrectVersion},
+                    EngineFileRow{"NoEngineFound", std::nullopt, incorrectVersion},
+                    EngineFileRow{"WithoutDllGetVersion", FAKE_ENGINE_NO_DLLGETVERSION, errorLoading}),
+    [](const testing::TestParamInfo<EngineFileRow>& info) { return std::string(info.param.name); });
+
+TEST(ProberDlgShutdown, ReleasesTheEngineLibrary) {
+    CProberDlg dialog(std::filesystem::path(FAKE_ENGINE_DOTTED));
+    bool loadedWhileRunning = false;
+    const std::unique_ptr<Poller> user = RunSteps({[&] {
+        if (!dialog.isVisible()) {
+            return false;
+        }
+        loadedWhileRunning = IsLoaded(FAKE_ENGINE_DOTTED);
+        dialog.close();
+        return true;
+    }});
+    EXPECT_EQ(dialog.DoModal(), ModalResult::Ok);
+    EXPECT_TRUE(loadedWhileRunning);
+    EXPECT_FALSE(IsLoaded(FAKE_ENGINE_DOTTED));
+}
+
+} // namespace
