@@ -232,6 +232,36 @@ TEST_F(ConfigureModuleTest, ControlsCarryTheTemplatesTextsLimitsAndEcho) {
     });
 }
 
+TEST_F(ConfigureModuleTest, TabVisitsTheControlsInTemplateOrder) {
+    Configure(FullRecord(), [](DialogView& view) {
+        const auto firstField = [](const CIPAddressCtrl* ctrl) {
+            return ctrl->findChildren<QLineEdit*>().value(0);
+        };
+        const std::vector<QWidget*> expected{view.set,
+                                             view.cancel,
+                                             firstField(view.ip),
+                                             firstField(view.subnetMask),
+                                             firstField(view.gateway),
+                                             firstField(view.dns1),
+                                             firstField(view.dns2),
+                                             view.hostName,
+                                             view.password,
+                                             view.newPassword,
+                                             view.dhcpOn,
+                                             view.dhcpOff,
+                                             view.changePassword};
+        std::vector<QWidget*> chain;
+        for (QWidget* widget = view.dialog.nextInFocusChain(); widget != &view.dialog;
+             widget = widget->nextInFocusChain()) {
+            if (widget->focusPolicy() & Qt::TabFocus) {
+                chain.push_back(widget);
+            }
+        }
+        EXPECT_EQ(chain, expected);
+        QTest::mouseClick(view.cancel, Qt::LeftButton);
+    });
+}
+
 TEST_F(ConfigureModuleTest, TypedTextStopsAt127Characters) {
     Configure(FullRecord(), [](DialogView& view) {
         view.hostName->clear();
