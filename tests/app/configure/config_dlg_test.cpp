@@ -1,4 +1,5 @@
 #include "config_dlg.h"
+#include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
 
@@ -27,60 +28,6 @@
 
 namespace {
 
-// The dialog's controls as a user finds them: by kind, in their order down the dialog.
-struct DialogView {
-    explicit DialogView(CConfigDlg& dialog) : dialog(dialog) {
-        auto ctrls = dialog.findChildren<CIPAddressCtrl*>(Qt::FindDirectChildrenOnly);
-        auto edits = dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-        const auto byTop = [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); };
-        std::sort(ctrls.begin(), ctrls.end(), byTop);
-        std::sort(edits.begin(), edits.end(), byTop);
-        EXPECT_EQ(ctrls.size(), 5);
-        EXPECT_EQ(edits.size(), 3);
-        ip = ctrls.value(0);
-        subnetMask = ctrls.value(1);
-        gateway = ctrls.value(2);
-        dns1 = ctrls.value(3);
-        dns2 = ctrls.value(4);
-        hostName = edits.value(0);
-        password = edits.value(1);
-        newPassword = edits.value(2);
-        for (QRadioButton* const radio : dialog.findChildren<QRadioButton*>()) {
-            (radio->text() == "On" ? dhcpOn : dhcpOff) = radio;
-        }
-        changePassword = dialog.findChild<QCheckBox*>();
-        for (QPushButton* const button : dialog.findChildren<QPushButton*>()) {
-            (button->text() == "Set" ? set : cancel) = button;
-        }
-    }
-
-    // Typing goes where the focus is, as it does for a user; the first field takes the click.
-    void TypeAddress(CIPAddressCtrl* ctrl, const std::string& keys) const {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        QLineEdit* const first = ctrl->findChildren<QLineEdit*>().value(0);
-        QTest::mouseClick(first, Qt::LeftButton);
-        first->selectAll();
-        for (const char key : keys) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-        }
-    }
-
-    CConfigDlg& dialog;
-    CIPAddressCtrl* ip = nullptr;
-    CIPAddressCtrl* subnetMask = nullptr;
-    CIPAddressCtrl* gateway = nullptr;
-    CIPAddressCtrl* dns1 = nullptr;
-    CIPAddressCtrl* dns2 = nullptr;
-    QLineEdit* hostName = nullptr;
-    QLineEdit* password = nullptr;
-    QLineEdit* newPassword = nullptr;
-    QRadioButton* dhcpOn = nullptr;
-    QRadioButton* dhcpOff = nullptr;
-    QCheckBox* changePassword = nullptr;
-    QPushButton* set = nullptr;
-    QPushButton* cancel = nullptr;
-};
-
 bool IsBlank(const CIPAddressCtrl* ctrl) {
     const QList<QLineEdit*> fields = ctrl->findChildren<QLineEdit*>();
     return std::all_of(fields.begin(), fields.end(),
@@ -91,40 +38,12 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
     return std::all_of(std::begin(text), std::end(text), [](char c) { return c == '\0'; });
 }
 
-struct MessageSeen {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon;
-    bool passwordsGone;
-};
-
-// Runs the configure sequence as a double-click does, playing the user on every modal window that
-// opens: the script on the configuration dialog, OK on any message box. What reaches the engine and
-// the module list is recorded.
+// Runs the configure sequence as a double-click does, with a player on its modal windows. What
+// reaches the engine and the module list is recorded.
 class ConfigureModuleTest : public testing::Test {
 protected:
-    using Script = std::function<void(DialogView&)>;
-
-    void Configure(const VORN_ModuleScanResponseType& record, const Script& script) {
-        QTimer player;
-        QWidget* handled = nullptr;
-        QObject::connect(&player, &QTimer::timeout, [&] {
-            QWidget* const modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == handled || !modal->isVisible()) {
-                return;
-            }
-            handled = modal;
-            if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-                OnMessage(*box);
-            } else if (auto* const dialog = qobject_cast<CConfigDlg*>(modal)) {
-                DialogView view(*dialog);
-                script(view);
-            } else {
-                ADD_FAILURE() << "unexpected modal window";
-                modal->close();
-            }
-        });
-        player.start(0);
+    void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
+        const ModalPlayer player(script);
         ConfigureModule(
             record, "Configure: 00-30-11-AA-BB-CC",
             [this](const VORN_ConfigureRequestType* request) {
@@ -132,21 +51,8 @@ protected:
                 return sendResult;
             },
             [this](const ModuleMac& mac) { lastConfiguredMac = mac; });
-    }
-
-    void OnMessage(QMessageBox& box) {
-        // The dialog still exists, hidden, while its message is up.
-        bool passwordsGone = true;
-        for (QWidget* const widget : QApplication::allWidgets()) {
-            if (auto* const dialog = qobject_cast<CConfigDlg*>(widget)) {
-                const DialogView view(*dialog);
-                passwordsGone = passwordsGone && dialog->passwordEntry.empty() &&
-                                dialog->newPasswordEntry.empty() && view.password->text().isEmpty() &&
-                                view.newPassword->text().isEmpty();
-            }
-        }
-        messages.push_back({box.text(), box.windowTitle(), box.icon(), passwordsGone});
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        EXPECT_EQ(player.DialogsPlayed(), 1);
+        messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
     }
 
     const VORN_ConfigureRequestType& OnlyRequest() {
