@@ -51,7 +51,10 @@ struct DialogView {
 
     // Typing goes where the focus is, as it does for a user; the first field takes the click.
     void TypeAddress(CIPAddressCtrl* ctrl, const std::string& keys) const {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Not every platform hands the focus to a dialog that opens over another window; a user would
+        // click into it. (A transient child counts as active already, so ask for the focus itself.)
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; }));
         QLineEdit* const first = ctrl->findChildren<QLineEdit*>().value(0);
         QTest::mouseClick(first, Qt::LeftButton);
         first->selectAll();
@@ -84,12 +87,13 @@ struct MessageSeen {
 };
 
 // While it lives, runs the script on the configuration dialog when it opens and presses OK on every
-// message box, noting what the box said and whether the dialog still held a password.
+// message box, noting what the box said and whether the dialog still held a password. `base` is a
+// modal window that the test itself runs, left alone.
 class ModalPlayer {
 public:
     using Script = std::function<void(DialogView&)>;
 
-    explicit ModalPlayer(Script script) : script(std::move(script)) {
+    explicit ModalPlayer(Script script, QWidget* base = nullptr) : script(std::move(script)), base(base) {
         QObject::connect(&timer, &QTimer::timeout, [this] { Play(); });
         timer.start(0);
     }
@@ -100,7 +104,7 @@ public:
 private:
     void Play() {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled || !modal->isVisible()) {
+        if (modal == nullptr || modal == base || modal == handled || !modal->isVisible()) {
             return;
         }
         handled = modal;
@@ -132,6 +136,7 @@ private:
     }
 
     Script script;
+    QWidget* base = nullptr;
     QTimer timer;
     QWidget* handled = nullptr;
     int dialogsPlayed = 0;
