@@ -8,6 +8,7 @@
 
 #include "about_dlg.h"
 #include "app_icon.h"
+#include "configure_module.h"
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
@@ -188,9 +189,8 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
-    // FIXME: the configure sequence (configuration dialog, then VORN_SendConfigure) is to run here.
-    static_cast<void>(record);
-    static_cast<void>(caption);
+    ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
+                    [this](const ModuleMac& mac) { moduleList->SetLastConfiguredMac(mac); });
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {

@@ -1,0 +1,52 @@
+// The values of the configuration dialog that are not widgets: what the configure sequence puts in
+// before the modal run and takes out after it, and what the data exchange moves to and from the
+// controls. Plain data without a toolkit, so every rule that reads or writes it is testable without a
+// window. The dialog class derives from it; the configure sequence owns the one instance per run.
+#pragma once
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The edit boxes accept as many characters as a text field of the records can hold with its NUL.
+inline constexpr std::size_t maxTextLength = VORN_TEXT_SIZE - 1;
+
+using ConfigText = std::array<char, VORN_TEXT_SIZE>;
+
+struct ConfigDialogData {
+    // Radio indices of the DHCP group; dhcpNone checks neither button.
+    static constexpr int dhcpNone = -1;
+    static constexpr int dhcpOn = 0;
+    static constexpr int dhcpOff = 1;
+
+    int hasPassword = 0;
+    ConfigText newPasswordText{};
+    ConfigText passwordText{};
+    ConfigText hostNameText{};
+    std::uint32_t subnetMaskValue = 0;
+    std::uint32_t ipValue = 0;
+    std::uint32_t gatewayValue = 0;
+    std::uint32_t dns1Value = 0;
+    std::uint32_t dns2Value = 0;
+    std::uint8_t hostNameKnown = 0;
+    std::uint8_t subnetMaskKnown = 0;
+    std::uint8_t ipKnown = 0;
+    std::uint8_t gatewayKnown = 0;
+    std::uint8_t dns1Known = 0;
+    std::uint8_t dns2Known = 0;
+    std::string caption;
+    std::string newPasswordEntry;
+    std::string passwordEntry;
+    int dhcpChoice = dhcpNone;
+    int changePasswordChecked = 0;
+    std::string hostNameEntry;
+};
+
+// The text part of closing: each entry into its text, cut to maxTextLength, NUL-terminated.
+void CopyEntriesToTexts(ConfigDialogData& data);
+
+// Overwrites both passwords, entries and texts alike.
+void WipePasswords(ConfigDialogData& data);

@@ -1,0 +1,158 @@
+#include "config_dlg.h"
+
+#include "ip_address_ctrl.h"
+#include "secure_wipe.h"
+
+#include "app_icon.h"
+#include "dialog_templates.h"
+#include "template_builder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <span>
+
+namespace {
+
+enum ControlId {
+    setId = 1,
+    cancelId = 2,
+    ipId = 1004,
+    subnetMaskId = 1005,
+    gatewayId = 1006,
+    dns1Id = 1007,
+    dhcpOnId = 1008,
+    passwordId = 1010,
+    newPasswordId = 1011,
+    changePasswordId = 1013,
+    dns2Id = 1014,
+    hostNameId = 1015,
+};
+
+QWidget* CreateIPAddressCtrl(const ControlTemplate& control, QWidget& parent) {
+    return control.kind == ControlKind::IpAddress ? new CIPAddressCtrl(&parent) : nullptr;
+}
+
+QString ToQString(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The edit boxes take at most 127 characters, so one byte each makes a text that fits its field.
+// The entry is written in place and the transient bytes are wiped, as they may hold a password.
+void SetEntry(std::string& entry, const QLineEdit* edit) {
+    QByteArray bytes = edit->text().toLatin1();
+    SecureWipe(entry);
+    entry.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    SecureWipe(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())));
+}
+
+void LoadAddress(CIPAddressCtrl* ctrl, std::uint8_t known, std::uint32_t value) {
+    if (known == 1) {
+        ctrl->SetAddress(value);
+    } else {
+        ctrl->ClearAddress();
+        ctrl->setEnabled(false);
+    }
+}
+
+} // namespace
+
+CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent), icon(AppIcon()) {
+    const TemplateControls controls = BuildTemplate(*this, ConfigDialogTemplate(), CreateIPAddressCtrl);
+    hostNameEdit = controls.Find<QLineEdit>(hostNameId);
+    dns2Ctrl = controls.Find<CIPAddressCtrl>(dns2Id);
+    dns1Ctrl = controls.Find<CIPAddressCtrl>(dns1Id);
+    newPasswordEdit = controls.Find<QLineEdit>(newPasswordId);
+    passwordEdit = controls.Find<QLineEdit>(passwordId);
+    subnetMaskCtrl = controls.Find<CIPAddressCtrl>(subnetMaskId);
+    ipCtrl = controls.Find<CIPAddressCtrl>(ipId);
+    gatewayCtrl = controls.Find<CIPAddressCtrl>(gatewayId);
+    dhcpGroup = controls.RadioGroup(dhcpOnId);
+    changePasswordCheck = controls.Find<QCheckBox>(changePasswordId);
+
+    for (QLineEdit* const edit : {hostNameEdit, passwordEdit, newPasswordEdit}) {
+        edit->setMaxLength(static_cast<int>(maxTextLength));
+    }
+    // "Set" and "Cancel" end the dialog as a dialog's OK and Cancel buttons do.
+    connect(controls.Find<QPushButton>(setId), &QPushButton::clicked, this, &CConfigDlg::accept);
+    connect(controls.Find<QPushButton>(cancelId), &QPushButton::clicked, this, &CConfigDlg::reject);
+    connect(changePasswordCheck, &QCheckBox::clicked, this, &CConfigDlg::OnChangePasswordClicked);
+}
+
+CConfigDlg::~CConfigDlg() {
+    WipePasswords(*this);
+}
+
+DialogResult CConfigDlg::DoModal() {
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
+}
+
+void CConfigDlg::accept() {
+    DoDataExchange(DataDirection::Save);
+    QDialog::accept();
+}
+
+void CConfigDlg::done(int result) {
+    OnDestroy();
+    QDialog::done(result);
+}
+
+void CConfigDlg::DoDataExchange(DataDirection direction) {
+    if (direction == DataDirection::Load) {
+        newPasswordEdit->setText(ToQString(newPasswordEntry));
+        passwordEdit->setText(ToQString(passwordEntry));
+        // dhcpNone names no button: both stay as built, unchecked.
+        if (QAbstractButton* const chosen = dhcpGroup->button(dhcpChoice)) {
+            chosen->setChecked(true);
+        }
+        changePasswordCheck->setChecked(changePasswordChecked == 1);
+        hostNameEdit->setText(ToQString(hostNameEntry));
+    } else {
+        SetEntry(newPasswordEntry, newPasswordEdit);
+        SetEntry(passwordEntry, passwordEdit);
+        dhcpChoice = dhcpGroup->checkedId();
+        changePasswordChecked = changePasswordCheck->isChecked() ? 1 : 0;
+        SetEntry(hostNameEntry, hostNameEdit);
+    }
+}
+
+void CConfigDlg::OnInitDialog() {
+    DoDataExchange(DataDirection::Load);
+    setWindowIcon(icon);
+    setWindowTitle(ToQString(caption));
+    if (hostNameKnown == 1) {
+        hostNameEdit->setText(QString::fromLatin1(hostNameText.data()));
+    } else {
+        hostNameEdit->setEnabled(false);
+    }
+    LoadAddress(subnetMaskCtrl, subnetMaskKnown, subnetMaskValue);
+    LoadAddress(ipCtrl, ipKnown, ipValue);
+    LoadAddress(gatewayCtrl, gatewayKnown, gatewayValue);
+    LoadAddress(dns1Ctrl, dns1Known, dns1Value);
+    LoadAddress(dns2Ctrl, dns2Known, dns2Value);
+    if (hasPassword == 0) {
+        passwordEdit->setReadOnly(true);
+    }
+    newPasswordEdit->setReadOnly(true);
+}
+
+void CConfigDlg::OnChangePasswordClicked() {
+    DoDataExchange(DataDirection::Save);
+    newPasswordEdit->setReadOnly(changePasswordChecked != 1);
+}
+
+void CConfigDlg::OnDestroy() {
+    subnetMaskValue = subnetMaskCtrl->GetAddress();
+    ipValue = ipCtrl->GetAddress();
+    gatewayValue = gatewayCtrl->GetAddress();
+    dns1Value = dns1Ctrl->GetAddress();
+    dns2Value = dns2Ctrl->GetAddress();
+    CopyEntriesToTexts(*this);
+    // The boxes go with the window; their texts must not outlive it in the hidden widgets.
+    passwordEdit->clear();
+    newPasswordEdit->clear();
+}

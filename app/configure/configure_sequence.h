@@ -1,0 +1,36 @@
+// The configure sequence around the configuration dialog, apart from any toolkit: fill the dialog's
+// members from one module's answer, run the dialog, and after "Set" build the request, check the host
+// name, remember the module as the last configured one and hand the request to the engine. The modal
+// run, the engine's send, the list's memory of the last MAC and the message box come in as functions,
+// so the caller chooses the real ones and a test its own. Runs on the user-interface thread. Both
+// passwords are wiped from the members and from the request before the sequence returns.
+#pragma once
+
+#include "config_dialog_data.h"
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+inline constexpr const char* illegalHostNameMessage = "Illegal hostname! Configuration was NOT downloaded!";
+inline constexpr const char* tooLongMessage = "Configuration is too long! Configuration was NOT downloaded!";
+
+enum class DialogResult { Ok, Cancel };
+
+using ModuleMac = std::array<std::uint8_t, VORN_MAC_SIZE>;
+
+struct ConfigureActions {
+    // Returns 1 when the engine sent the request and 0 when it did not.
+    std::function<std::int32_t(const VORN_ConfigureRequestType*)> sendConfigure;
+    std::function<void(const ModuleMac&)> setLastConfiguredMac;
+    std::function<void(const std::string&)> showMessage;
+};
+
+// `dialog` is the dialog's data, constructed by the caller for this one run; `runModal` shows the
+// dialog and leaves the values at closing in `dialog`.
+void RunConfigureSequence(ConfigDialogData& dialog, const VORN_ModuleScanResponseType& record,
+                          const std::string& caption, const std::function<DialogResult()>& runModal,
+                          const ConfigureActions& actions);

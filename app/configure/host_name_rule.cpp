@@ -1,0 +1,16 @@
+#include "host_name_rule.h"
+
+#include <algorithm>
+
+namespace {
+
+// Written out rather than with <cctype>, whose answers for bytes above 127 depend on the locale.
+bool IsHostNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+} // namespace
+
+bool IsLegalHostName(std::string_view hostName) {
+    return std::ranges::all_of(hostName, IsHostNameByte);
+}

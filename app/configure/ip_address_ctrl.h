@@ -1,0 +1,36 @@
+// The IP address control of the configuration dialog: four fields of 0 to 255 with dots between,
+// holding one 32-bit address whose first field is the most significant byte, as the records carry it.
+// Typing a third digit or a dot moves on to the next field; Backspace at the start of a field and the
+// arrow keys at its edges move back and forth. Values above 255 cannot be entered, a blank field reads
+// as 0, and the control takes one stop in the dialog's tab order. Used on the user-interface thread.
+#pragma once
+
+#include <QFrame>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class QLineEdit;
+
+class CIPAddressCtrl : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit CIPAddressCtrl(QWidget* parent = nullptr);
+
+    void SetAddress(std::uint32_t address);
+    void ClearAddress();
+    [[nodiscard]] std::uint32_t GetAddress() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Landing { SelectAll, AtEnd };
+
+    void OnFieldEdited(std::size_t index);
+    void MoveTo(std::size_t index, Landing landing);
+
+    std::array<QLineEdit*, 4> fields{};
+};

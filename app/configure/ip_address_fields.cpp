@@ -1,0 +1,49 @@
+#include "ip_address_fields.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The caller keeps the text to at most three digits, so the sum cannot overflow.
+unsigned DigitsValue(std::string_view digits) {
+    unsigned value = 0;
+    for (const char c : digits) {
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+bool IsAcceptableFieldText(std::string_view text) {
+    if (text.size() > ipFieldDigits) {
+        return false;
+    }
+    return std::ranges::all_of(text, IsDigit) && DigitsValue(text) <= 255;
+}
+
+std::uint8_t FieldValue(std::string_view text) {
+    return static_cast<std::uint8_t>(DigitsValue(text.substr(0, ipFieldDigits)));
+}
+
+bool DigitMovesOn(std::size_t length, std::size_t cursor) {
+    return length == ipFieldDigits && cursor == ipFieldDigits;
+}
+
+bool DotMovesOn(std::size_t length, std::size_t cursor, bool hasSelection) {
+    return length > 0 && cursor > 0 && !hasSelection;
+}
+
+IPAddressOctets SplitAddress(std::uint32_t address) {
+    return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
+            static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
+}
+
+std::uint32_t JoinAddress(const IPAddressOctets& octets) {
+    return static_cast<std::uint32_t>(octets[0]) << 24 | static_cast<std::uint32_t>(octets[1]) << 16 |
+           static_cast<std::uint32_t>(octets[2]) << 8 | static_cast<std::uint32_t>(octets[3]);
+}

@@ -1,0 +1,479 @@
+#include "config_dlg.h"
+#include "config_dlg_driver.h"
+#include "configure_module.h"
+#include "ip_address_ctrl.h"
+
+#include "module_record.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsBlank(const CIPAddressCtrl* ctrl) {
+    const QList<QLineEdit*> fields = ctrl->findChildren<QLineEdit*>();
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const QLineEdit* field) { return field->text().isEmpty(); });
+}
+
+bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
+    return std::all_of(std::begin(text), std::end(text), [](char c) { return c == '\0'; });
+}
+
+// Runs the configure sequence as a double-click does, with a player on its modal windows. What
+// reaches the engine and the module list is recorded.
+class ConfigureModuleTest : public testing::Test {
+protected:
+    void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
+        const ModalPlayer player(script);
+        ConfigureModule(
+            record, "Configure: 00-30-11-AA-BB-CC",
+            [this](const VORN_ConfigureRequestType* request) {
+                requests.push_back(*request);
+                return sendResult;
+            },
+            [this](const ModuleMac& mac) { lastConfiguredMac = mac; });
+        EXPECT_EQ(player.DialogsPlayed(), 1);
+        messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
+    }
+
+    const VORN_ConfigureRequestType& OnlyRequest() {
+        EXPECT_EQ(requests.size(), 1u);
+        if (requests.empty()) {
+            requests.emplace_back();
+        }
+        return requests.front();
+    }
+
+    std::int32_t sendResult = 1;
+    std::vector<VORN_ConfigureRequestType> requests;
+    std::optional<ModuleMac> lastConfiguredMac;
+    std::vector<MessageSeen> messages;
+};
+
+const ModuleMac moduleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
+
+TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
+    Configure(FullRecord(), [](DialogView& view) {
+        EXPECT_EQ(view.dialog.windowTitle(), "Configure: 00-30-11-AA-BB-CC");
+        for (CIPAddressCtrl* const ctrl : {view.ip, view.subnetMask, view.gateway, view.dns1, view.dns2}) {
+            EXPECT_TRUE(ctrl->isEnabled());
+        }
+        EXPECT_EQ(view.ip->GetAddress(), 0xC0A80014u);
+        EXPECT_EQ(view.subnetMask->GetAddress(), 0xFFFFFF00u);
+        EXPECT_EQ(view.gateway->GetAddress(), 0xC0A80001u);
+        EXPECT_EQ(view.dns1->GetAddress(), 0xC0A80002u);
+        EXPECT_EQ(view.dns2->GetAddress(), 0xC0A80003u);
+        EXPECT_TRUE(view.hostName->isEnabled());
+        EXPECT_EQ(view.hostName->text(), "node1");
+        EXPECT_TRUE(view.dhcpOn->isChecked());
+        EXPECT_FALSE(view.dhcpOff->isChecked());
+        EXPECT_FALSE(view.password->isReadOnly());
+        EXPECT_TRUE(view.password->text().isEmpty());
+        EXPECT_TRUE(view.newPassword->isReadOnly());
+        EXPECT_TRUE(view.newPassword->text().isEmpty());
+        EXPECT_FALSE(view.changePassword->isChecked());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    const VORN_ConfigureRequestType& request = OnlyRequest();
+    EXPECT_TRUE(std::equal(moduleMac.begin(), moduleMac.end(), request.mac));
+    EXPECT_EQ(request.ip, 0xC0A80014u);
+    EXPECT_EQ(request.subnetMask, 0xFFFFFF00u);
+    EXPECT_EQ(request.gateway, 0xC0A80001u);
+    EXPECT_EQ(request.dns1, 0xC0A80002u);
+    EXPECT_EQ(request.dns2, 0xC0A80003u);
+    EXPECT_EQ(request.dhcp, 1);
+    EXPECT_STREQ(request.hostName, "node1");
+    EXPECT_STREQ(request.password, "");
+    EXPECT_EQ(request.changePassword, 0);
+    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConfigureModuleTest, ControlsCarryTheTemplatesTextsLimitsAndEcho) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QStringList labels;
+        for (const QLabel* const label : view.dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            labels << label->text();
+        }
+        labels.sort();
+        EXPECT_EQ(labels, (QStringList{"Default gateway:", "Hostname:", "IP address:", "New password:",
+                                       "Password:", "Primary DNS:", "Secondary DNS:", "Subnet mask:"}));
+        QStringList groups;
+        for (const QGroupBox* const group : view.dialog.findChildren<QGroupBox*>()) {
+            groups << group->title();
+        }
+        groups.sort();
+        EXPECT_EQ(groups, (QStringList{"DHCP", "Ethernet configuration"}));
+        EXPECT_EQ(view.changePassword->text(), "Change password");
+        EXPECT_TRUE(view.set->isDefault());
+        EXPECT_EQ(view.cancel->text(), "Cancel");
+        for (const QLineEdit* const edit : {view.hostName, view.password, view.newPassword}) {
+            EXPECT_EQ(edit->maxLength(), 127);
+        }
+        EXPECT_EQ(view.hostName->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(view.password->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(view.newPassword->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(view.dialog.windowIcon().isNull());
+        EXPECT_TRUE(view.dialog.windowIcon().availableSizes().contains(QSize(16, 16)));
+        QTest::mouseClick(view.cancel, Qt::LeftButton);
+    });
+}
+
+TEST_F(ConfigureModuleTest, TabVisitsTheControlsInTemplateOrder) {
+    Configure(FullRecord(), [](DialogView& view) {
+        const auto firstField = [](const CIPAddressCtrl* ctrl) {
+            return ctrl->findChildren<QLineEdit*>().value(0);
+        };
+        const std::vector<QWidget*> expected{view.set,
+                                             view.cancel,
+                                             firstField(view.ip),
+                                             firstField(view.subnetMask),
+                                             firstField(view.gateway),
+                                             firstField(view.dns1),
+                                             firstField(view.dns2),
+                                             view.hostName,
+                                             view.password,
+                                             view.newPassword,
+                                             view.dhcpOn,
+                                             view.dhcpOff,
+                                             view.changePassword};
+        std::vector<QWidget*> chain;
+        for (QWidget* widget = view.dialog.nextInFocusChain(); widget != &view.dialog;
+             widget = widget->nextInFocusChain()) {
+            if (widget->focusPolicy() & Qt::TabFocus) {
+                chain.push_back(widget);
+            }
+        }
+        EXPECT_EQ(chain, expected);
+        QTest::mouseClick(view.cancel, Qt::LeftButton);
+    });
+}
+
+TEST_F(ConfigureModuleTest, TypedTextStopsAt127Characters) {
+    Configure(FullRecord(), [](DialogView& view) {
+        view.hostName->clear();
+        QTest::keyClicks(view.hostName, QString(130, 'h'));
+        EXPECT_EQ(view.hostName->text().size(), 127);
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(std::string(OnlyRequest().hostName), std::string(127, 'h'));
+}
+
+TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankDisabledAndSentAsZero) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dns2Valid = 0;
+    Configure(record, [](DialogView& view) {
+        EXPECT_FALSE(view.dns2->isEnabled());
+        EXPECT_TRUE(IsBlank(view.dns2));
+        EXPECT_TRUE(view.dns1->isEnabled());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dns2, 0u);
+    EXPECT_EQ(OnlyRequest().dns1, 0xC0A80002u);
+}
+
+TEST_F(ConfigureModuleTest, MissingHostNameIsEmptyDisabledAndSentEmpty) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.hostNameValid = 0;
+    Configure(record, [](DialogView& view) {
+        EXPECT_FALSE(view.hostName->isEnabled());
+        EXPECT_TRUE(view.hostName->text().isEmpty());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_STREQ(OnlyRequest().hostName, "");
+}
+
+struct ProtectionCase {
+    const char* name;
+    std::uint8_t passwordEnabled;
+    std::uint8_t passwordEnabledValid;
+};
+
+void PrintTo(const ProtectionCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnprotectedModuleTest : public ConfigureModuleTest,
+                              public testing::WithParamInterface<ProtectionCase> {};
+
+TEST_P(UnprotectedModuleTest, PasswordBoxIsReadOnlyAndSendsNone) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.passwordEnabled = GetParam().passwordEnabled;
+    record.passwordEnabledValid = GetParam().passwordEnabledValid;
+    Configure(record, [](DialogView& view) {
+        EXPECT_TRUE(view.password->isReadOnly());
+        QTest::keyClicks(view.password, "secret");
+        EXPECT_TRUE(view.password->text().isEmpty());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_STREQ(OnlyRequest().password, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Protection, UnprotectedModuleTest,
+                         testing::Values(ProtectionCase{"Off", 0, 1}, ProtectionCase{"Missing", 0xFF, 0}),
+                         [](const testing::TestParamInfo<ProtectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ConfigureModuleTest, ProtectedModuleSendsTheTypedPassword) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::keyClicks(view.password, "secret");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_STREQ(OnlyRequest().password, "secret");
+}
+
+TEST_F(ConfigureModuleTest, DhcpNeitherOnNorOffSelectsOn) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcp = 0xFF;
+    Configure(record, [](DialogView& view) {
+        EXPECT_TRUE(view.dhcpOn->isChecked());
+        EXPECT_FALSE(view.dhcpOff->isChecked());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dhcp, 1);
+}
+
+TEST_F(ConfigureModuleTest, UntouchedDhcpOfAModuleWithoutOneSendsOff) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcpValid = 0;
+    Configure(record, [](DialogView& view) {
+        EXPECT_TRUE(view.dhcpOff->isChecked());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dhcp, 0);
+}
+
+TEST_F(ConfigureModuleTest, ChoosingOffSendsOff) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
+        EXPECT_FALSE(view.dhcpOn->isChecked());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dhcp, 0);
+}
+
+TEST_F(ConfigureModuleTest, NewPasswordTypedThenUncheckedIsNotSent) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::mouseClick(view.changePassword, Qt::LeftButton);
+        EXPECT_FALSE(view.newPassword->isReadOnly());
+        QTest::keyClicks(view.newPassword, "fresh");
+        QTest::mouseClick(view.changePassword, Qt::LeftButton);
+        EXPECT_TRUE(view.newPassword->isReadOnly());
+        EXPECT_EQ(view.newPassword->text(), "fresh");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().changePassword, 0);
+    EXPECT_TRUE(AllZero(OnlyRequest().newPassword));
+}
+
+TEST_F(ConfigureModuleTest, NewPasswordIsReadOnlyUntilChecked) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::keyClicks(view.newPassword, "early");
+        EXPECT_TRUE(view.newPassword->text().isEmpty());
+        QTest::mouseClick(view.changePassword, Qt::LeftButton);
+        QTest::keyClicks(view.newPassword, "fresh");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().changePassword, 1);
+    EXPECT_STREQ(OnlyRequest().newPassword, "fresh");
+}
+
+TEST_F(ConfigureModuleTest, CheckedWithAnEmptyNewPasswordSendsAnEmptyOne) {
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::mouseClick(view.changePassword, Qt::LeftButton);
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().changePassword, 1);
+    EXPECT_STREQ(OnlyRequest().newPassword, "");
+}
+
+TEST_F(ConfigureModuleTest, TypedAllOnesGatewayIsSentAsAllOnes) {
+    Configure(FullRecord(), [](DialogView& view) {
+        view.TypeAddress(view.gateway, "255.255.255.255");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().gateway, 0xFFFFFFFFu);
+}
+
+TEST_F(ConfigureModuleTest, TypedAddressIsSent) {
+    Configure(FullRecord(), [](DialogView& view) {
+        view.TypeAddress(view.ip, "10.0.0.99");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().ip, 0x0A000063u);
+}
+
+TEST_F(ConfigureModuleTest, EnterConfirmsLikeSet) {
+    Configure(FullRecord(), [](DialogView& view) {
+        view.hostName->clear();
+        QTest::keyClicks(view.hostName, "plc_01");
+        QTest::keyClick(view.hostName, Qt::Key_Return);
+    });
+    EXPECT_STREQ(OnlyRequest().hostName, "plc_01");
+}
+
+struct CancelCase {
+    const char* name;
+    std::function<void(DialogView&)> cancel;
+};
+
+void PrintTo(const CancelCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CancelTest : public ConfigureModuleTest, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, SendsNothingAndKeepsTheLastConfiguredMac) {
+    Configure(FullRecord(), [](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); });
+    const ModuleMac before = lastConfiguredMac.value_or(ModuleMac{});
+    VORN_ModuleScanResponseType other = FullRecord();
+    other.mac[5] = 0xDD;
+    Configure(other, [this](DialogView& view) {
+        view.hostName->clear();
+        QTest::keyClicks(view.hostName, "edited");
+        QTest::keyClicks(view.password, "secret");
+        view.TypeAddress(view.ip, "10.0.0.99");
+        GetParam().cancel(view);
+    });
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(lastConfiguredMac, before);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CancelTest,
+    testing::Values(
+        CancelCase{"CancelButton", [](DialogView& view) { QTest::mouseClick(view.cancel, Qt::LeftButton); }},
+        CancelCase{"EscapeKey", [](DialogView& view) { QTest::keyClick(&view.dialog, Qt::Key_Escape); }},
+        CancelCase{"CloseBox", [](DialogView& view) { view.dialog.close(); }}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigureModuleTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
+    Configure(FullRecord(), [](DialogView& view) {
+        view.hostName->clear();
+        QTest::keyClicks(view.hostName, "plc-01");
+        QTest::keyClicks(view.password, "secret");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(lastConfiguredMac.has_value());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Illegal hostname! Configuration was NOT downloaded!");
+    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages[0].passwordsGone);
+}
+
+TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
+    sendResult = 0;
+    Configure(FullRecord(), [](DialogView& view) {
+        QTest::keyClicks(view.password, QString(120, 'p'));
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
+    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(messages[0].passwordsGone);
+}
+
+// The dialog on its own: the members at closing, whichever button ended it.
+class ConfigDlgClosingTest : public testing::Test {
+protected:
+    ConfigDlgClosingTest() {
+        dialog.ipKnown = 1;
+        dialog.ipValue = 0xC0A80014;
+        dialog.hostNameKnown = 1;
+        std::strcpy(dialog.hostNameText.data(), "node1");
+        dialog.dhcpChoice = ConfigDialogData::dhcpOff;
+        dialog.hasPassword = 1;
+    }
+
+    void Run(const std::function<void(DialogView&)>& script) {
+        QTimer::singleShot(0, [&] {
+            DialogView view(dialog);
+            script(view);
+        });
+        result = dialog.DoModal();
+    }
+
+    CConfigDlg dialog;
+    DialogResult result = DialogResult::Ok;
+};
+
+TEST_F(ConfigDlgClosingTest, CancelStillTakesTheAddressesAtClosing) {
+    Run([](DialogView& view) {
+        view.TypeAddress(view.ip, "10.0.0.99");
+        QTest::mouseClick(view.cancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, DialogResult::Cancel);
+    EXPECT_EQ(dialog.ipValue, 0x0A000063u);
+    EXPECT_EQ(dialog.subnetMaskValue, 0u); // disabled and cleared
+    // No "Set", so the host name box was never saved into its entry.
+    EXPECT_STREQ(dialog.hostNameText.data(), "");
+}
+
+TEST_F(ConfigDlgClosingTest, CancelTakesTheEntriesOfTheLastSave) {
+    Run([](DialogView& view) {
+        view.hostName->clear();
+        QTest::keyClicks(view.hostName, "plc_01");
+        QTest::mouseClick(view.changePassword, Qt::LeftButton);
+        QTest::mouseClick(view.cancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, DialogResult::Cancel);
+    EXPECT_STREQ(dialog.hostNameText.data(), "plc_01");
+    EXPECT_EQ(dialog.changePasswordChecked, 1);
+}
+
+TEST_F(ConfigDlgClosingTest, SetTakesEverything) {
+    Run([](DialogView& view) {
+        QTest::keyClicks(view.password, "secret");
+        QTest::mouseClick(view.dhcpOn, Qt::LeftButton);
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, DialogResult::Ok);
+    EXPECT_STREQ(dialog.passwordText.data(), "secret");
+    EXPECT_STREQ(dialog.hostNameText.data(), "node1");
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpOn);
+    EXPECT_EQ(dialog.ipValue, 0xC0A80014u);
+}
+
+TEST_F(ConfigDlgClosingTest, NoDhcpChoiceChecksNeitherButton) {
+    dialog.dhcpChoice = ConfigDialogData::dhcpNone;
+    Run([](DialogView& view) {
+        EXPECT_FALSE(view.dhcpOn->isChecked());
+        EXPECT_FALSE(view.dhcpOff->isChecked());
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpNone);
+}
+
+TEST_F(ConfigDlgClosingTest, HostNameBytesAbove127RoundTrip) {
+    std::strcpy(dialog.hostNameText.data(), "caf\xE9");
+    Run([](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); });
+    EXPECT_STREQ(dialog.hostNameText.data(), "caf\xE9");
+}
+
+} // namespace

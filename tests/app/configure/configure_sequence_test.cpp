@@ -1,0 +1,157 @@
+#include "configure_sequence.h"
+
+#include "module_record.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
+    return std::all_of(std::begin(text), std::end(text), [](char c) { return c == '\0'; });
+}
+
+void SetEntries(ConfigDialogData& data, const std::string& hostName) {
+    data.passwordEntry = "secret";
+    data.newPasswordEntry = "fresh";
+    data.changePasswordChecked = 1;
+    data.hostNameEntry = hostName;
+    CopyEntriesToTexts(data);
+}
+
+// Records what the sequence does with the engine, the list and the message box, in order.
+class ConfigureSequenceTest : public testing::Test {
+protected:
+    ConfigureSequenceTest() {
+        actions.sendConfigure = [this](const VORN_ConfigureRequestType* request) {
+            events.push_back("send");
+            sent = *request;
+            sentRequest = request;
+            return sendResult;
+        };
+        actions.setLastConfiguredMac = [this](const ModuleMac& mac) {
+            events.push_back("mac");
+            lastMac = mac;
+        };
+        actions.showMessage = [this](const std::string& text) {
+            events.push_back("message");
+            messages.push_back(text);
+            // The request is still alive on the sequence's stack while its message is up.
+            if (sentRequest != nullptr) {
+                passwordsWipedBeforeMessage =
+                    AllZero(sentRequest->password) && AllZero(sentRequest->newPassword);
+            }
+        };
+    }
+
+    // Runs the sequence on FullRecord with a modal run that plays the user.
+    void Run(const std::function<DialogResult(ConfigDialogData&)>& user) {
+        RunConfigureSequence(
+            dialog, FullRecord(), "Configure: 00-30-11-AA-BB-CC", [&] { return user(dialog); }, actions);
+    }
+
+    ConfigDialogData dialog;
+    ConfigureActions actions;
+    std::int32_t sendResult = 1;
+    std::vector<std::string> events;
+    std::vector<std::string> messages;
+    std::optional<VORN_ConfigureRequestType> sent;
+    const VORN_ConfigureRequestType* sentRequest = nullptr;
+    std::optional<ModuleMac> lastMac;
+    std::optional<bool> passwordsWipedBeforeMessage;
+};
+
+TEST_F(ConfigureSequenceTest, TheDialogOpensFilledWithTheCaption) {
+    Run([](ConfigDialogData& data) {
+        EXPECT_EQ(data.caption, "Configure: 00-30-11-AA-BB-CC");
+        EXPECT_EQ(data.ipKnown, 1);
+        EXPECT_EQ(data.ipValue, 0xC0A80014u);
+        EXPECT_EQ(data.dhcpChoice, ConfigDialogData::dhcpOn);
+        return DialogResult::Cancel;
+    });
+}
+
+TEST_F(ConfigureSequenceTest, SetRemembersTheMacThenSends) {
+    Run([](ConfigDialogData& data) {
+        data.ipValue = 0xC0A80063;
+        SetEntries(data, "plc_01");
+        return DialogResult::Ok;
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"mac", "send"}));
+    ASSERT_TRUE(lastMac.has_value());
+    EXPECT_EQ(*lastMac, (ModuleMac{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_TRUE(std::equal(lastMac->begin(), lastMac->end(), sent->mac));
+    EXPECT_EQ(sent->ip, 0xC0A80063u);
+    EXPECT_STREQ(sent->password, "secret");
+    EXPECT_EQ(sent->changePassword, 1);
+    EXPECT_STREQ(sent->newPassword, "fresh");
+    EXPECT_STREQ(sent->hostName, "plc_01");
+}
+
+TEST_F(ConfigureSequenceTest, CancelSendsNothingAndRemembersNothing) {
+    Run([](ConfigDialogData& data) {
+        SetEntries(data, "plc_01");
+        return DialogResult::Cancel;
+    });
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ConfigureSequenceTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
+    Run([](ConfigDialogData& data) {
+        SetEntries(data, "plc-01");
+        return DialogResult::Ok;
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"message"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Illegal hostname! Configuration was NOT downloaded!"}));
+    EXPECT_FALSE(lastMac.has_value());
+}
+
+TEST_F(ConfigureSequenceTest, RefusedRequestShowsTheTooLongMessage) {
+    sendResult = 0;
+    Run([](ConfigDialogData& data) {
+        SetEntries(data, std::string(100, 'h'));
+        return DialogResult::Ok;
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"mac", "send", "message"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Configuration is too long! Configuration was NOT downloaded!"}));
+    EXPECT_EQ(passwordsWipedBeforeMessage, true);
+}
+
+TEST_F(ConfigureSequenceTest, NoPasswordIsKeptAfterSet) {
+    Run([](ConfigDialogData& data) {
+        SetEntries(data, "plc_01");
+        return DialogResult::Ok;
+    });
+    EXPECT_EQ(dialog.passwordEntry, "");
+    EXPECT_EQ(dialog.newPasswordEntry, "");
+    EXPECT_EQ(std::string(dialog.passwordText.data()), "");
+    EXPECT_EQ(std::string(dialog.newPasswordText.data()), "");
+    EXPECT_EQ(std::string(dialog.hostNameText.data()), "plc_01");
+}
+
+TEST_F(ConfigureSequenceTest, NoPasswordIsKeptAfterCancelOrRefusal) {
+    for (const char* hostName : {"plc_01", "plc-01"}) {
+        for (const DialogResult result : {DialogResult::Cancel, DialogResult::Ok}) {
+            ConfigDialogData data;
+            RunConfigureSequence(
+                data, FullRecord(), "caption",
+                [&] {
+                    SetEntries(data, hostName);
+                    return result;
+                },
+                actions);
+            EXPECT_EQ(data.passwordEntry, "") << hostName;
+            EXPECT_EQ(data.newPasswordEntry, "") << hostName;
+            EXPECT_EQ(std::string(data.passwordText.data()), "") << hostName;
+            EXPECT_EQ(std::string(data.newPasswordText.data()), "") << hostName;
+        }
+    }
+}
+
+} // namespace

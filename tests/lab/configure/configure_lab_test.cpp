@@ -1,0 +1,164 @@
+// The configuration of a module through the real program and engine, against vorn-sim in the lab's
+// field: the main window runs offscreen in the station, the user is played with QTest, and what the
+// module answered is read back from the simulator's log.
+//
+//   station (this test: CProberDlg, libvorn.so)  ==== veth ====  field (vorn-sim, one module)
+#include "config_dlg_driver.h"
+#include "lab_environment.h"
+#include "prober_dlg.h"
+#include "temp_directory.h"
+#include "vorn_list_ctrl.h"
+#include "vorn_sim_process.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lab {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto limit = 20000ms;
+constexpr int ipColumn = 0;
+constexpr int macColumn = 6;
+constexpr const char* moduleMacText = "02-56-53-00-00-01";
+
+// One module, protected by the password "right" when `password` is.
+std::string FieldFile(const std::string& password) {
+    return "module\n"
+           "mac = 02-56-53-00-00-01\n"
+           "ip = 198.18.0.1\n"
+           "sn = 255.255.255.0\n"
+           "gw = 198.18.0.254\n"
+           "fb type = CANopen\n"
+           "module version = 2.05.300\n"
+           "protocol version = 1.10\n"
+           "dhcp = off\n"
+           "hn = node1\n"
+           "password = " +
+           password + "\n";
+}
+
+class ConfigureLabTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<LabEnvironment> read = ReadLabEnvironment();
+        ASSERT_TRUE(read) << "run through scripts/lab";
+        environment = *read;
+    }
+
+    [[nodiscard]] std::optional<ChildProcess> StartField(const std::string& password) {
+        return StartVornSim(environment.fields[0].namespaceName,
+                            {"--field", files.Write("field.txt", FieldFile(password)), "--log", LogPath()},
+                            limit);
+    }
+
+    [[nodiscard]] std::string LogPath() const { return (files.Path() / "sim.log").string(); }
+
+    // Runs the main window with the engine under test and plays the user from inside its modal run.
+    void RunWindow(const std::function<void(CProberDlg&)>& user) {
+        CProberDlg window(std::filesystem::path(VORN_LIBRARY_PATH));
+        QTimer::singleShot(0, [&] {
+            user(window);
+            window.close();
+        });
+        EXPECT_EQ(window.DoModal(), ModalResult::Ok);
+    }
+
+    // Waits until the list shows exactly one row, the module's, with this IP text.
+    static bool WaitForModule(const CVornListCtrl& list, const std::string& ipText) {
+        return QTest::qWaitFor([&] { return list.RowCount() == 1 && list.RowText(0, ipColumn) == ipText; },
+                               static_cast<int>(limit.count()));
+    }
+
+    static QPushButton* ScanButton(const CProberDlg& window) {
+        for (QPushButton* const button : window.findChildren<QPushButton*>()) {
+            if (button->text() == "Scan") {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no Scan button";
+        return nullptr;
+    }
+
+    static void DoubleClickModule(CVornListCtrl& list) {
+        const QRect rect = list.visualItemRect(list.topLevelItem(0));
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                           {list.columnViewportPosition(0) + 5, rect.center().y()});
+    }
+
+    LabEnvironment environment;
+    TempDirectory files;
+};
+
+TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
+    std::optional<ChildProcess> sim = StartField("");
+    ASSERT_TRUE(sim);
+    RunWindow([](CProberDlg& window) {
+        CVornListCtrl& list = window.ModuleList();
+        ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
+        ASSERT_EQ(list.RowText(0, macColumn), moduleMacText);
+        const ModalPlayer player(
+            [](DialogView& view) {
+                EXPECT_EQ(view.dialog.windowTitle(), QString("Configure: ") + moduleMacText);
+                view.TypeAddress(view.ip, "198.18.0.77");
+                QTest::mouseClick(view.set, Qt::LeftButton);
+            },
+            &window);
+        DoubleClickModule(list);
+        EXPECT_EQ(player.DialogsPlayed(), 1);
+        EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
+        EXPECT_TRUE(player.Messages().empty());
+    });
+    const std::string log = files.Read("sim.log");
+    EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"Reconfigured: "), std::string::npos) << log;
+}
+
+TEST_F(ConfigureLabTest, WrongPasswordGivesExactlyOneWarning) {
+    std::optional<ChildProcess> sim = StartField("right");
+    ASSERT_TRUE(sim);
+    std::vector<MessageSeen> messages;
+    RunWindow([&messages](CProberDlg& window) {
+        CVornListCtrl& list = window.ModuleList();
+        ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
+        const ModalPlayer player(
+            [](DialogView& view) {
+                EXPECT_FALSE(view.password->isReadOnly());
+                QTest::keyClicks(view.password, "wrong");
+                view.TypeAddress(view.ip, "198.18.0.77");
+                QTest::mouseClick(view.set, Qt::LeftButton);
+            },
+            &window);
+        DoubleClickModule(list);
+        EXPECT_EQ(player.DialogsPlayed(), 1);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !player.Messages().empty(); }, static_cast<int>(limit.count())));
+        // The module answers a new scan after anything it sent before: once the answer is listed, no
+        // second warning can still be on its way.
+        QTest::mouseClick(ScanButton(window), Qt::LeftButton);
+        EXPECT_TRUE(WaitForModule(list, "198.18.0.1"));
+        messages = player.Messages();
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Invalid password");
+    EXPECT_EQ(messages[0].caption, "Warning");
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    const std::string log = files.Read("sim.log");
+    EXPECT_NE(log.find("\"Invalid Password: "), std::string::npos) << log;
+}
+
+} // namespace
+} // namespace lab
