@@ -62,8 +62,10 @@ e2e_end() {
         eval "$cleanup"
     done
     desktop_stop
-    if [ "$status" -eq 0 ]; then
-        rm -rf "$e2e_dir"
+    if grep -q " $e2e_dir/" /proc/self/mountinfo; then
+        echo "e2e: file systems are still mounted in $e2e_dir: it stays" >&2
+    elif [ "$status" -eq 0 ]; then
+        rm -rf --one-file-system "$e2e_dir"
     else
         echo "e2e: the test's files stay in $e2e_dir" >&2
     fi

@@ -9,10 +9,11 @@
 field_log=
 field_file=
 field_pid=
+field_program=() # how to run vorn-sim; the installed one unless a test says otherwise
 
 # e2e_mixed_field FILE
 e2e_mixed_field() {
-    "$E2E_INSTALL_PREFIX/bin/vorn-sim" --modules 20 --seed 7 --dump |
+    "${field_program[@]:-$E2E_INSTALL_PREFIX/bin/vorn-sim}" --modules 20 --seed 7 --dump |
         awk '/^module$/ { i++ }
              /^ip = / { $0 = "ip = 198.18.0." (((7 * (i + 18)) % 20) * 12 + 3) }
              { print }' >"$1"
@@ -23,8 +24,8 @@ e2e_mixed_field() {
 field_start() {
     field_file=$1
     field_log="$e2e_dir/field.log"
-    ip netns exec "$LAB_FIELD" "$E2E_INSTALL_PREFIX/bin/vorn-sim" --field "$field_file" --log "$field_log" \
-        >"$e2e_dir/vorn-sim.out" 2>&1 &
+    ip netns exec "$LAB_FIELD" "${field_program[@]:-$E2E_INSTALL_PREFIX/bin/vorn-sim}" --field "$field_file" \
+        --log "$field_log" >"$e2e_dir/vorn-sim.out" 2>&1 &
     field_pid=$!
     e2e_on_end field_stop
     e2e_wait_for "vorn-sim to listen" grep -q '^vorn-sim: listening' "$e2e_dir/vorn-sim.out"
