@@ -4,7 +4,9 @@
 # e2e_mixed_field writes twenty modules of the kinds vorn-sim generates (with and without DHCP,
 # password, host name and DNS servers), with addresses in an order of their own: the list's order by
 # IP then differs from its order by MAC, from the order of the answers, and from the order of the IP
-# texts (198.18.0.111 sorts before 198.18.0.15 as text, after it as an address).
+# texts (198.18.0.111 sorts before 198.18.0.15 as text, after it as an address). Host names take "_"
+# for vorn-sim's "-", which Lanset's host-name rule refuses, so that a module is configured with the
+# host name it has.
 
 field_log=
 field_file=
@@ -16,6 +18,7 @@ e2e_mixed_field() {
     "${field_program[@]:-$E2E_INSTALL_PREFIX/bin/vorn-sim}" --modules 20 --seed 7 --dump |
         awk '/^module$/ { i++ }
              /^ip = / { $0 = "ip = 198.18.0." (((7 * (i + 18)) % 20) * 12 + 3) }
+             /^hn = / { gsub(/-/, "_") }
              { print }' >"$1"
 }
 

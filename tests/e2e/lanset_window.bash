@@ -12,8 +12,9 @@ readonly lanset_column_widths=(90 90 90 50 50 114 115)
 lanset_units() {
     local x y width height
     read -r x y width height < <(desktop_client_geometry "$1")
-    unit_x=$((width * 4 / $2))
-    unit_y=$((height * 8 / $3))
+    # Rounded: the conversion to pixels rounds down, so the client size can fall a pixel short.
+    unit_x=$(((width * 4 + $2 / 2) / $2))
+    unit_y=$(((height * 8 + $3 / 2) / $3))
 }
 
 # lanset_click_units WINDOW WIDTH_UNITS HEIGHT_UNITS X Y [COUNT]: a click at X,Y dialog units.
@@ -76,7 +77,7 @@ lanset_select_row() {
 }
 
 # The configuration dialog: template 307 x 218 units; the IP address at 71,15 (its first field at
-# its left end), the password at 71,152, Set at 194,199.
+# its left end), the password at 71,152, Set and Cancel 50 x 14 at 194,199 and 250,199.
 lanset_config_click_ip() {
     lanset_click_units "$1" 307 218 80 22
 }
@@ -87,6 +88,10 @@ lanset_config_click_password() {
 
 lanset_config_click_set() {
     lanset_click_units "$1" 307 218 219 206
+}
+
+lanset_config_click_cancel() {
+    lanset_click_units "$1" 307 218 275 206
 }
 
 # lanset_sort_mark WINDOW COLUMN: prints what the heading of COLUMN shows at its right end: "up" for
