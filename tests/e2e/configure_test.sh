@@ -99,6 +99,6 @@ case_wrong_password_warns_once() {
     e2e_expect_eq "scans" 1 "$(field_scans)"
 }
 
-e2e_begin "$0" "$1"
+e2e_begin "$1" "$0" "$@"
 begin_with_picker
 "case_$1"

@@ -20,15 +20,16 @@ source "$e2e_here/handoff.bash"
 source "$e2e_here/lanset_process.bash"
 source "$e2e_here/lanset_window.bash"
 
-# e2e_begin SCRIPT NAME: a mount namespace and a work directory of the test's own; the directory is
-# removed at the end unless the test failed. Runs SCRIPT NAME again in the new mount namespace.
+# e2e_begin NAME SCRIPT [ARGUMENTS...]: a mount namespace and a work directory of the test's own; the
+# directory is removed at the end unless the test failed. Runs SCRIPT ARGUMENTS again in the new mount
+# namespace.
 e2e_begin() {
     if [ -z "${E2E_OWN_MOUNTS:-}" ]; then
-        E2E_OWN_MOUNTS=1 exec unshare --mount --propagation private "$1" "$2"
+        E2E_OWN_MOUNTS=1 exec unshare --mount --propagation private "${@:2}"
     fi
     [ "$(readlink /proc/self/ns/mnt)" != "$(readlink /proc/1/ns/mnt)" ] ||
         e2e_fail "not in a mount namespace of the test's own"
-    e2e_name=$2
+    e2e_name=$1
     e2e_dir=$(mktemp -d "${TMPDIR:-/tmp}/e2e-$e2e_name.XXXXXX")
     trap e2e_end EXIT
     trap 'exit 130' INT

@@ -108,6 +108,6 @@ case_scan_refills_the_list() {
     ok_hands_off "End after Scan" "${rows[18]}"
 }
 
-e2e_begin "$0" "$1"
+e2e_begin "$1" "$0" "$@"
 begin_with_field
 "case_$1"

@@ -73,5 +73,5 @@ case_installs_runs_and_removes() {
         e2e_fail "dpkg --purge left the package's files"
 }
 
-e2e_begin "$0" "$1"
+e2e_begin "$1" "$0" "$@"
 "case_$1"

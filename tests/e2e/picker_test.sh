@@ -96,7 +96,7 @@ case_unusable_port_is_refused() {
     handoff_expect_nothing "an unusable port"
 }
 
-e2e_begin "$0" "$1"
+e2e_begin "$1" "$0" "$@"
 case "$1" in
 wrong_engine_version_hands_off_nothing) ;;
 *) begin_with_field ;;
