@@ -129,14 +129,15 @@ desktop_client_geometry() {
         /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x + 0, y + 0, w + 0, h + 0 }'
 }
 
-# desktop_click WINDOW X Y [COUNT]: a left click (COUNT clicks, default 1) at X,Y of the client area.
+# desktop_click WINDOW X Y [COUNT [BUTTON]]: COUNT clicks (default 1) of BUTTON (default 1, the left;
+# 3 is the right) at X,Y of the client area.
 desktop_click() {
-    local window=$1 x=$2 y=$3 count=${4:-1}
+    local window=$1 x=$2 y=$3 count=${4:-1} button=${5:-1}
     local left top width height
     read -r left top width height < <(desktop_client_geometry "$window")
     desktop_activate "$window"
     desktop_point_at $((left + x)) $((top + y))
-    xdotool click --repeat "$count" --delay 80 1
+    xdotool click --repeat "$count" --delay 80 "$button"
 }
 
 # desktop_point_at X Y: the pointer to X,Y of the screen, once it is there. (Waiting for a move to

@@ -56,13 +56,13 @@ lanset_click_heading() {
     e2e_fail "the list has no column $column"
 }
 
-# lanset_click_row WINDOW ROW [COUNT]: a click (or COUNT clicks) on the ROW-th visible row, from 0, in
-# its IP cell.
+# lanset_click_row WINDOW ROW [COUNT [BUTTON]]: a click (or COUNT clicks, of BUTTON) on the ROW-th
+# visible row, from 0, in its IP cell.
 lanset_click_row() {
     local window=$1 row=$2 unit_x unit_y
     lanset_units "$window" 416 185
     desktop_click "$window" $((7 * unit_x / 4 + 40)) \
-        $(($(lanset_list_top) + unit_y + 4 + row * unit_y + unit_y / 2)) "${3:-1}"
+        $(($(lanset_list_top) + unit_y + 4 + row * unit_y + unit_y / 2)) "${3:-1}" "${4:-1}"
 }
 
 # lanset_select_row WINDOW ROW: selects the ROW-th row of the list, from 0, as a user does with the

@@ -108,6 +108,23 @@ case_scan_refills_the_list() {
     ok_hands_off "End after Scan" "${rows[18]}"
 }
 
+# About Lanset opens on F1 and from the context menu, where the window has no system menu.
+case_about_box_opens_on_f1_and_from_the_context_menu() {
+    local about
+    open_picker
+    desktop_keys "$window" F1
+    about=$(desktop_wait_window "About Lanset")
+    e2e_keep_screen
+    desktop_keys "$about" Return
+    desktop_wait_no_window "About Lanset"
+    lanset_click_row "$window" 0 1 3
+    desktop_keys "$window" Down Return
+    about=$(desktop_wait_window "About Lanset")
+    desktop_keys "$about" Return
+    desktop_wait_no_window "About Lanset"
+    ok_hands_off "OK after the About box" "$(field_rows ip | head -n 1)"
+}
+
 e2e_begin "$1" "$0" "$@"
 begin_with_field
 "case_$1"
