@@ -41,11 +41,13 @@ ok_hands_off() {
     handoff_expect "$1" "${2% *}" "${2#* }"
 }
 
-# The double-click opens the dialog of that row's module, and Cancel sends nothing.
+# The double-click opens the dialog of that row's module, with the application icon, and Cancel sends
+# nothing.
 case_double_click_opens_the_module_configuration() {
     local mac=${rows[4]#* }
     open_configure 4
     e2e_expect_eq "dialogs for $mac" 1 "$(desktop_window_count "Configure: $mac")"
+    e2e_expect_eq "the dialog's icon" "$lanset_icon_sizes" "$(desktop_icon_sizes "$dialog")"
     e2e_keep_screen
     lanset_config_click_cancel "$dialog"
     desktop_wait_no_window "Configure: $mac"

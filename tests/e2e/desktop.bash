@@ -148,6 +148,12 @@ desktop_point_at() {
     [ "$location" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
+# desktop_icon_sizes WINDOW: the sizes of the icon the window gives the desktop, as "16 24 ...".
+desktop_icon_sizes() {
+    xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | tr '\n' ' ' |
+        sed 's/ $//'
+}
+
 # desktop_frame_extents WINDOW: prints "left right top bottom", the frame the window manager drew.
 desktop_frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,

@@ -125,3 +125,7 @@ lanset_sort_mark() {
                 else print "unclear"
             }'
 }
+
+# The sizes of the application icon (icon 128) that its windows show: those of app/resources/icons
+# up to 128 pixels.
+readonly lanset_icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128"

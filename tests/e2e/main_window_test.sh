@@ -108,13 +108,16 @@ case_scan_refills_the_list() {
     ok_hands_off "End after Scan" "${rows[18]}"
 }
 
-# About Lanset opens on F1 and from the context menu, where the window has no system menu.
+# About Lanset opens on F1 and from the context menu, where the window has no system menu; both
+# windows carry the application icon.
 case_about_box_opens_on_f1_and_from_the_context_menu() {
     local about
     open_picker
+    e2e_expect_eq "the main window's icon" "$lanset_icon_sizes" "$(desktop_icon_sizes "$window")"
     desktop_keys "$window" F1
     about=$(desktop_wait_window "About Lanset")
     e2e_keep_screen
+    e2e_expect_eq "the About box's icon" "$lanset_icon_sizes" "$(desktop_icon_sizes "$about")"
     desktop_keys "$about" Return
     desktop_wait_no_window "About Lanset"
     lanset_click_row "$window" 0 1 3
