@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a staging directory, as `cmake --install` would install it under its prefix,
+# and checks what a user and a desktop find there: the programs, the engine beside them in the library
+# directory, a valid desktop file, the icon in every hicolor size, manual pages that render cleanly.
+# The end-to-end tests run this staged install.
+#   install_layout_test.sh BUILD_DIR STAGE PREFIX
+set -euo pipefail
+build=$1 stage=$2 prefix=$3
+root="$stage$prefix"
+
+fail() {
+    echo "install: FAILED: $*" >&2
+    exit 1
+}
+
+rm -rf "$stage"
+DESTDIR="$stage" cmake --install "$build" >"$build/e2e-install.log"
+
+for program in lanset vorn-sim; do
+    [ -x "$root/bin/$program" ] || fail "bin/$program is missing or not executable"
+done
+[ -f "$root/lib/libvorn.so" ] || fail "the engine is not in lib/"
+exports=$(nm -D --defined-only "$root/lib/libvorn.so" | awk '{ print $3 }' | sort | tr '\n' ' ')
+[ "$exports" = "DllGetVersion VORN_GetInvPswdMacId VORN_GetResponse VORN_RegisterCallBack \
+VORN_RemoveFirstInvPswdMacId VORN_SendConfigure VORN_SendModuleScan VORN_Start VORN_Stop " ] ||
+    fail "lib/libvorn.so exports $exports"
+"$root/bin/vorn-sim" --help | grep -q '^usage: vorn-sim' || fail "the installed vorn-sim does not run"
+
+desktop="$root/share/applications/lanset.desktop"
+[ -f "$desktop" ] || fail "no desktop file"
+desktop-file-validate "$desktop" || fail "the desktop file is not valid"
+grep -qx 'Exec=lanset' "$desktop" || fail "the desktop file does not start lanset"
+grep -qx 'Icon=lanset' "$desktop" || fail "the desktop file does not name the icon lanset"
+
+for size in 16 24 32 48 64 128 256; do
+    icon="$root/share/icons/hicolor/${size}x$size/apps/lanset.png"
+    [ -f "$icon" ] || fail "no icon of $size pixels"
+    found=$(identify -format '%m %wx%h' "$icon")
+    [ "$found" = "PNG ${size}x$size" ] || fail "the $size-pixel icon is $found"
+done
+
+for page in lanset vorn-sim; do
+    file="$root/share/man/man1/$page.1.gz"
+    [ -f "$file" ] || fail "no manual page $page(1)"
+    warnings=$(MANWIDTH=80 man --warnings=all -l "$file" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page(1) renders with warnings: $warnings"
+    MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" || fail "$page(1) has no NAME section"
+done
+
+unexpected=$(cd "$root" && find . -type f -o -type l | sort | grep -v -x -e ./bin/lanset -e ./bin/vorn-sim \
+    -e ./bin/vornctl -e ./lib/libvorn.so -e ./share/applications/lanset.desktop \
+    -e './share/icons/hicolor/[0-9]*x[0-9]*/apps/lanset.png' -e './share/man/man1/[a-z-]*\.1\.gz' || true)
+[ -z "$unexpected" ] || fail "the install holds files nobody asked for: $unexpected"
+echo "install: the layout under $prefix is complete"

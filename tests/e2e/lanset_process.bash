@@ -1,0 +1,40 @@
+# The program under test, started as a user starts it: the installed bin/lanset (or PATH's lanset),
+# on the test's display, in the station of the lab. Sourced by e2e.bash.
+
+lanset_pid=
+lanset_status=
+
+# lanset_start PROGRAM [ARGUMENTS...]
+lanset_start() {
+    local program=$1
+    shift
+    # The X11 platform, whatever the unit tests' offscreen setting; the C locale sorts texts byte-wise.
+    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "$@" \
+        >"$e2e_dir/lanset.out" 2>&1 &
+    lanset_pid=$!
+    lanset_status=
+    e2e_on_end "lanset_kill"
+}
+
+lanset_kill() {
+    [ -n "$lanset_pid" ] || return 0
+    kill "$lanset_pid" 2>/dev/null
+    wait "$lanset_pid" 2>/dev/null
+    lanset_pid=
+}
+
+lanset_running() {
+    [ -n "$lanset_pid" ] && e2e_running "$lanset_pid"
+}
+
+# lanset_wait_exit: waits for the program to end; its exit status in lanset_status.
+lanset_wait_exit() {
+    e2e_wait_for "lanset to end" lanset_ended
+    lanset_status=0
+    wait "$lanset_pid" || lanset_status=$?
+    lanset_pid=
+}
+
+lanset_ended() {
+    ! lanset_running
+}
