@@ -95,10 +95,10 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, "Incorrect DLL version", "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, wrongVersionMessage, "Warning", QMessageBox::Warning);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, "Error loading VORN dll", "Error", QMessageBox::Critical);
+        ShowMessageBox(this, loadFailedMessage, "Error", QMessageBox::Critical);
         return false;
     }
 
