@@ -179,7 +179,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, "Invalid password", "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, invalidPasswordMessage, "Warning", QMessageBox::Warning);
     }
 }
 
