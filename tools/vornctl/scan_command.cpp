@@ -17,7 +17,7 @@ ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand&
     out.flush();
     if (records.empty()) {
         err << "vornctl: no module answered within " << FormatWait(command.wait) << '\n';
-        return ExitStatus::NoModule;
+        return ExitStatus::NothingFound;
     }
     return ExitStatus::Success;
 }

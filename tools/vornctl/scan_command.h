@@ -1,5 +1,5 @@
 // vornctl scan: one scan for the wait of the command, then the modules that answered, in the format
-// of the command, on out. Success when at least one module answered, NoModule when none did (with a
+// of the command, on out. Success when at least one module answered, NothingFound when none did (with a
 // note on err), EngineFailed when the scan request could not be sent. Main thread only.
 #pragma once
 

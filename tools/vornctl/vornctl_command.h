@@ -30,13 +30,13 @@ enum class PasswordLine { Current, New };
 
 // The settings a configure command changes; every other one keeps the module's current value.
 struct ConfigureChanges {
-    std::optional<std::uint32_t> ip;
-    std::optional<std::uint32_t> subnetMask;
-    std::optional<std::uint32_t> gateway;
-    std::optional<std::uint32_t> dns1;
-    std::optional<std::uint32_t> dns2;
-    std::optional<std::string> hostName; // at most 127 characters
-    std::optional<DhcpSetting> dhcp;
+    std::optional<std::uint32_t> ip{};
+    std::optional<std::uint32_t> subnetMask{};
+    std::optional<std::uint32_t> gateway{};
+    std::optional<std::uint32_t> dns1{};
+    std::optional<std::uint32_t> dns2{};
+    std::optional<std::string> hostName{}; // at most 127 characters
+    std::optional<DhcpSetting> dhcp{};
 
     bool operator==(const ConfigureChanges&) const = default;
 };

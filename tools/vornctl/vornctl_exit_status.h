@@ -6,7 +6,7 @@ namespace vornctl {
 
 enum class ExitStatus : int {
     Success = 0,         // scan: at least one module answered; configure: "Reconfigured"
-    NoModule = 1,        // scan: no module answered within the wait
+    NothingFound = 1,    // scan: no module answered within the wait; --version: no version resource
     UsageError = 2,      // a wrong command line or password input, or a refused host name
     InvalidPassword = 3, // the configured module refused the password
     NoAnswer = 4,        // the configured module did not answer within the wait

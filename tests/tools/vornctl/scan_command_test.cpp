@@ -52,7 +52,7 @@ TEST_F(ScanCommandTest, AnAnswerWithoutAMacIsNoModule) {
     // What the engine makes of a configure request that another station broadcast.
     AnswerScan(RecordBuilder().Ip(Address(198, 18, 0, 7)).Dhcp(0).Build());
     command.format = OutputFormat::Json;
-    EXPECT_EQ(Run(), ExitStatus::NoModule);
+    EXPECT_EQ(Run(), ExitStatus::NothingFound);
     EXPECT_EQ(out.str(), "[]\n");
     EXPECT_EQ(err.str(), "vornctl: no module answered within 0 s\n");
 }
@@ -60,7 +60,7 @@ TEST_F(ScanCommandTest, AnAnswerWithoutAMacIsNoModule) {
 TEST_F(ScanCommandTest, NoAnswerIsNoModule) {
     command.wait = milliseconds{1};
     command.format = OutputFormat::Table;
-    EXPECT_EQ(Run(), ExitStatus::NoModule);
+    EXPECT_EQ(Run(), ExitStatus::NothingFound);
     EXPECT_EQ(out.str(), "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2\n");
     EXPECT_EQ(err.str(), "vornctl: no module answered within 0.001 s\n");
 }
