@@ -17,6 +17,10 @@ enum class BindResult {
     LoadFailed,   // the file could not be loaded or lacks one of the nine exports
 };
 
+// What the user is told for each failure, by every program that binds the engine.
+inline constexpr const char* wrongVersionMessage = "Incorrect DLL version";
+inline constexpr const char* loadFailedMessage = "Error loading VORN dll";
+
 // engineFile: the file found by ResolveEngineFile, or nothing.
 [[nodiscard]] BindResult BindEngine(const std::optional<std::filesystem::path>& engineFile,
                                     CEngineLibrary& library);

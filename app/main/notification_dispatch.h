@@ -31,6 +31,9 @@ enum class NotifyFollowUp {
     WarnInvalidPassword, // the module configured last refused its password: tell the user
 };
 
+// What the user is told for WarnInvalidPassword.
+inline constexpr const char* invalidPasswordMessage = "Invalid password";
+
 // The list emptied, then a scan request sent.
 void StartScan(const EngineEntryPoints& engine, CModuleListSink& list);
 

@@ -95,10 +95,10 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, "Incorrect DLL version", "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, wrongVersionMessage, "Warning", QMessageBox::Warning);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, "Error loading VORN dll", "Error", QMessageBox::Critical);
+        ShowMessageBox(this, loadFailedMessage, "Error", QMessageBox::Critical);
         return false;
     }
 
@@ -179,7 +179,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, "Invalid password", "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, invalidPasswordMessage, "Warning", QMessageBox::Warning);
     }
 }
 

@@ -1,0 +1,80 @@
+#include "vornctl_lab_fixture.h"
+
+#include "vorn_sim_process.h"
+
+#include <sstream>
+
+namespace lab {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLimit = 20000ms;
+
+// Reads standard input as strict UTF-8 and prints each module on a line of its own.
+constexpr const char* kJsonReader = R"(
+import json, sys
+keys = ["ip", "subnetMask", "gateway", "dhcp", "moduleVersion", "fbType", "mac", "hostName",
+        "passwordProtection", "protocolVersion", "dns1", "dns2"]
+modules = json.loads(sys.stdin.buffer.read().decode("utf-8"))
+if not isinstance(modules, list):
+    sys.exit("not an array")
+for module in modules:
+    if not isinstance(module, dict) or list(module) != keys:
+        sys.exit("not the documented keys: %r" % (module,))
+    if any(value is not None and not isinstance(value, str) for value in module.values()):
+        sys.exit("a value that is neither a string nor null: %r" % (module,))
+    print(json.dumps(module, ensure_ascii=True))
+)";
+
+} // namespace
+
+void VornctlLabTest::SetUp() {
+    const std::optional<LabEnvironment> read = ReadLabEnvironment();
+    ASSERT_TRUE(read) << "run through scripts/lab";
+    environment = *read;
+    ASSERT_FALSE(files.Path().empty());
+}
+
+std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldText) {
+    return StartVornSim(
+        Field().namespaceName,
+        {"--field", files.Write("field.txt", fieldText), "--log", (files.Path() / "sim.log").string()},
+        kLimit);
+}
+
+std::vector<std::string> VornctlLabTest::SimLog() const {
+    std::istringstream text(files.Read("sim.log"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ProgramResult VornctlLabTest::Vornctl(const std::vector<std::string>& arguments, const std::string& input) {
+    std::optional<ProgramResult> result = RunProgram(VornctlPath(), arguments, input);
+    if (!result) {
+        ADD_FAILURE() << "vornctl did not run to its end";
+        return {};
+    }
+    return *result;
+}
+
+std::vector<std::string> VornctlLabTest::ParsedJson(const std::string& json) {
+    const std::optional<ProgramResult> result = RunProgram(PYTHON3_PATH, {"-c", kJsonReader}, json);
+    if (!result || result->status != 0) {
+        ADD_FAILURE() << "python3 did not read the JSON back: " << (result ? result->err : "") << "\n"
+                      << json;
+        return {};
+    }
+    std::istringstream text(result->out);
+    std::vector<std::string> modules;
+    for (std::string line; std::getline(text, line);) {
+        modules.push_back(line);
+    }
+    return modules;
+}
+
+} // namespace lab

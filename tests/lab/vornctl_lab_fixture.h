@@ -1,0 +1,46 @@
+// The fixture of the vornctl lab tests: the lab's environment, a directory for files, vorn-sim in the
+// first field playing a field file, vornctl run in the station (where the test runs), and python3's
+// JSON parser reading vornctl's JSON back.
+#pragma once
+
+#include "child_process.h"
+#include "lab_environment.h"
+#include "temp_directory.h"
+#include "vornctl_process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lab {
+
+class VornctlLabTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    const LabField& Field() const { return environment.fields[0]; }
+
+    // vorn-sim playing the field text, logging to sim.log; nothing (after a failure) when it did not
+    // start.
+    std::optional<ChildProcess> StartSim(const std::string& fieldText);
+
+    // The lines of sim.log.
+    [[nodiscard]] std::vector<std::string> SimLog() const;
+
+    // vornctl run to its end with the input on its standard input.
+    [[nodiscard]] ProgramResult Vornctl(const std::vector<std::string>& arguments,
+                                        const std::string& input = {});
+
+    // Each module of vornctl's JSON as python3 writes it back (keys in their order, non-ASCII as \u
+    // escapes), one per element; a failure when python3 finds no array of objects with the documented
+    // keys, or bytes that are not UTF-8.
+    [[nodiscard]] std::vector<std::string> ParsedJson(const std::string& json);
+
+    LabEnvironment environment;
+    TempDirectory files;
+};
+
+} // namespace lab

@@ -1,0 +1,71 @@
+#include "engine_session.h"
+
+#include "fake_engine_control.h"
+#include "notification_queue.h"
+
+#include <gtest/gtest.h>
+
+namespace vornctl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class EngineSessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fake.IsOpen());
+        fake.Reset();
+        CNotificationQueue::Clear();
+    }
+
+    FakeEngine fake{FAKE_ENGINE_RECORDING};
+};
+
+TEST_F(EngineSessionTest, RegistersTheQueueThenStartsAndStopsBeforeRelease) {
+    {
+        CEngineSession session;
+        ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
+        EXPECT_NE(session.Engine().sendModuleScan, nullptr);
+        EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"VORN_RegisterCallBack", "VORN_Start"}));
+    }
+    EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"VORN_RegisterCallBack", "VORN_Start", "VORN_Stop"}));
+}
+
+TEST_F(EngineSessionTest, NotificationsFromTheEngineThreadReachTheQueue) {
+    CEngineSession session;
+    ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
+    fake.Notify(VORN_NOTIFY_INVALID_PASSWORD);
+    EXPECT_EQ(CNotificationQueue::WaitNext(Clock::now()), VORN_NOTIFY_INVALID_PASSWORD);
+}
+
+TEST_F(EngineSessionTest, CodesLeftFromBeforeTheStartAreDropped) {
+    CNotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
+    CEngineSession session;
+    ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
+    EXPECT_EQ(CNotificationQueue::WaitNext(Clock::now()), std::nullopt);
+}
+
+struct RefusedRow {
+    const char* name;
+    std::optional<std::filesystem::path> engineFile;
+    BindResult result;
+};
+
+class RefusedEngineTest : public EngineSessionTest, public testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(RefusedEngineTest, LeavesNothingBound) {
+    CEngineSession session;
+    EXPECT_EQ(session.Start(GetParam().engineFile), GetParam().result);
+    EXPECT_EQ(session.Engine().start, nullptr);
+    EXPECT_EQ(session.Engine().stop, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedEngineTest,
+    testing::Values(RefusedRow{"OtherVersion", FAKE_ENGINE_1_4_0_0, BindResult::WrongVersion},
+                    RefusedRow{"NoEngineFound", std::nullopt, BindResult::WrongVersion},
+                    RefusedRow{"WithoutDllGetVersion", FAKE_ENGINE_NO_DLLGETVERSION, BindResult::LoadFailed}),
+    [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vornctl

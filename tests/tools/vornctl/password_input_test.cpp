@@ -1,0 +1,191 @@
+#include "password_input.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vornctl {
+namespace {
+
+using namespace std::string_literals;
+
+// A pipe holding the bytes, its writing end closed: the reading end sees them, then the end of input.
+class InputPipe {
+public:
+    explicit InputPipe(const std::string& bytes) {
+        int ends[2];
+        if (::pipe(ends) != 0) {
+            return;
+        }
+        readEnd = ends[0];
+        ok = ::write(ends[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::close(ends[1]);
+    }
+    InputPipe(const InputPipe&) = delete;
+    InputPipe& operator=(const InputPipe&) = delete;
+    ~InputPipe() {
+        if (readEnd >= 0) {
+            ::close(readEnd);
+        }
+    }
+
+    // What is left after the reader.
+    std::string Rest() const {
+        std::string rest;
+        char buffer[256];
+        ssize_t got = 0;
+        while ((got = ::read(readEnd, buffer, sizeof buffer)) > 0) {
+            rest.append(buffer, static_cast<std::size_t>(got));
+        }
+        return rest;
+    }
+
+    int readEnd = -1;
+    bool ok = false;
+};
+
+struct ReadCase {
+    const char* name;
+    std::string input;
+    std::vector<PasswordLine> lines;
+    std::optional<std::string> current;
+    std::optional<std::string> next;
+    std::string error;
+};
+
+class PasswordInputTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(PasswordInputTest, ReadsOneLinePerOptionInOrder) {
+    InputPipe pipe(GetParam().input);
+    ASSERT_TRUE(pipe.ok);
+    CPasswordInput input;
+    EXPECT_EQ(input.Read(pipe.readEnd, -1, GetParam().lines), GetParam().error);
+    const PasswordEntries entries = input.Entries();
+    EXPECT_EQ(entries.current, GetParam().current);
+    EXPECT_EQ(entries.next, GetParam().next);
+}
+
+const std::string k127(127, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordInputTest,
+    testing::ValuesIn(std::vector<ReadCase>{
+        {"NoneAsked", "ignored\n", {}, std::nullopt, std::nullopt, ""},
+        {"Current", "hush;1\n", {PasswordLine::Current}, "hush;1", std::nullopt, ""},
+        {"CurrentThenNew", "old\nnew\n", {PasswordLine::Current, PasswordLine::New}, "old", "new", ""},
+        {"NewThenCurrent", "new\nold\n", {PasswordLine::New, PasswordLine::Current}, "old", "new", ""},
+        {"CarriageReturnDropped", "hush\r\n", {PasswordLine::Current}, "hush", std::nullopt, ""},
+        {"OnlyTheLastCarriageReturn", "a\r\r\n", {PasswordLine::Current}, "a\r", std::nullopt, ""},
+        {"LastLineWithoutLineFeed", "old\nnew", {PasswordLine::Current, PasswordLine::New}, "old", "new", ""},
+        {"BlanksKept", " a b \n", {PasswordLine::Current}, " a b ", std::nullopt, ""},
+        {"EmptyLine", "\n", {PasswordLine::New}, std::nullopt, "", ""},
+        {"Longest", k127 + "\n", {PasswordLine::Current}, k127, std::nullopt, ""},
+        {"LongestWithCarriageReturn", k127 + "\r\n", {PasswordLine::Current}, k127, std::nullopt, ""},
+        {"LongestAtTheEnd", k127, {PasswordLine::Current}, k127, std::nullopt, ""},
+        {"BytesAbove127", "\xE9t\xE9\n", {PasswordLine::Current}, "\xE9t\xE9", std::nullopt, ""},
+        {"TooLong",
+         k127 + "pq\n",
+         {PasswordLine::Current},
+         std::nullopt,
+         std::nullopt,
+         "the password is longer than 127 characters"},
+        {"TooLongByOne",
+         k127 + "p\n",
+         {PasswordLine::New},
+         std::nullopt,
+         std::nullopt,
+         "the new password is longer than 127 characters"},
+        {"Nul",
+         "hu\0sh\n"s,
+         {PasswordLine::Current},
+         std::nullopt,
+         std::nullopt,
+         "the line of the password holds a NUL byte"},
+        {"NoInput",
+         "",
+         {PasswordLine::Current},
+         std::nullopt,
+         std::nullopt,
+         "standard input ended before the line of the password"},
+        {"SecondLineMissing",
+         "old\n",
+         {PasswordLine::Current, PasswordLine::New},
+         "old",
+         std::nullopt,
+         "standard input ended before the line of the new password"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PasswordInputRestTest, ReadsNothingAfterItsLines) {
+    InputPipe pipe("one\ntwo\nthree\n");
+    ASSERT_TRUE(pipe.ok);
+    CPasswordInput input;
+    const std::vector<PasswordLine> lines{PasswordLine::Current};
+    EXPECT_EQ(input.Read(pipe.readEnd, -1, lines), "");
+    EXPECT_EQ(pipe.Rest(), "two\nthree\n");
+}
+
+// A pseudo-terminal: what the program writes to the terminal (prompts, echo) arrives at the master.
+class TerminalTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0); }
+    void TearDown() override {
+        ::close(master);
+        ::close(terminal);
+    }
+
+    std::string Shown() const {
+        std::string shown;
+        pollfd ready{master, POLLIN, 0};
+        char buffer[256];
+        while (::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0) {
+            const ssize_t got = ::read(master, buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            shown.append(buffer, static_cast<std::size_t>(got));
+        }
+        return shown;
+    }
+
+    bool Echoes() const {
+        termios settings{};
+        return ::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+    }
+
+    int master = -1;
+    int terminal = -1;
+};
+
+TEST_F(TerminalTest, AsksForEachLineWithoutEchoingIt) {
+    ASSERT_TRUE(Echoes());
+    // The user types once the prompt is up and the echo is off.
+    std::thread user([this] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Echoes() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        static_cast<void>(::write(master, "hush\n", 5));
+    });
+    CPasswordInput input;
+    const std::vector<PasswordLine> lines{PasswordLine::Current};
+    EXPECT_EQ(input.Read(terminal, terminal, lines), "");
+    user.join();
+    EXPECT_EQ(input.Entries().current, "hush");
+    const std::string shown = Shown();
+    EXPECT_EQ(shown.find("hush"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Password: "), std::string::npos) << shown;
+    EXPECT_TRUE(Echoes());
+}
+
+} // namespace
+} // namespace vornctl

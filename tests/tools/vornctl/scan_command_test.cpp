@@ -1,0 +1,97 @@
+#include "scan_command.h"
+
+#include "engine_double.h"
+#include "notification_queue.h"
+#include "scan_record.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace vornctl {
+namespace {
+
+using std::chrono::milliseconds;
+
+VORN_ModuleScanResponseType Module(std::uint8_t last, std::uint32_t ip) {
+    return RecordBuilder().Mac({0x02, 0, 0, 0, 0, last}).Ip(ip).Build();
+}
+
+class ScanCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineDouble();
+        // Every answer is queued before the command runs, so a wait of 0 still takes them all.
+        command.kind = CommandKind::Scan;
+        command.wait = milliseconds{0};
+        command.format = OutputFormat::Csv;
+    }
+
+    ExitStatus Run() { return RunScanCommand(EngineDoubleEntryPoints(), command, out, err); }
+
+    VornctlCommand command;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ScanCommandTest, PrintsEveryModuleOnceInAddressOrder) {
+    AnswerScan(Module(1, Address(198, 18, 0, 10)));
+    AnswerScan(Module(2, Address(198, 18, 0, 9)));
+    AnswerScan(Module(1, Address(198, 18, 0, 1))); // the same module again: its first answer counts
+    AnswerScan(Module(3, Address(10, 0, 0, 2)));
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    EXPECT_EQ(out.str(), "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2\n"
+                         "10.0.0.2,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-03,N/A,N/A,N/A,N/A,N/A\n"
+                         "198.18.0.9,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-02,N/A,N/A,N/A,N/A,N/A\n"
+                         "198.18.0.10,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-01,N/A,N/A,N/A,N/A,N/A\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(EngineDouble().calls.front(), "SendModuleScan");
+}
+
+TEST_F(ScanCommandTest, AnAnswerWithoutAMacIsNoModule) {
+    // What the engine makes of a configure request that another station broadcast.
+    AnswerScan(RecordBuilder().Ip(Address(198, 18, 0, 7)).Dhcp(0).Build());
+    command.format = OutputFormat::Json;
+    EXPECT_EQ(Run(), ExitStatus::NothingFound);
+    EXPECT_EQ(out.str(), "[]\n");
+    EXPECT_EQ(err.str(), "vornctl: no module answered within 0 s\n");
+}
+
+TEST_F(ScanCommandTest, NoAnswerIsNoModule) {
+    command.wait = milliseconds{1};
+    command.format = OutputFormat::Table;
+    EXPECT_EQ(Run(), ExitStatus::NothingFound);
+    EXPECT_EQ(out.str(), "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2\n");
+    EXPECT_EQ(err.str(), "vornctl: no module answered within 0.001 s\n");
+}
+
+TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
+    EngineDouble().macs.push_back({0x02, 0, 0, 0, 0, 1});
+    CNotificationQueue::Notify(VORN_NOTIFY_INVALID_PASSWORD);
+    CNotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
+    AnswerScan(Module(1, Address(198, 18, 0, 1)));
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    // No second scan after the reconfigured report, and the report stays queued for whom it concerns.
+    EXPECT_EQ(EngineDouble().calls, (std::vector<std::string>{"SendModuleScan", "GetResponse"}));
+    EXPECT_EQ(EngineDouble().macs.size(), 1u);
+}
+
+TEST_F(ScanCommandTest, ANotificationWithNothingQueuedAddsNothing) {
+    CNotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
+    AnswerScan(Module(1, Address(198, 18, 0, 1)));
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+TEST_F(ScanCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
+    EngineDouble().scanResult = 0;
+    AnswerScan(Module(1, Address(198, 18, 0, 1)));
+    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "vornctl: the scan request could not be sent (is another program using UDP port 3250?)\n");
+}
+
+} // namespace
+} // namespace vornctl

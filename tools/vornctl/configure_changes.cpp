@@ -1,0 +1,53 @@
+#include "configure_changes.h"
+
+#include <algorithm>
+
+namespace vornctl {
+
+namespace {
+
+void CloseAddress(std::uint8_t known, std::uint32_t& value, const std::optional<std::uint32_t>& change) {
+    if (change) {
+        value = *change;
+    } else if (known != 1) {
+        value = 0;
+    }
+}
+
+// Written into room taken once, so that no shorter copy of a password is left behind in freed memory.
+void SetEntry(std::string& entry, std::string_view text) {
+    entry.reserve(VORN_TEXT_SIZE);
+    entry.assign(text);
+}
+
+} // namespace
+
+void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& changes,
+                           const PasswordEntries& passwords) {
+    CloseAddress(dialog.subnetMaskKnown, dialog.subnetMaskValue, changes.subnetMask);
+    CloseAddress(dialog.ipKnown, dialog.ipValue, changes.ip);
+    CloseAddress(dialog.gatewayKnown, dialog.gatewayValue, changes.gateway);
+    CloseAddress(dialog.dns1Known, dialog.dns1Value, changes.dns1);
+    CloseAddress(dialog.dns2Known, dialog.dns2Value, changes.dns2);
+
+    if (changes.hostName) {
+        dialog.hostNameEntry = *changes.hostName;
+    } else if (dialog.hostNameKnown == 1) {
+        const auto end = std::find(dialog.hostNameText.begin(), dialog.hostNameText.end(), '\0');
+        dialog.hostNameEntry.assign(dialog.hostNameText.begin(), end);
+    } else {
+        dialog.hostNameEntry.clear();
+    }
+
+    if (changes.dhcp) {
+        dialog.dhcpChoice =
+            *changes.dhcp == DhcpSetting::On ? ConfigDialogData::dhcpOn : ConfigDialogData::dhcpOff;
+    }
+
+    SetEntry(dialog.passwordEntry, dialog.hasPassword == 1 && passwords.current ? *passwords.current : "");
+    dialog.changePasswordChecked = passwords.next ? 1 : 0;
+    SetEntry(dialog.newPasswordEntry, passwords.next.value_or(""));
+    CopyEntriesToTexts(dialog);
+}
+
+} // namespace vornctl

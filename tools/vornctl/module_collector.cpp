@@ -1,0 +1,36 @@
+#include "module_collector.h"
+
+#include <algorithm>
+
+namespace vornctl {
+
+void CModuleCollector::AddModule(const VORN_ModuleScanResponseType& record) {
+    if (record.macValid == 0) {
+        return;
+    }
+    // A second answer of a module is dropped, as in the list.
+    static_cast<void>(table.Add(record));
+}
+
+void CModuleCollector::ClearModules() {
+    table.Clear();
+}
+
+bool CModuleCollector::IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const {
+    MacAddress bytes{};
+    std::copy(mac.begin(), mac.end(), bytes.begin());
+    return table.MatchesLastConfiguredMac(bytes);
+}
+
+std::vector<VORN_ModuleScanResponseType> CModuleCollector::Records() const {
+    std::vector<VORN_ModuleScanResponseType> records;
+    records.reserve(static_cast<std::size_t>(table.Count()));
+    for (int i = 0; i < table.Count(); ++i) {
+        if (const std::optional<VORN_ModuleScanResponseType> record = table.RecordAt(i)) {
+            records.push_back(*record);
+        }
+    }
+    return records;
+}
+
+} // namespace vornctl

@@ -1,0 +1,35 @@
+// The modules that answered, as the notification dispatch hands them over: taken into a module table
+// by the list's rule (one record per MAC, the first answer kept), with the last configured MAC that
+// the dispatch compares invalid-password reports with. Answers that carry no MAC are left out: they
+// name no module (the engine hears its own configure requests, and other stations', as answers
+// without one). Main thread only.
+#pragma once
+
+#include "module_table.h"
+#include "notification_dispatch.h"
+
+#include <vorn/vorn.h>
+
+#include <optional>
+#include <vector>
+
+namespace vornctl {
+
+class CModuleCollector : public CModuleListSink {
+public:
+    void AddModule(const VORN_ModuleScanResponseType& record) override;
+    void ClearModules() override;
+    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+
+    void SetLastConfiguredMac(const MacAddress& mac) { table.SetLastConfiguredMac(mac); }
+    [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const {
+        return table.FindByMac(mac);
+    }
+    // Oldest first.
+    [[nodiscard]] std::vector<VORN_ModuleScanResponseType> Records() const;
+
+private:
+    CModuleTable table;
+};
+
+} // namespace vornctl

@@ -1,0 +1,140 @@
+#include "password_input.h"
+
+#include "secure_wipe.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vornctl {
+
+namespace {
+
+// Switches the terminal's echo off for its lifetime and back to what it was.
+class CEchoOff {
+public:
+    explicit CEchoOff(int terminal) : fd(terminal) {
+        if (::tcgetattr(fd, &saved) != 0) {
+            return;
+        }
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        changed = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
+    }
+    CEchoOff(const CEchoOff&) = delete;
+    CEchoOff& operator=(const CEchoOff&) = delete;
+    ~CEchoOff() {
+        if (changed) {
+            static_cast<void>(::tcsetattr(fd, TCSAFLUSH, &saved));
+        }
+    }
+
+private:
+    int fd;
+    termios saved{};
+    bool changed = false;
+};
+
+void Write(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Reads one line into buffer, NUL-terminated, and its length into length; the reason when the line
+// cannot be used.
+std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::string_view name) {
+    length = 0;
+    bool any = false;
+    for (;;) {
+        char byte = 0;
+        const ssize_t got = ::read(input, &byte, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return "standard input cannot be read";
+        }
+        if (got == 0) {
+            if (!any) {
+                return "standard input ended before the line of the " + std::string(name);
+            }
+            break;
+        }
+        any = true;
+        if (byte == '\n') {
+            break;
+        }
+        if (byte == '\0') {
+            return "the line of the " + std::string(name) + " holds a NUL byte";
+        }
+        // The buffer holds one character more than a password, the carriage return of a full line.
+        if (length == buffer.size()) {
+            return "the " + std::string(name) + " is longer than 127 characters";
+        }
+        buffer[length++] = byte;
+    }
+    if (length > 0 && buffer[length - 1] == '\r') {
+        --length;
+    }
+    if (length > maxTextLength) {
+        return "the " + std::string(name) + " is longer than 127 characters";
+    }
+    buffer[length] = '\0';
+    return {};
+}
+
+} // namespace
+
+CPasswordInput::~CPasswordInput() {
+    SecureWipe(current);
+    SecureWipe(next);
+}
+
+PasswordEntries CPasswordInput::Entries() const {
+    PasswordEntries entries;
+    if (hasCurrent) {
+        entries.current = std::string_view(current.data(), currentLength);
+    }
+    if (hasNew) {
+        entries.next = std::string_view(next.data(), nextLength);
+    }
+    return entries;
+}
+
+std::string CPasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
+    const bool terminal = ::isatty(input) == 1;
+    for (const PasswordLine line : lines) {
+        const bool isNew = line == PasswordLine::New;
+        ConfigText& buffer = isNew ? next : current;
+        std::size_t& length = isNew ? nextLength : currentLength;
+        const std::string_view name = isNew ? "new password" : "password";
+        std::string error;
+        if (terminal) {
+            Write(prompt, isNew ? "New password: " : "Password: ");
+            const CEchoOff quiet(input);
+            error = ReadLine(input, buffer, length, name);
+            // The line feed typed was not echoed.
+            Write(prompt, "\n");
+        } else {
+            error = ReadLine(input, buffer, length, name);
+        }
+        if (!error.empty()) {
+            SecureWipe(buffer);
+            length = 0;
+            return error;
+        }
+        (isNew ? hasNew : hasCurrent) = true;
+    }
+    return {};
+}
+
+} // namespace vornctl

@@ -1,0 +1,87 @@
+#include "scan_row.h"
+
+#include "cell_texts.h"
+#include "column_spec.h"
+#include "row_order.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+
+namespace vornctl {
+
+namespace {
+
+constexpr std::array<std::string_view, kScanFieldCount - kCellTextCount> kMoreHeadings{
+    "Hostname", "Password", "Protocol", "DNS1", "DNS2"};
+
+std::optional<std::string> Reported(std::uint8_t flag, std::string text) {
+    if (flag == 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string ProtocolVersionText(const VORN_ModuleScanResponseType& record) {
+    char text[sizeof "255.255"];
+    std::snprintf(text, sizeof text, "%u.%u", record.protocolVersionMajor, record.protocolVersionMinor);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> ScanHeadings() {
+    std::vector<std::string> headings;
+    for (const ColumnSpecEntry& column : ParseColumnSpec(kModuleListColumnSpec)) {
+        headings.push_back(column.heading);
+    }
+    headings.insert(headings.end(), kMoreHeadings.begin(), kMoreHeadings.end());
+    return headings;
+}
+
+ScanRow ScanRowOf(const VORN_ModuleScanResponseType& record) {
+    const std::array<std::string, kCellTextCount> cells = CellTexts(record);
+    // The flags behind the list's columns, in column order: a cell says "N/A" for a missing value,
+    // which a reported field-bus type could say too.
+    const std::array<std::uint8_t, kCellTextCount> cellFlags{
+        record.ipValid,   record.subnetMaskValid,    record.gatewayValid,
+        record.dhcpValid, record.moduleVersionValid, record.fbTypeValid,
+        record.macValid,
+    };
+    ScanRow row;
+    for (std::size_t i = 0; i < kCellTextCount; ++i) {
+        row[i] = Reported(cellFlags[i], cells[i]);
+    }
+    row[7] = Reported(record.hostNameValid,
+                      std::string(record.hostName, strnlen(record.hostName, sizeof record.hostName)));
+    // As the list shows DHCP: on only for the value on.
+    row[8] = Reported(record.passwordEnabledValid, record.passwordEnabled == 1 ? "On" : "Off");
+    row[9] = Reported(record.protocolVersionValid, ProtocolVersionText(record));
+    row[10] = Reported(record.dns1Valid, FormatDottedQuad(record.dns1));
+    row[11] = Reported(record.dns2Valid, FormatDottedQuad(record.dns2));
+    return row;
+}
+
+std::vector<ScanRow> ScanRowsInAddressOrder(std::span<const VORN_ModuleScanResponseType> records) {
+    std::vector<RowTexts> texts;
+    texts.reserve(records.size());
+    for (const VORN_ModuleScanResponseType& record : records) {
+        const std::array<std::string, kCellTextCount> cells = CellTexts(record);
+        texts.emplace_back(cells.begin(), cells.end());
+    }
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const SortState byIp{kIpColumn, SortDirection::Ascending};
+    std::stable_sort(order.begin(), order.end(), [&texts, &byIp](std::size_t a, std::size_t b) {
+        return CompareRows(texts[a], texts[b], byIp) < 0;
+    });
+    std::vector<ScanRow> rows;
+    rows.reserve(records.size());
+    for (const std::size_t index : order) {
+        rows.push_back(ScanRowOf(records[index]));
+    }
+    return rows;
+}
+
+} // namespace vornctl

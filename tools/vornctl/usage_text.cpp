@@ -1,0 +1,39 @@
+#include "usage_text.h"
+
+namespace vornctl {
+
+std::string_view UsageText() {
+    return R"(Usage: vornctl scan [--wait SECONDS] [--format table|json|csv]
+       vornctl configure MAC [--ip A] [--mask A] [--gateway A] [--dns1 A] [--dns2 A]
+                   [--hostname NAME] [--dhcp on|off] [--password-stdin]
+                   [--new-password-stdin] [--wait SECONDS]
+       vornctl --help | --version
+
+Finds the field-bus interface modules on this computer's Ethernet segment and
+configures one of them, through the same engine (libvorn.so) as lanset.
+
+scan        one scan: every module that answers within the wait (default 2 s),
+            in address order of the IP, with the list's seven columns plus host
+            name, password protection, protocol version and DNS servers.
+            "N/A" (table, CSV) or null (JSON) for what a module did not report.
+configure   scans, finds the module by its MAC (as in 00-30-11-AA-BB-CC), sends
+            it its current settings with the given ones changed and waits for
+            its answer (the wait is for the scan and again for the answer).
+            A is an address of four decimal numbers from 0 to 255. The host
+            name may hold letters, digits and "_" only.
+            --password-stdin and --new-password-stdin read the password and the
+            new password from standard input, one line each, in the order of
+            the options. Passwords are never taken from the command line.
+
+Exit status: 0 scan found a module, or the module was reconfigured;
+             1 no module answered the scan;
+             2 usage error, or a host name that is refused;
+             3 invalid password;   4 no answer within the wait;
+             5 module not found;   6 request too long for the protocol;
+             7 the engine could not be loaded or could not send.
+
+See vornctl(1).
+)";
+}
+
+} // namespace vornctl

@@ -1,0 +1,269 @@
+#include "vornctl_command.h"
+
+#include "address_argument.h"
+#include "mac_argument.h"
+
+#include <vorn/vorn.h>
+
+#include <algorithm>
+#include <array>
+
+namespace vornctl {
+
+namespace {
+
+constexpr std::uint32_t kNoAddress = 0xFFFFFFFF;
+constexpr std::size_t kLongestText = VORN_TEXT_SIZE - 1;
+
+enum class OptionTakes { Value, Nothing };
+
+enum class OptionId {
+    Help,
+    Wait,
+    Format,
+    Ip,
+    Mask,
+    Gateway,
+    Dns1,
+    Dns2,
+    HostName,
+    Dhcp,
+    PasswordStdin,
+    NewPasswordStdin,
+};
+
+struct OptionSpec {
+    std::string_view name;
+    OptionId id;
+    OptionTakes takes;
+};
+
+constexpr std::array kScanOptions{
+    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
+};
+
+constexpr std::array kConfigureOptions{
+    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionSpec{"--ip", OptionId::Ip, OptionTakes::Value},
+    OptionSpec{"--mask", OptionId::Mask, OptionTakes::Value},
+    OptionSpec{"--gateway", OptionId::Gateway, OptionTakes::Value},
+    OptionSpec{"--dns1", OptionId::Dns1, OptionTakes::Value},
+    OptionSpec{"--dns2", OptionId::Dns2, OptionTakes::Value},
+    OptionSpec{"--hostname", OptionId::HostName, OptionTakes::Value},
+    OptionSpec{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
+    OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionSpec{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
+};
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// Sets error and returns false when the address is not one the records can carry.
+bool ReadAddress(std::string_view name, std::string_view value, std::optional<std::uint32_t>& target,
+                 std::string& error) {
+    const std::optional<std::uint32_t> address = ParseAddressArgument(value);
+    if (!address) {
+        error = std::string(name) + " needs four decimal numbers from 0 to 255 joined by \".\", not " +
+                Quoted(value);
+        return false;
+    }
+    if (*address == kNoAddress) {
+        error = std::string(name) + " 255.255.255.255 cannot be sent: the protocol takes it for no address";
+        return false;
+    }
+    target = address;
+    return true;
+}
+
+class CCommandReader {
+public:
+    CCommandReader(CommandKind kind, std::span<const OptionSpec> options) : options(options) {
+        command.kind = kind;
+    }
+
+    // Reads the arguments after the command word.
+    [[nodiscard]] CommandParse Read(std::span<const std::string_view> arguments) {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string_view argument = arguments[i];
+            if (!argument.starts_with("--")) {
+                if (!ReadOperand(argument, i)) {
+                    return Failed();
+                }
+                continue;
+            }
+            const std::size_t equals = argument.find('=');
+            const std::string_view name = argument.substr(0, equals);
+            const OptionSpec* spec = Find(name);
+            if (spec == nullptr) {
+                return Failed(UnknownOptionError(name));
+            }
+            if (spec->id == OptionId::Help) {
+                command = VornctlCommand{};
+                command.kind = CommandKind::Help;
+                return {command, {}};
+            }
+            if (std::find(seen.begin(), seen.end(), spec->id) != seen.end()) {
+                return Failed(std::string(name) + " is given twice");
+            }
+            seen.push_back(spec->id);
+            std::string_view value;
+            if (spec->takes == OptionTakes::Nothing) {
+                if (equals != std::string_view::npos) {
+                    return Failed(std::string(name) + " takes no value");
+                }
+            } else if (equals != std::string_view::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                return Failed(std::string(name) + " needs a value");
+            }
+            if (!Apply(*spec, value)) {
+                return Failed();
+            }
+        }
+        if (command.kind == CommandKind::Configure && !hasMac) {
+            return Failed("configure needs the MAC address of the module, as in 00-30-11-AA-BB-CC");
+        }
+        return {command, {}};
+    }
+
+private:
+    const OptionSpec* Find(std::string_view name) const {
+        const auto found = std::find_if(options.begin(), options.end(),
+                                        [name](const OptionSpec& o) { return o.name == name; });
+        return found == options.end() ? nullptr : &*found;
+    }
+
+    static std::string UnknownOptionError(std::string_view name) {
+        if (name == "--password" || name == "--new-password") {
+            return "passwords are read from standard input only: use " + std::string(name) + "-stdin";
+        }
+        return "unknown option " + std::string(name);
+    }
+
+    CommandParse Failed(std::string text) {
+        error = std::move(text);
+        return Failed();
+    }
+    CommandParse Failed() const { return {std::nullopt, error}; }
+
+    // index counts from the word after the command.
+    bool ReadOperand(std::string_view argument, std::size_t index) {
+        // Not repeated in the message: a stray word may be a password that belongs on standard input.
+        if (command.kind != CommandKind::Configure || hasMac) {
+            error = "unexpected argument " + std::to_string(index + 2) + " (counting the command as 1)";
+            return false;
+        }
+        const std::optional<MacAddress> mac = ParseMacArgument(argument);
+        if (!mac) {
+            error = "not a MAC address in the form 00-30-11-AA-BB-CC: " + Quoted(argument);
+            return false;
+        }
+        command.mac = *mac;
+        hasMac = true;
+        return true;
+    }
+
+    bool Apply(const OptionSpec& spec, std::string_view value) {
+        ConfigureChanges& changes = command.changes;
+        switch (spec.id) {
+        case OptionId::Wait:
+            if (const std::optional<std::chrono::milliseconds> wait = ParseWaitArgument(value)) {
+                command.wait = *wait;
+                return true;
+            }
+            error = "--wait needs seconds from 0 to 3600, at most three digits after the point, not " +
+                    Quoted(value);
+            return false;
+        case OptionId::Format:
+            if (value == "table") {
+                command.format = OutputFormat::Table;
+            } else if (value == "json") {
+                command.format = OutputFormat::Json;
+            } else if (value == "csv") {
+                command.format = OutputFormat::Csv;
+            } else {
+                error = "--format is table, json or csv, not " + Quoted(value);
+                return false;
+            }
+            return true;
+        case OptionId::Ip:
+            return ReadAddress(spec.name, value, changes.ip, error);
+        case OptionId::Mask:
+            return ReadAddress(spec.name, value, changes.subnetMask, error);
+        case OptionId::Gateway:
+            return ReadAddress(spec.name, value, changes.gateway, error);
+        case OptionId::Dns1:
+            return ReadAddress(spec.name, value, changes.dns1, error);
+        case OptionId::Dns2:
+            return ReadAddress(spec.name, value, changes.dns2, error);
+        case OptionId::HostName:
+            if (value.size() > kLongestText) {
+                error = "--hostname takes at most 127 characters";
+                return false;
+            }
+            changes.hostName = std::string(value);
+            return true;
+        case OptionId::Dhcp:
+            if (value == "on") {
+                changes.dhcp = DhcpSetting::On;
+            } else if (value == "off") {
+                changes.dhcp = DhcpSetting::Off;
+            } else {
+                error = "--dhcp is on or off, not " + Quoted(value);
+                return false;
+            }
+            return true;
+        case OptionId::PasswordStdin:
+            command.passwordLines.push_back(PasswordLine::Current);
+            return true;
+        case OptionId::NewPasswordStdin:
+            command.passwordLines.push_back(PasswordLine::New);
+            return true;
+        case OptionId::Help:
+            break;
+        }
+        return true;
+    }
+
+    std::span<const OptionSpec> options;
+    VornctlCommand command;
+    std::vector<OptionId> seen;
+    std::string error;
+    bool hasMac = false;
+};
+
+} // namespace
+
+CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) {
+        return {std::nullopt, "no command given"};
+    }
+    const std::string_view first = arguments.front();
+    const std::span<const std::string_view> rest = arguments.subspan(1);
+    if (first == "--help" || first == "--version") {
+        if (!rest.empty()) {
+            return {std::nullopt, std::string(first) + " takes nothing after it"};
+        }
+        VornctlCommand command;
+        command.kind = first == "--help" ? CommandKind::Help : CommandKind::Version;
+        return {command, {}};
+    }
+    if (first == "scan") {
+        return CCommandReader(CommandKind::Scan, kScanOptions).Read(rest);
+    }
+    if (first == "configure") {
+        return CCommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
+    }
+    if (first.starts_with("--")) {
+        return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};
+    }
+    return {std::nullopt, "unknown command " + Quoted(first) + ": the commands are scan and configure"};
+}
+
+} // namespace vornctl

@@ -1,0 +1,63 @@
+// The command line of vornctl: the command (scan, configure, --help, --version) and its options, read
+// without any side effect. Options take their value as the next argument or after "=" ("--wait 5",
+// "--wait=5"); each may be given once. Passwords never come from the command line: the options that
+// ask for them only say that standard input carries them, one line each in the order of the options.
+// An error text never repeats what followed "=" in an unknown option, so a password typed there by
+// mistake is not printed. Pure.
+#pragma once
+
+#include "mac_address.h"
+#include "wait_argument.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornctl {
+
+enum class CommandKind { Help, Version, Scan, Configure };
+
+enum class OutputFormat { Table, Json, Csv };
+
+enum class DhcpSetting { On, Off };
+
+// Which password a line of standard input carries.
+enum class PasswordLine { Current, New };
+
+// The settings a configure command changes; every other one keeps the module's current value.
+struct ConfigureChanges {
+    std::optional<std::uint32_t> ip{};
+    std::optional<std::uint32_t> subnetMask{};
+    std::optional<std::uint32_t> gateway{};
+    std::optional<std::uint32_t> dns1{};
+    std::optional<std::uint32_t> dns2{};
+    std::optional<std::string> hostName{}; // at most 127 characters
+    std::optional<DhcpSetting> dhcp{};
+
+    bool operator==(const ConfigureChanges&) const = default;
+};
+
+struct VornctlCommand {
+    CommandKind kind = CommandKind::Help;
+    std::chrono::milliseconds wait = kDefaultWait;
+    OutputFormat format = OutputFormat::Table; // scan
+    MacAddress mac{};                          // configure
+    ConfigureChanges changes;                  // configure
+    std::vector<PasswordLine> passwordLines;   // configure, in the order of their options
+
+    bool operator==(const VornctlCommand&) const = default;
+};
+
+struct CommandParse {
+    std::optional<VornctlCommand> command;
+    std::string error; // empty when command holds a value
+};
+
+// arguments: the words after the program's name.
+[[nodiscard]] CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments);
+
+} // namespace vornctl

@@ -1,0 +1,22 @@
+// The exit statuses of vornctl, one per outcome a script may want to tell apart. The numbers are an
+// interface: the manual page and the README list them.
+#pragma once
+
+namespace vornctl {
+
+enum class ExitStatus : int {
+    Success = 0,         // scan: at least one module answered; configure: "Reconfigured"
+    NothingFound = 1,    // scan: no module answered within the wait; --version: no version resource
+    UsageError = 2,      // a wrong command line or password input, or a refused host name
+    InvalidPassword = 3, // the configured module refused the password
+    NoAnswer = 4,        // the configured module did not answer within the wait
+    NotFound = 5,        // no module with the MAC answered the scan within the wait
+    TooLong = 6,         // the request does not fit what the protocol carries; nothing was sent
+    EngineFailed = 7,    // the engine could not be loaded or could not send
+};
+
+[[nodiscard]] constexpr int ExitCode(ExitStatus status) {
+    return static_cast<int>(status);
+}
+
+} // namespace vornctl
