@@ -62,9 +62,18 @@ std::optional<std::filesystem::path> FindEngineFile(std::span<const std::filesys
     return std::nullopt;
 }
 
+std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& programDirectory) {
+    if (programDirectory.empty()) {
+        return {};
+    }
+    return (programDirectory / LANSET_ENGINE_DIR_FROM_PROGRAMS).lexically_normal();
+}
+
 std::optional<std::filesystem::path> ResolveEngineFile() {
     const char* loaderPath = secure_getenv("LD_LIBRARY_PATH");
-    const std::vector<std::filesystem::path> directories = EngineSearchDirectories(
-        ProgramDirectory(), LANSET_ENGINE_INSTALL_DIR, loaderPath != nullptr ? loaderPath : "");
+    const std::filesystem::path programDirectory = ProgramDirectory();
+    const std::vector<std::filesystem::path> directories =
+        EngineSearchDirectories(programDirectory, InstalledEngineDirectory(programDirectory),
+                                loaderPath != nullptr ? loaderPath : "");
     return FindEngineFile(directories);
 }

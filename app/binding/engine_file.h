@@ -19,11 +19,15 @@ inline constexpr std::string_view engineFileName = "libvorn.so";
 EngineSearchDirectories(const std::filesystem::path& programDirectory,
                         const std::filesystem::path& installDirectory, std::string_view loaderPath);
 
+// The directory an install puts the engine in, found from the directory of the running program (for
+// /usr/bin: /usr/lib), so an install works wherever its prefix lies; empty for an unknown program.
+[[nodiscard]] std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& programDirectory);
+
 // The first directory that holds a regular file named engineFileName, as the path of that file.
 [[nodiscard]] std::optional<std::filesystem::path>
 FindEngineFile(std::span<const std::filesystem::path> directories);
 
 // The engine file for this process: the search above with the running program's directory, the
-// install directory of this build and the loader path of the environment (ignored, as the loader
+// install directory beside it and the loader path of the environment (ignored, as the loader
 // ignores it, in a program running with raised privileges).
 [[nodiscard]] std::optional<std::filesystem::path> ResolveEngineFile();

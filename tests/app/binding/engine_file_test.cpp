@@ -88,3 +88,12 @@ TEST(ResolveEngineFile, FindsTheEngineBuiltBesideTheProgram) {
 }
 
 } // namespace
+
+TEST(InstalledEngineDirectory, LiesUnderTheProgramsOwnPrefix) {
+    for (const fs::path prefix : {"/usr", "/opt/lanset"}) {
+        const fs::path directory = InstalledEngineDirectory(prefix / "bin");
+        EXPECT_EQ(directory, directory.lexically_normal());
+        EXPECT_TRUE(directory.string().starts_with(prefix.string() + "/lib")) << directory;
+    }
+    EXPECT_EQ(InstalledEngineDirectory(""), fs::path());
+}
