@@ -24,6 +24,10 @@ BurstFigures Figures(const std::vector<BurstRound>& rounds) {
     figures.toFirstMs = Summarise(Samples(rounds, [](const BurstRound& r) { return r.toFirstMs; }));
     figures.toLastMs = Summarise(Samples(rounds, [](const BurstRound& r) { return r.toLastMs; }));
     figures.toTakenMs = Summarise(Samples(rounds, [](const BurstRound& r) { return r.toTakenMs; }));
+    figures.inGetResponseMs =
+        Summarise(Samples(rounds, [](const BurstRound& r) { return r.inGetResponseMs; }));
+    figures.longestGetResponseMs =
+        Summarise(Samples(rounds, [](const BurstRound& r) { return r.longestGetResponseMs; }));
     figures.cpuMs = Summarise(Samples(rounds, [](const BurstRound& r) { return r.cpuMs; }));
     figures.rounds = rounds.size();
     for (const BurstRound& round : rounds) {

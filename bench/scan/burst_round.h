@@ -10,15 +10,17 @@
 #include <vector>
 
 struct BurstRound {
-    std::size_t answers = 0;         // taken (the engine) or counted (the bare receiver)
-    std::size_t notifications = 0;   // code-1 notifications; the bare receiver has none
-    std::size_t missed = 0;          // notifications for which no record could be taken
-    std::optional<double> sendMs;    // the call that sent the scan request
-    std::optional<double> toFirstMs; // from the scan to the first answer's arrival (its notification)
-    std::optional<double> toLastMs;  // from the scan to the last answer's arrival
-    std::optional<double> toTakenMs; // from the scan to the last record taken; the engine only
-    std::optional<double> cpuMs;     // the receiving thread (the engine's receive thread) over the burst
-    std::optional<unsigned> drops;   // datagrams the kernel dropped on the socket
+    std::size_t answers = 0;               // taken (the engine) or counted (the bare receiver)
+    std::size_t notifications = 0;         // code-1 notifications; the bare receiver has none
+    std::size_t missed = 0;                // notifications for which no record could be taken
+    std::optional<double> sendMs;          // the call that sent the scan request
+    std::optional<double> toFirstMs;       // from the scan to the first answer's arrival (its notification)
+    std::optional<double> toLastMs;        // from the scan to the last answer's arrival
+    std::optional<double> toTakenMs;       // from the scan to the last record taken; the engine only
+    std::optional<double> inGetResponseMs; // the taking thread in VORN_GetResponse, in all
+    std::optional<double> longestGetResponseMs; // and in its longest call
+    std::optional<double> cpuMs;   // the receiving thread (the engine's receive thread) over the burst
+    std::optional<unsigned> drops; // datagrams the kernel dropped on the socket
 };
 
 struct BurstFigures {
@@ -27,6 +29,8 @@ struct BurstFigures {
     SampleSummary toFirstMs;
     SampleSummary toLastMs;
     SampleSummary toTakenMs;
+    SampleSummary inGetResponseMs;
+    SampleSummary longestGetResponseMs;
     SampleSummary cpuMs;
     std::size_t missed = 0;
     unsigned drops = 0;

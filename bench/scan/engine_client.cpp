@@ -168,7 +168,14 @@ void EngineClient::Notified(std::int32_t code) {
 
 void EngineClient::TakeOne() {
     VORN_ModuleScanResponseType record;
-    if (library.GetResponse(&record) != 1) {
+    const BurstClock::time_point start = BurstClock::now();
+    const bool got = library.GetResponse(&record) == 1;
+    const std::int64_t spent = Nanoseconds(BurstClock::now()) - Nanoseconds(start);
+    inGetResponse.fetch_add(spent, std::memory_order_relaxed);
+    if (spent > longestGetResponse.load(std::memory_order_relaxed)) {
+        longestGetResponse.store(spent, std::memory_order_relaxed);
+    }
+    if (!got) {
         missed.fetch_add(1);
         return;
     }

@@ -47,6 +47,14 @@ public:
     [[nodiscard]] std::size_t Taken() const { return taken.load(); }
     // Code-1 notifications for which VORN_GetResponse returned 0.
     [[nodiscard]] std::size_t Missed() const { return missed.load(); }
+    // How long the taking thread spent in VORN_GetResponse, mostly waiting for the engine's lock, in all
+    // and in its longest call.
+    [[nodiscard]] std::chrono::nanoseconds InGetResponse() const {
+        return std::chrono::nanoseconds(inGetResponse.load());
+    }
+    [[nodiscard]] std::chrono::nanoseconds LongestGetResponse() const {
+        return std::chrono::nanoseconds(longestGetResponse.load());
+    }
     [[nodiscard]] BurstClock::time_point ScanSent() const { return scanSent; }
     // How long VORN_SendModuleScan took.
     [[nodiscard]] BurstClock::duration ScanCall() const { return scanReturned - scanSent; }
@@ -87,6 +95,8 @@ private:
     std::atomic<std::size_t> notified{0};
     std::atomic<std::size_t> taken{0};
     std::atomic<std::size_t> missed{0};
+    std::atomic<std::int64_t> inGetResponse{0};
+    std::atomic<std::int64_t> longestGetResponse{0};
     std::atomic<std::size_t> expectedBurst{0};
     std::atomic<bool> hasCpuClock{false};
     clockid_t receiveCpuClock{};

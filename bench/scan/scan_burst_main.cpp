@@ -120,6 +120,8 @@ BurstRound EngineRound(TakeOn takeOn, std::size_t modules, const BurstWait& wait
     round.toFirstMs = Since(client->ScanSent(), client->FirstNotified());
     round.toLastMs = Since(client->ScanSent(), client->LastNotified());
     round.toTakenMs = Since(client->ScanSent(), client->LastTaken());
+    round.inGetResponseMs = Milliseconds(client->InGetResponse());
+    round.longestGetResponseMs = Milliseconds(client->LongestGetResponse());
     if (const auto cpu = client->ReceiveThreadCpu()) {
         round.cpuMs = Milliseconds(*cpu);
     }
@@ -230,6 +232,11 @@ void RunBursts(const lab::LabEnvironment& lab, const Options& options, int& rece
         std::printf("  time to the last answer, engine / bare (medians):\n");
         Ratio("window thread", windowFigures, bareFigures);
         Ratio("in callback", callbackFigures, bareFigures);
+        std::printf(
+            "  the window thread in VORN_GetResponse, mostly waiting for the engine's lock: %s ms in all, "
+            "%s ms in its longest call\n",
+            MedianAndRange(windowFigures.inGetResponseMs, 2).c_str(),
+            MedianAndRange(windowFigures.longestGetResponseMs, 2).c_str());
         std::fflush(stdout);
     }
 }
