@@ -105,6 +105,7 @@ struct ListRound {
     std::optional<double> toFullMs;
     std::optional<double> fullAfterLastMs;
     SampleSummary gapsMs; // between probe ticks, from the scan until the list was full
+    double longestGapAtMs = 0;
     double windowCpuMs = 0;
 };
 
@@ -160,6 +161,7 @@ ListRound RunRound(CVornListCtrl& list, QPushButton& scan, LoopProbe& probe, std
     round.rows = list.RowCount();
     round.notified = AnswersNotified();
     round.gapsMs = Summarise(probe.Gaps());
+    round.longestGapAtMs = probe.LongestGapAt();
     const std::optional<BurstClock::time_point> last = LastAnswerNotified();
     if (last) {
         round.toLastAnswerMs = Milliseconds(*last - sent);
@@ -217,14 +219,15 @@ void PrintRounds(std::size_t modules, const std::vector<ListRound>& rounds) {
     std::vector<double> toFull;
     std::vector<double> afterLast;
     std::vector<double> maxGaps;
-    std::printf("  %-6s %-7s %-9s %-15s %-13s %-16s %-10s %-10s %-11s\n", "round", "rows", "notified",
-                "to last answer", "to full list", "full after last", "gap p99", "gap max", "window CPU");
+    std::printf("  %-6s %-7s %-9s %-15s %-13s %-16s %-9s %-9s %-13s %-11s\n", "round", "rows", "notified",
+                "to last answer", "to full list", "full after last", "gap p99", "gap max", "longest at",
+                "window CPU");
     for (std::size_t r = 0; r < rounds.size(); ++r) {
         const ListRound& round = rounds[r];
-        std::printf("  %-6zu %-7d %-9zu %-15s %-13s %-16s %-10.2f %-10.2f %-11.2f\n", r + 1, round.rows,
+        std::printf("  %-6zu %-7d %-9zu %-15s %-13s %-16s %-9.2f %-9.2f %-13.2f %-11.2f\n", r + 1, round.rows,
                     round.notified, Value(round.toLastAnswerMs).c_str(), Value(round.toFullMs).c_str(),
                     Value(round.fullAfterLastMs).c_str(), round.gapsMs.p99, round.gapsMs.max,
-                    round.windowCpuMs);
+                    round.longestGapAtMs, round.windowCpuMs);
         if (round.toFullMs) {
             toFull.push_back(*round.toFullMs);
         }

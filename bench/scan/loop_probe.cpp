@@ -26,6 +26,16 @@ std::vector<double> LoopProbe::Gaps() const {
     return gaps;
 }
 
+double LoopProbe::LongestGapAt() const {
+    std::size_t longest = 1;
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        if (ticks[i] - ticks[i - 1] > ticks[longest] - ticks[longest - 1]) {
+            longest = i;
+        }
+    }
+    return ticks.size() < 2 ? 0 : Milliseconds(ticks[longest - 1] - ticks.front());
+}
+
 void LoopProbe::Tick() {
     ticks.push_back(BurstClock::now());
 }

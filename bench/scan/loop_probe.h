@@ -21,6 +21,8 @@ public:
     void Stop();
     // Milliseconds between successive ticks since Start.
     [[nodiscard]] std::vector<double> Gaps() const;
+    // Milliseconds from Start to the beginning of the longest gap.
+    [[nodiscard]] double LongestGapAt() const;
 
 private:
     void Tick();
