@@ -82,7 +82,8 @@ bool BareReceiver::SendScan() {
 }
 
 // Calls take(bytes, length, when received) for every answer; stops when take has had expected.
-template <typename Take> void BareReceiver::Receive(std::size_t expected, const BurstWait& wait, Take take) {
+template <typename Take>
+void BareReceiver::Receive(std::size_t expected, const BurstWait& wait, BareWait between, Take take) {
     std::vector<std::array<char, datagramBytes>> buffers(batch);
     std::array<iovec, batch> parts{};
     std::array<mmsghdr, batch> messages{};
@@ -111,17 +112,20 @@ template <typename Take> void BareReceiver::Receive(std::size_t expected, const 
         if (received < 0 && errno != EAGAIN && errno != EINTR) {
             return;
         }
-        pollfd watched{fd, POLLIN, 0};
         const int timeout = MillisecondsUntil(deadline);
-        if (timeout == 0 || ::poll(&watched, 1, timeout) == 0) {
+        if (timeout == 0) {
+            return;
+        }
+        pollfd watched{fd, POLLIN, 0};
+        if (between == BareWait::Poll && ::poll(&watched, 1, timeout) == 0) {
             return;
         }
     }
 }
 
-BareCount BareReceiver::CountAnswers(std::size_t expected, const BurstWait& wait) {
+BareCount BareReceiver::CountAnswers(std::size_t expected, const BurstWait& wait, BareWait between) {
     BareCount count;
-    Receive(expected, wait, [&count](const char*, std::size_t, BurstClock::time_point when) {
+    Receive(expected, wait, between, [&count](const char*, std::size_t, BurstClock::time_point when) {
         if (count.answers++ == 0) {
             count.firstAnswer = when;
         }
@@ -130,21 +134,23 @@ BareCount BareReceiver::CountAnswers(std::size_t expected, const BurstWait& wait
     return count;
 }
 
-std::vector<double> BareReceiver::StampDelays(std::size_t expected, const BurstWait& wait) {
+std::vector<double> BareReceiver::StampDelays(std::size_t expected, const BurstWait& wait, BareWait between) {
     std::vector<double> delays;
     delays.reserve(expected);
-    Receive(expected, wait, [&delays](const char* bytes, std::size_t length, BurstClock::time_point when) {
-        // The fbType item as the engine would read it: "fb type = " up to the next ";".
-        const std::string_view text(bytes, strnlen(bytes, length));
-        constexpr std::string_view key = "fb type = ";
-        const std::size_t at = text.find(key);
-        if (at == std::string_view::npos) {
-            return;
-        }
-        const std::string_view value = text.substr(at + key.size(), text.find(';', at) - at - key.size());
-        if (const std::optional<std::int64_t> stamp = ReadStamp(value)) {
-            delays.push_back(static_cast<double>(Nanoseconds(when) - *stamp) / 1000.0);
-        }
-    });
+    Receive(expected, wait, between,
+            [&delays](const char* bytes, std::size_t length, BurstClock::time_point when) {
+                // The fbType item as the engine would read it: "fb type = " up to the next ";".
+                const std::string_view text(bytes, strnlen(bytes, length));
+                constexpr std::string_view key = "fb type = ";
+                const std::size_t at = text.find(key);
+                if (at == std::string_view::npos) {
+                    return;
+                }
+                const std::string_view value =
+                    text.substr(at + key.size(), text.find(';', at) - at - key.size());
+                if (const std::optional<std::int64_t> stamp = ReadStamp(value)) {
+                    delays.push_back(static_cast<double>(Nanoseconds(when) - *stamp) / 1000.0);
+                }
+            });
     return delays;
 }

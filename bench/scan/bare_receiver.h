@@ -1,6 +1,8 @@
 // The limit of this machine: a socket on the protocol port with the engine's receive buffer that sends
-// the scan request itself and then only counts what arrives, up to 64 datagrams per recvmmsg. Its own
-// scan request, which comes back to it, is not counted. It must be the only socket on the port of its
+// the scan request itself and then only counts what arrives, up to 64 datagrams per recvmmsg. Between
+// receives it either sleeps in poll until more arrives, as the engine's receive thread does, or spins,
+// so that no datagram ever has to wake it. Its own scan request, which comes back to it, is not
+// counted. It must be the only socket on the port of its
 // network namespace, so it never runs beside a loaded engine. One thread uses it.
 #pragma once
 
@@ -11,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+enum class BareWait { Poll, Spin };
 
 struct BareCount {
     std::size_t answers = 0;
@@ -33,18 +37,20 @@ public:
     // Broadcasts the scan request, as the engine does.
     [[nodiscard]] bool SendScan();
 
-    [[nodiscard]] BareCount CountAnswers(std::size_t expected, const BurstWait& wait);
+    [[nodiscard]] BareCount CountAnswers(std::size_t expected, const BurstWait& wait, BareWait between);
 
     // For stamped answers: how long after its stamp each was received, in microseconds, until expected
     // have come or the wait ends.
-    [[nodiscard]] std::vector<double> StampDelays(std::size_t expected, const BurstWait& wait);
+    [[nodiscard]] std::vector<double> StampDelays(std::size_t expected, const BurstWait& wait,
+                                                  BareWait between);
 
     [[nodiscard]] std::optional<SocketFigures> Figures() const { return ReadSocketFigures(fd); }
 
 private:
     explicit BareReceiver(int socket) : fd(socket) {}
 
-    template <typename Take> void Receive(std::size_t expected, const BurstWait& wait, Take take);
+    template <typename Take>
+    void Receive(std::size_t expected, const BurstWait& wait, BareWait between, Take take);
 
     int fd = -1;
 };

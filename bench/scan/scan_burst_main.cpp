@@ -132,7 +132,7 @@ BurstRound EngineRound(TakeOn takeOn, std::size_t modules, const BurstWait& wait
     return round;
 }
 
-BurstRound BareRound(std::size_t modules, const BurstWait& wait, int receiveBufferBytes) {
+BurstRound BareRound(std::size_t modules, const BurstWait& wait, BareWait between, int receiveBufferBytes) {
     std::string error;
     std::optional<BareReceiver> receiver = BareReceiver::Open(receiveBufferBytes, error);
     if (!receiver) {
@@ -144,7 +144,7 @@ BurstRound BareRound(std::size_t modules, const BurstWait& wait, int receiveBuff
     }
     const BurstClock::duration sendCall = BurstClock::now() - sent;
     const std::int64_t cpuBefore = ThreadCpuNanoseconds();
-    const BareCount count = receiver->CountAnswers(modules, wait);
+    const BareCount count = receiver->CountAnswers(modules, wait, between);
     BurstRound round;
     round.cpuMs = static_cast<double>(ThreadCpuNanoseconds() - cpuBefore) / 1e6;
     round.answers = count.answers;
@@ -188,10 +188,14 @@ void PrintFigures(const char* name, const BurstFigures& figures) {
                 MedianAndRange(figures.cpuMs, 2).c_str(), figures.drops, figures.missed);
 }
 
-void Ratio(const char* name, const BurstFigures& engine, const BurstFigures& bare) {
-    if (engine.toLastMs.count > 0 && bare.toLastMs.count > 0 && bare.toLastMs.median > 0) {
-        std::printf("    %s: %.2f\n", name, engine.toLastMs.median / bare.toLastMs.median);
-    }
+double RatioOfMedians(const SampleSummary& engine, const SampleSummary& bare) {
+    return engine.count > 0 && bare.count > 0 && bare.median > 0 ? engine.median / bare.median : 0;
+}
+
+void Ratio(const char* name, const BurstFigures& engine, const BurstFigures& bare,
+           const BurstFigures& spinning) {
+    std::printf("    %s: %.2f, %.2f\n", name, RatioOfMedians(engine.toLastMs, bare.toLastMs),
+                RatioOfMedians(engine.toLastMs, spinning.toLastMs));
 }
 
 void RunBursts(const lab::LabEnvironment& lab, const Options& options, int& receiveBufferBytes) {
@@ -207,31 +211,37 @@ void RunBursts(const lab::LabEnvironment& lab, const Options& options, int& rece
         std::vector<BurstRound> window;
         std::vector<BurstRound> callback;
         std::vector<BurstRound> bare;
+        std::vector<BurstRound> spinning;
         for (std::size_t r = 0; r < options.rounds; ++r) {
             Settle();
             window.push_back(EngineRound(TakeOn::WindowThread, modules, wait, receiveBufferBytes));
             Settle();
-            bare.push_back(BareRound(modules, wait, receiveBufferBytes));
+            bare.push_back(BareRound(modules, wait, BareWait::Poll, receiveBufferBytes));
             Settle();
             callback.push_back(EngineRound(TakeOn::NotificationThread, modules, wait, receiveBufferBytes));
-            std::printf("  round %zu: bare %s; engine, window thread %s; engine, in callback %s\n", r + 1,
-                        RoundText(bare.back()).c_str(), RoundText(window.back()).c_str(),
-                        RoundText(callback.back()).c_str());
+            Settle();
+            spinning.push_back(BareRound(modules, wait, BareWait::Spin, receiveBufferBytes));
+            std::printf(
+                "  round %zu: bare %s; spinning %s; engine, window thread %s; engine, in callback %s\n",
+                r + 1, RoundText(bare.back()).c_str(), RoundText(spinning.back()).c_str(),
+                RoundText(window.back()).c_str(), RoundText(callback.back()).c_str());
             std::fflush(stdout);
         }
         const BurstFigures bareFigures = Figures(bare);
+        const BurstFigures spinningFigures = Figures(spinning);
         const BurstFigures windowFigures = Figures(window);
         const BurstFigures callbackFigures = Figures(callback);
         std::printf("  median [min-max] over the rounds\n");
         std::printf("  %-22s %-20s %-20s %-22s %-22s %-20s %6s %6s\n", "receiver", "answers of N",
                     "to first answer ms", "to last answer ms", "to last taken ms", "receiving CPU ms",
                     "drops", "missed");
-        PrintFigures("bare recvmmsg", bareFigures);
+        PrintFigures("bare, in poll", bareFigures);
+        PrintFigures("bare, spinning", spinningFigures);
         PrintFigures("engine, window thread", windowFigures);
         PrintFigures("engine, in callback", callbackFigures);
-        std::printf("  time to the last answer, engine / bare (medians):\n");
-        Ratio("window thread", windowFigures, bareFigures);
-        Ratio("in callback", callbackFigures, bareFigures);
+        std::printf("  time to the last answer, engine / bare in poll, engine / bare spinning (medians):\n");
+        Ratio("window thread", windowFigures, bareFigures, spinningFigures);
+        Ratio("in callback", callbackFigures, bareFigures, spinningFigures);
         std::printf(
             "  the window thread in VORN_GetResponse, mostly waiting for the engine's lock: %s ms in all, "
             "%s ms in its longest call\n",
@@ -268,18 +278,19 @@ void RunSingles(const lab::LabEnvironment& lab, const Options& options, int rece
     std::printf("  %-34s %16s %10s %10s %10s\n", "microseconds from the send to", "answers", "median", "p99",
                 "max");
 
-    std::vector<double> bareDelays;
-    {
+    for (const BareWait between : {BareWait::Poll, BareWait::Spin}) {
         std::string error;
         std::optional<BareReceiver> receiver = BareReceiver::Open(receiveBufferBytes, error);
         if (!receiver) {
             Fail(error);
         }
-        const StampedSending sent =
-            SendInField(field, count, bareDelays, [&] { return receiver->StampDelays(count, BurstWait{}); });
-        PrintDelays("bare recvmmsg: receive", bareDelays, sent.sent);
+        std::vector<double> delays;
+        const StampedSending sent = SendInField(
+            field, count, delays, [&] { return receiver->StampDelays(count, BurstWait{}, between); });
+        PrintDelays(between == BareWait::Poll ? "bare, in poll: receive" : "bare, spinning: receive", delays,
+                    sent.sent);
+        Settle();
     }
-    Settle();
 
     std::string error;
     const std::unique_ptr<EngineClient> client = EngineClient::Load(TakeOn::WindowThread, count, error);
