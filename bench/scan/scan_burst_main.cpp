@@ -108,6 +108,8 @@ BurstRound EngineRound(TakeOn takeOn, std::size_t modules, const BurstWait& wait
     if (!client) {
         Fail(error);
     }
+    // The program's receive thread runs long before the user scans: so does this one.
+    std::this_thread::sleep_for(50ms);
     if (!client->SendScan(modules)) {
         Fail("VORN_SendModuleScan returned 0");
     }
