@@ -4,6 +4,7 @@
 // code-1 event and adds it to its CVornListCtrl. Each round presses the window's Scan button; it times
 // the scan until the list holds all N rows and watches how long the event loop goes without turning
 // while they arrive. It prints figures and asserts nothing.
+#include "burst_options.h"
 #include "burst_round.h"
 #include "engine_callback.h"
 #include "lab_environment.h"
@@ -21,10 +22,8 @@
 
 #include <time.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,51 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto probeInterval = 5ms;
-
-struct Options {
-    std::vector<std::size_t> modules{100, 1000, 10000};
-    std::size_t rounds = 5;
-};
-
-std::optional<std::size_t> Number(std::string_view text) {
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        const std::string_view value = argv[i + 1];
-        if (name == "--modules") {
-            options.modules.clear();
-            std::stringstream list{std::string(value)};
-            for (std::string item; std::getline(list, item, ',');) {
-                const std::optional<std::size_t> count = Number(item);
-                if (!count || *count == 0 || *count > 100000) {
-                    return std::nullopt;
-                }
-                options.modules.push_back(*count);
-            }
-        } else if (name == "--rounds") {
-            const std::optional<std::size_t> count = Number(value);
-            if (!count || *count == 0) {
-                return std::nullopt;
-            }
-            options.rounds = *count;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "scan-burst list: %s\n", why.c_str());
@@ -251,9 +205,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    const std::optional<BurstOptions> options = ParseBurstOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: scan_burst_list_bench [--modules N,N,...] [--rounds R]\n");
+        std::fprintf(stderr, "usage: scan_burst_list_bench %s\n", burstUsage);
         return 2;
     }
     const std::optional<lab::LabEnvironment> lab = lab::ReadLabEnvironment();

@@ -5,6 +5,7 @@
 // the field, give the latency from the field to the engine's notification. It prints figures and
 // asserts nothing.
 #include "bare_receiver.h"
+#include "burst_options.h"
 #include "burst_round.h"
 #include "engine_client.h"
 #include "lab_environment.h"
@@ -13,13 +14,11 @@
 
 #include <time.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -28,52 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Options {
-    std::vector<std::size_t> modules{100, 1000, 10000};
-    std::size_t rounds = 5;
-    std::size_t singles = 2000;
-};
-
-std::optional<std::size_t> Number(std::string_view text) {
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        const std::string_view value = argv[i + 1];
-        if (name == "--modules") {
-            options.modules.clear();
-            std::stringstream list{std::string(value)};
-            for (std::string item; std::getline(list, item, ',');) {
-                const std::optional<std::size_t> count = Number(item);
-                if (!count || *count == 0 || *count > 100000) {
-                    return std::nullopt;
-                }
-                options.modules.push_back(*count);
-            }
-        } else if (const std::optional<std::size_t> count = Number(value); !count || *count == 0) {
-            return std::nullopt;
-        } else if (name == "--rounds") {
-            options.rounds = *count;
-        } else if (name == "--singles") {
-            options.singles = *count;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return options;
-}
 
 std::string FirstLine(const char* path) {
     std::ifstream file(path);
@@ -200,7 +153,7 @@ void Ratio(const char* name, const BurstFigures& engine, const BurstFigures& bar
                 RatioOfMedians(engine.toLastMs, spinning.toLastMs));
 }
 
-void RunBursts(const lab::LabEnvironment& lab, const Options& options, int& receiveBufferBytes) {
+void RunBursts(const lab::LabEnvironment& lab, const BurstOptions& options, int& receiveBufferBytes) {
     const BurstWait wait;
     for (const std::size_t modules : options.modules) {
         std::string error;
@@ -271,7 +224,7 @@ StampedSending SendInField(const std::string& field, std::size_t count, std::vec
     return sending;
 }
 
-void RunSingles(const lab::LabEnvironment& lab, const Options& options, int receiveBufferBytes) {
+void RunSingles(const lab::LabEnvironment& lab, const BurstOptions& options, int receiveBufferBytes) {
     const std::string& field = lab.fields[0].namespaceName;
     const std::size_t count = options.singles;
     std::printf(
@@ -321,9 +274,9 @@ void RunSingles(const lab::LabEnvironment& lab, const Options& options, int rece
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    const std::optional<BurstOptions> options = ParseBurstOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: scan_burst_bench [--modules N,N,...] [--rounds R] [--singles M]\n");
+        std::fprintf(stderr, "usage: scan_burst_bench %s\n", burstUsage);
         return 2;
     }
     const std::optional<lab::LabEnvironment> lab = lab::ReadLabEnvironment();
