@@ -22,13 +22,24 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualIgnoringCase(prefix, text.substr(0, prefix.size()));
 }
 
+// Every answer is searched for a dozen keys, so places are sifted by the key's first character before
+// the rest is compared. When that character is a letter, setting bit 5 maps exactly its two cases onto
+// the lower-case one.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view key, std::size_t from) {
     if (from > text.size() || key.size() > text.size() - from) {
         return std::string_view::npos;
     }
-    for (std::size_t at = from; at + key.size() <= text.size(); ++at) {
-        if (EqualIgnoringCase(key, text.substr(at, key.size()))) {
-            return at;
+    if (key.empty()) {
+        return from;
+    }
+    const char first = FoldCase(key.front());
+    const char fold = first >= 'a' && first <= 'z' ? 0x20 : 0;
+    const std::string_view rest = key.substr(1);
+    const char* const begin = text.data();
+    const char* const last = begin + (text.size() - key.size());
+    for (const char* at = begin + from; at <= last; ++at) {
+        if (static_cast<char>(*at | fold) == first && EqualIgnoringCase(rest, {at + 1, rest.size()})) {
+            return static_cast<std::size_t>(at - begin);
         }
     }
     return std::string_view::npos;

@@ -12,7 +12,6 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <system_error>
 
 namespace vorn {
@@ -215,28 +214,27 @@ void Engine::WaitForTraffic() {
     }
 }
 
-// Receives until the socket has nothing left. The size of the next datagram is never asked first: an
-// empty datagram reports 0 bytes and would hold back every one behind it.
+// Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
+// asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
 void Engine::Drain() {
     if (!socket) {
         return;
     }
+    bool more = true;
     while (!stopRequest) {
-        const ssize_t received =
-            ::recv(socket.Get(), receiveBuffer.data(), receiveBuffer.size(), MSG_DONTWAIT | MSG_TRUNC);
-        if (received < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            // Drained (EAGAIN), or an error that the next wake-up tries past.
-            return;
-        }
-        const auto length = static_cast<std::size_t>(received);
-        // MSG_TRUNC reports the full length, so a datagram that didn't fit is recognised and dropped.
-        if (length == 0 || length > receiveBuffer.size()) {
+        if (const std::optional<std::span<const std::uint8_t>> datagram = received.Next()) {
+            Handle(DatagramText(datagram->data(), datagram->size()));
             continue;
         }
-        Handle(DatagramText(receiveBuffer.data(), length));
+        // A batch that came back short emptied the socket; what arrives later ends the next wait.
+        if (!more) {
+            return;
+        }
+        const std::size_t count = received.Receive(socket.Get());
+        if (count == 0) {
+            return;
+        }
+        more = count == DatagramBatch::capacity;
     }
 }
 

@@ -9,13 +9,13 @@
 // Records leave the engine only as copies.
 #pragma once
 
+#include "datagram_batch.h"
 #include "recursive_timed_lock.h"
 #include "unique_fd.h"
 #include "wire_fields.h"
 
 #include <vorn/vorn.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -84,7 +84,7 @@ private:
     RecursiveTimedLock lock;
     std::deque<VORN_ModuleScanResponseType> responses;
     std::deque<MacAddress> invalidPasswordMacs;
-    std::array<std::uint8_t, longestDatagram> receiveBuffer{};
+    DatagramBatch received{longestDatagram};
 
     std::atomic<VORN_NotifyFunction> notify{nullptr};
     std::atomic<bool> stopRequest{false};

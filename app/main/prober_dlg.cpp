@@ -19,6 +19,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr int windowTitleString = 104;
 constexpr const char* moduleColumns = "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
 constexpr int ipColumn = 0;
 constexpr int macColumn = 6;
+// The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
+// modules brings them faster than the list takes them in; in slices the window keeps answering input.
+constexpr auto notificationSlice = std::chrono::milliseconds(16);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -127,6 +133,7 @@ void CProberDlg::OnDestroy() {
     engine.FreeEngineLibrary();
     // The engine's thread has ended: what it posted before is dropped with the run.
     QCoreApplication::removePostedEvents(this, EngineNotifyEvent::EventType());
+    notificationBacklog.Clear();
 }
 
 void CProberDlg::reject() {}
@@ -138,7 +145,9 @@ void CProberDlg::closeEvent(QCloseEvent* event) {
 
 void CProberDlg::customEvent(QEvent* event) {
     if (event->type() == EngineNotifyEvent::EventType()) {
-        OnEngineNotify(static_cast<EngineNotifyEvent*>(event)->Code());
+        if (notificationBacklog.Add(static_cast<EngineNotifyEvent*>(event)->Code())) {
+            ScheduleNotificationSlice();
+        }
         return;
     }
     QDialog::customEvent(event);
@@ -180,6 +189,18 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
         ShowMessageBox(this, invalidPasswordMessage, "Warning", QMessageBox::Warning);
+    }
+}
+
+// Queued behind the notifications posted so far, so that the loop turns before the slice runs.
+void CProberDlg::ScheduleNotificationSlice() {
+    QTimer::singleShot(0, this, &CProberDlg::OnNotificationSlice);
+}
+
+void CProberDlg::OnNotificationSlice() {
+    if (notificationBacklog.RunSlice(notificationSlice,
+                                     [this](std::int32_t code) { OnEngineNotify(code); })) {
+        ScheduleNotificationSlice();
     }
 }
 

@@ -9,6 +9,7 @@
 // the engine's notification function has one target.
 #include "layout_controls.h"
 #include "modal_result.h"
+#include "notification_backlog.h"
 #include "notification_dispatch.h"
 
 #include "engine_library.h"
@@ -62,6 +63,8 @@ private:
     void OnScan();
     void OnExit();
     void OnEngineNotify(std::int32_t code);
+    void ScheduleNotificationSlice();
+    void OnNotificationSlice();
     void OnAbout();
     void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption);
     void LayoutControls(LayoutMode mode);
@@ -81,4 +84,5 @@ private:
     std::optional<std::filesystem::path> engineFile;
     CEngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;
+    CNotificationBacklog notificationBacklog;
 };

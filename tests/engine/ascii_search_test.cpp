@@ -29,6 +29,10 @@ constexpr std::size_t none = std::string_view::npos;
 INSTANTIATE_TEST_SUITE_P(Rows, FindIgnoringCaseTest,
                          testing::ValuesIn(std::vector<FindCase>{
                              {"LettersInOtherCase", "xx IP = 1", "ip = ", 0, 3},
+                             {"KeyInCapitals", "xx ip = 1", "IP = ", 0, 3},
+                             {"FirstLetterAloneIsNoPlace", "i;Ip=;ip = 1", "ip = ", 0, 6},
+                             {"EmptyKeyAtFrom", "abc", "", 2, 2},
+                             {"KeyStartingWithDigit", "x1=;1 = 2", "1 = ", 0, 4},
                              {"FirstOfTwo", "ip = 1;ip = 2", "ip = ", 0, 0},
                              {"FromSkipsEarlierPlace", "ip = 1;ip = 2", "ip = ", 1, 7},
                              {"KeyAtVeryEnd", "abcHN = ", "hn = ", 0, 3},

@@ -198,6 +198,37 @@ TEST_F(RunningEngineTest, BurstOfThousandAnswersAllQueued) {
     }
 }
 
+class StopInTheMiddleTest : public LoopbackEngineTest {
+protected:
+    // Written on the receive thread only.
+    bool stopAsked = false;
+};
+
+TEST_F(StopInTheMiddleTest, AnswersReceivedBehindAStopComeInTheNextRun) {
+    // All three wait in the socket before the run begins, so that they are received together.
+    Send(AnswerOf(12));
+    Send(AnswerOf(13));
+    Send(AnswerOf(14));
+    notifications.SetHook([this](std::int32_t) {
+        if (!stopAsked) {
+            stopAsked = true;
+            engine.Stop();
+        }
+    });
+    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(notifications.WaitFor(1));
+    engine.Stop();
+    EXPECT_EQ(NextIndex(), 12);
+    EXPECT_EQ(NextIndex(), std::nullopt);
+
+    ASSERT_TRUE(engine.Start());
+    ASSERT_TRUE(notifications.WaitFor(3));
+    EXPECT_THAT(notifications.Codes(), ElementsAre(1, 1, 1));
+    EXPECT_EQ(NextIndex(), 13);
+    EXPECT_EQ(NextIndex(), 14);
+    EXPECT_EQ(NextIndex(), std::nullopt);
+}
+
 TEST_F(RunningEngineTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     // The notification function runs with the lock held; while it waits, other threads can't get it.
     notifications.SetHook([this](std::int32_t code) {

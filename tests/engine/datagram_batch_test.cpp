@@ -1,0 +1,155 @@
+#include "datagram_batch.h"
+
+#include "loopback_peer.h"
+#include "unique_fd.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorn::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr std::size_t longest = 1500;
+
+// A datagram of size bytes whose first byte is its index; size 0 is the empty datagram.
+std::string Datagram(std::uint8_t index, std::size_t size) {
+    std::string bytes(size, 'x');
+    if (size > 0) {
+        bytes[0] = static_cast<char>(index);
+    }
+    return bytes;
+}
+
+// A socket on 127.0.0.1 at a port the system chose, with a peer that sends to it.
+class DatagramBatchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_TRUE(socket);
+        ASSERT_EQ(::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+        socklen_t length = sizeof local;
+        ASSERT_EQ(::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&local), &length), 0);
+        port = ntohs(local.sin_port);
+    }
+
+    void Send(std::uint8_t index, std::size_t size) { ASSERT_TRUE(peer.SendTo(port, Datagram(index, size))); }
+
+    // True once something waits in the socket; loopback delivers what was sent before it returns.
+    bool Waiting() {
+        pollfd watched{socket.Get(), POLLIN, 0};
+        return ::poll(&watched, 1, 5000) == 1;
+    }
+
+    // The indices of the datagrams handed out until a Receive finds nothing more.
+    std::vector<int> Drain() {
+        std::vector<int> indices;
+        while (batch.Receive(socket.Get()) > 0) {
+            while (const auto datagram = batch.Next()) {
+                indices.push_back((*datagram)[0]);
+            }
+        }
+        return indices;
+    }
+
+    UniqueFd socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
+    std::uint16_t port = 0;
+    LoopbackPeer peer;
+    DatagramBatch batch{longest};
+};
+
+TEST_F(DatagramBatchTest, NothingWaitingGivesNothing) {
+    EXPECT_EQ(batch.Receive(socket.Get()), 0u);
+    EXPECT_EQ(batch.Next(), std::nullopt);
+}
+
+TEST_F(DatagramBatchTest, MoreThanOneBatchComesInArrivalOrder) {
+    constexpr std::size_t count = DatagramBatch::capacity + 6;
+    std::vector<int> sent;
+    for (std::size_t i = 0; i < count; ++i) {
+        Send(static_cast<std::uint8_t>(i), 40);
+        sent.push_back(static_cast<int>(i));
+    }
+    ASSERT_TRUE(Waiting());
+
+    // The first batch is full, which says that the socket may hold more.
+    EXPECT_EQ(batch.Receive(socket.Get()), DatagramBatch::capacity);
+    std::vector<int> indices;
+    while (const auto datagram = batch.Next()) {
+        indices.push_back((*datagram)[0]);
+    }
+    const std::vector<int> rest = Drain();
+    indices.insert(indices.end(), rest.begin(), rest.end());
+    EXPECT_THAT(indices, ElementsAreArray(sent));
+}
+
+TEST_F(DatagramBatchTest, DatagramsNotHandedOutStayForLater) {
+    Send(1, 10);
+    Send(2, 10);
+    Send(3, 10);
+    ASSERT_TRUE(Waiting());
+    ASSERT_EQ(batch.Receive(socket.Get()), 3u);
+    ASSERT_EQ((*batch.Next())[0], 1);
+
+    // Another datagram arrives, but the two held come first and nothing held is overwritten.
+    Send(4, 10);
+    EXPECT_EQ(batch.Receive(socket.Get()), 2u);
+    EXPECT_EQ((*batch.Next())[0], 2);
+    EXPECT_EQ((*batch.Next())[0], 3);
+    EXPECT_EQ(batch.Next(), std::nullopt);
+    EXPECT_THAT(Drain(), ElementsAre(4));
+}
+
+TEST_F(DatagramBatchTest, HandsOutTheBytesReceived) {
+    const std::string datagram = Datagram(7, longest);
+    ASSERT_TRUE(peer.SendTo(port, datagram));
+    ASSERT_TRUE(Waiting());
+    ASSERT_EQ(batch.Receive(socket.Get()), 1u);
+    const auto received = batch.Next();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(std::string(received->begin(), received->end()), datagram);
+}
+
+struct BatchCase {
+    friend void PrintTo(const BatchCase& row, std::ostream* os) { *os << row.name; }
+    std::string name;
+    std::vector<std::size_t> sizes; // of the datagrams sent, index i with size sizes[i]
+    std::vector<int> handedOut;     // the indices handed out, in order
+};
+
+class DatagramSizeInBatchTest : public DatagramBatchTest, public testing::WithParamInterface<BatchCase> {};
+
+TEST_P(DatagramSizeInBatchTest, PassesOverWhatDoesNotFitAndWhatIsEmpty) {
+    const BatchCase& row = GetParam();
+    for (std::size_t i = 0; i < row.sizes.size(); ++i) {
+        Send(static_cast<std::uint8_t>(i), row.sizes[i]);
+    }
+    ASSERT_TRUE(Waiting());
+    EXPECT_THAT(Drain(), ElementsAreArray(row.handedOut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DatagramSizeInBatchTest,
+                         testing::ValuesIn(std::vector<BatchCase>{
+                             {"LongestKept", {100, longest, 100}, {0, 1, 2}},
+                             {"OneByteTooLongDropped", {100, longest + 1, 100}, {0, 2}},
+                             {"JumboDropped", {9000, 100}, {1}},
+                             {"EmptyDropped", {0, 100, 0}, {1}},
+                             {"OnlyDroppedOnes", {0, longest + 1, 0}, {}},
+                         }),
+                         [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace vorn::test
