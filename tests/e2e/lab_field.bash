@@ -27,6 +27,10 @@ e2e_mixed_field() {
 field_start() {
     field_file=$1
     field_log="$e2e_dir/field.log"
+    # Emptied here, not by the background start, so that a restart never reads the ready line or the
+    # scans of the vorn-sim before it.
+    : >"$e2e_dir/vorn-sim.out"
+    : >"$field_log"
     ip netns exec "$LAB_FIELD" "${field_program[@]:-$E2E_INSTALL_PREFIX/bin/vorn-sim}" --field "$field_file" \
         --log "$field_log" >"$e2e_dir/vorn-sim.out" 2>&1 &
     field_pid=$!
