@@ -10,8 +10,8 @@
 #pragma once
 
 #include "datagram_batch.h"
+#include "platform/unique_fd.h"
 #include "recursive_timed_lock.h"
-#include "unique_fd.h"
 #include "wire_fields.h"
 
 #include <vorn/vorn.h>
@@ -27,6 +27,8 @@
 #include <thread>
 
 namespace vorn {
+
+using platform::UniqueFd;
 
 class Engine {
 public:

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace vorn {
+namespace platform {
 
 class UniqueFd {
 public:
@@ -37,4 +37,4 @@ private:
     int fd = -1;
 };
 
-} // namespace vorn
+} // namespace platform

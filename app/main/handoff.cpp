@@ -1,6 +1,6 @@
 #include "handoff.h"
 
-#include "unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,8 +16,8 @@ std::string HandoffText(std::string_view ip, std::string_view mac) {
 }
 
 bool SendHandoff(std::uint16_t port, std::string_view text) {
-    const UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!socket.IsValid()) {
+    const platform::UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!socket) {
         return false;
     }
     sockaddr_in local{};

@@ -1,9 +1,9 @@
 #include "socket_probe.h"
 
-#include "unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <sys/socket.h>
 
 bool ProbeSocketLayer() {
-    return UniqueFd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)).IsValid();
+    return static_cast<bool>(platform::UniqueFd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)));
 }

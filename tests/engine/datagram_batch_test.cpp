@@ -1,7 +1,7 @@
 #include "datagram_batch.h"
 
 #include "loopback_peer.h"
-#include "unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ protected:
         return indices;
     }
 
-    UniqueFd socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
+    platform::UniqueFd socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
     std::uint16_t port = 0;
     LoopbackPeer peer;
     DatagramBatch batch{longest};

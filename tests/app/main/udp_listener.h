@@ -3,7 +3,7 @@
 // A UDP socket on 127.0.0.1 at a port the system picks, playing the program that started Lanset as a
 // picker. Receive waits up to five seconds for the next datagram. To show that nothing else came,
 // send a marker from the test afterwards and see that it is the next datagram.
-#include "unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -53,7 +53,7 @@ public:
 
     // Sends text to this listener from a socket of the test's own.
     void SendMarker(const std::string& text) const {
-        const UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        const platform::UniqueFd sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -63,6 +63,6 @@ public:
     }
 
 private:
-    UniqueFd socket;
+    platform::UniqueFd socket;
     std::uint16_t port = 0;
 };
