@@ -40,7 +40,7 @@ CVornListCtrl::CVornListCtrl(QWidget* parent) : QTreeWidget(parent), sortHeader(
     sortHeader->setSectionsMovable(false);
     sortHeader->setHighlightSections(false);
     sortHeader->setStretchLastSection(false);
-    // Columns get the width that the spec says, narrow ones included.
+    // Columns get the width their entry of the column list gives, narrow ones included.
     sortHeader->setMinimumSectionSize(0);
     connect(sortHeader, &QHeaderView::sectionClicked, this, &CVornListCtrl::OnColumnClicked);
     setColumnCount(0);
