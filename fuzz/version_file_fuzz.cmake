@@ -1,0 +1,12 @@
+# The version resource of a file on disk, read by the block loader and by CVFXVersionInfo. It starts
+# from the version block fuzzer's seeds: real blocks, bare and in small ELF files.
+lanset_add_fuzzer(version_file_fuzzer SOURCES version_file_fuzzer.cpp LIBS lanset_version)
+set(version_file_corpus ${CMAKE_CURRENT_BINARY_DIR}/version_file_fuzzer_corpus)
+add_custom_command(
+    OUTPUT ${version_file_corpus}/small-elf64-little.o
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_BINARY_DIR}/version_block_fuzzer_corpus
+            ${version_file_corpus}
+    DEPENDS version_block_corpus ${CMAKE_CURRENT_BINARY_DIR}/version_block_fuzzer_corpus/small-elf64-little.o
+    VERBATIM)
+add_custom_target(version_file_corpus DEPENDS ${version_file_corpus}/small-elf64-little.o)
+add_dependencies(fuzzers version_file_corpus)
