@@ -2,6 +2,7 @@
 // file and through memory, which must agree, and by CVFXVersionInfo as the About box reads a file.
 // The texts read are valid UTF-8 of at most 255 bytes, and a read that fails leaves the record empty.
 #include "fuzz_require.h"
+#include "memory_file.h"
 
 #include "cvfx_version_info.h"
 #include "cvfx_version_res.h"
@@ -11,9 +12,6 @@
 #include "platform/utf16.h"
 #include "platform/version_resource.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,33 +19,8 @@
 
 namespace {
 
+using vorn::fuzz::MemoryFile;
 using vorn::fuzz::Require;
-
-// One file in memory, rewritten for every input, reached by a path like any file on disk.
-class MemoryFile {
-public:
-    MemoryFile() : descriptor(::memfd_create("version_file_fuzzer", MFD_CLOEXEC)) {
-        Require(descriptor >= 0, "a memory file can be created");
-    }
-    ~MemoryFile() { ::close(descriptor); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    [[nodiscard]] std::string Hold(std::span<const std::uint8_t> bytes) const {
-        Require(::ftruncate(descriptor, 0) == 0, "the memory file can be emptied");
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written =
-                ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-            Require(written > 0, "the memory file takes the input");
-            done += static_cast<std::size_t>(written);
-        }
-        return "/proc/self/fd/" + std::to_string(descriptor);
-    }
-
-private:
-    int descriptor;
-};
 
 void CheckText(const std::string& text) {
     Require(text.size() <= 255, "a text value holds at most 255 bytes");
