@@ -1,8 +1,9 @@
-# lanset_add_test(NAME SOURCES ... [LIBS ...] [QT])
-# One GoogleTest executable whose cases ctest lists one by one. QT tests get a main that creates the
-# QApplication and run on the offscreen platform.
+# lanset_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...] [QT])
+# One GoogleTest executable whose cases ctest lists one by one, with the ctest labels given; the
+# target <label>_tests builds the programs of each label, so that a build can make just those. QT
+# tests get a main that creates the QApplication and run on the offscreen platform.
 function(lanset_add_test name)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
     if(ARG_QT)
@@ -10,5 +11,13 @@ function(lanset_add_test name)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${LANSET_TEST_ENV}" DISCOVERY_TIMEOUT 60)
+    foreach(label IN LISTS ARG_LABELS)
+        if(NOT TARGET ${label}_tests)
+            add_custom_target(${label}_tests)
+        endif()
+        add_dependencies(${label}_tests ${name})
+    endforeach()
+    gtest_discover_tests(${name}
+        PROPERTIES ENVIRONMENT "${LANSET_TEST_ENV}" LABELS "${ARG_LABELS}"
+        DISCOVERY_TIMEOUT 60)
 endfunction()

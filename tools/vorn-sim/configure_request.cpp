@@ -12,6 +12,9 @@ constexpr std::string_view kHead = "Configure: ";
 
 enum class Item { Password, NewPassword, Ip, SubnetMask, Gateway, Dhcp, HostName, Dns1, Dns2 };
 
+// Whether the module keeps a text it is given, or only compares it with its own.
+enum class TextUse { Compared, Kept };
+
 struct ItemHead {
     Item item;
     std::string_view head;
@@ -49,20 +52,24 @@ std::string TakeValue(ConfigureRequest& request, Item item, std::string_view val
         field = ParseAddress(value);
         return field ? "" : "not an address";
     };
-    const auto text = [&](std::optional<std::string>& field) -> std::string {
+    const auto text = [&](std::optional<std::string>& field, TextUse use) -> std::string {
         if (value.size() > kMaxTextLength) {
             return "a text longer than 127 characters";
+        }
+        // A module given such a text could no longer be played (see ModuleProblem).
+        if (use == TextUse::Kept && HasControlCharacter(value)) {
+            return "a control character in a text the module keeps";
         }
         field = std::string(value);
         return {};
     };
     switch (item) {
     case Item::Password:
-        return text(request.password);
+        return text(request.password, TextUse::Compared);
     case Item::NewPassword:
-        return text(request.newPassword);
+        return text(request.newPassword, TextUse::Kept);
     case Item::HostName:
-        return text(request.hostName);
+        return text(request.hostName, TextUse::Kept);
     case Item::Ip:
         return address(request.ip);
     case Item::SubnetMask:

@@ -2,9 +2,10 @@
 // items, each "<head><value>;", in any order, each at most once:
 //   "Password: " "New Password = " "IP = " "SN = " "GW = " "DHCP = " "HN = " "DNS1 = " "DNS2 = "
 // Heads are matched exactly. Addresses are dotted quads, DHCP is "ON" or "OFF", texts hold at most 127
-// characters. A value ends at the first ";", except a password's: passwords travel unescaped, so a
-// password value ends at the first ";" that ends the text or is followed by an item head. Anything else
-// (an unknown item, a missing ";", a bad value) makes the whole request malformed.
+// characters, and the new password and the host name no control character. A value ends at the first
+// ";", except a password's: passwords travel unescaped, so a password value ends at the first ";" that
+// ends the text or is followed by an item head. Anything else (an unknown item, a missing ";", a bad
+// value) makes the whole request malformed.
 #pragma once
 
 #include "address_text.h"

@@ -7,13 +7,6 @@ namespace vornsim {
 
 namespace {
 
-bool HasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
-}
-
 // A reported text ends at its ";" in the answer, so it may not hold one.
 std::string ReportedTextProblem(std::string_view name, std::string_view text) {
     if (text.size() > kMaxTextLength) {
@@ -26,6 +19,13 @@ std::string ReportedTextProblem(std::string_view name, std::string_view text) {
 }
 
 } // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
 
 std::string ModuleProblem(const SimModule& module) {
     if (std::string problem = ReportedTextProblem("fb type", module.fbType); !problem.empty()) {

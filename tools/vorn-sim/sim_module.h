@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vornsim {
 
@@ -46,6 +47,9 @@ struct SimModule {
     [[nodiscard]] bool IsProtected() const { return !password.empty(); }
     bool operator==(const SimModule&) const = default;
 };
+
+// True when text holds a byte below 0x20 or 0x7F.
+[[nodiscard]] bool HasControlCharacter(std::string_view text);
 
 // Why the module cannot be played (a text too long, or one that would break the answer's items:
 // ";" or a control character); empty when it can.

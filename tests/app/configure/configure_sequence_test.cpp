@@ -50,6 +50,7 @@ protected:
 
     // Runs the sequence on FullRecord with a modal run that plays the user.
     void Run(const std::function<DialogResult(ConfigDialogData&)>& user) {
+        sentRequest = nullptr;
         RunConfigureSequence(
             dialog, FullRecord(), "Configure: 00-30-11-AA-BB-CC", [&] { return user(dialog); }, actions);
     }
@@ -60,6 +61,7 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> messages;
     std::optional<VORN_ConfigureRequestType> sent;
+    // The request of the sequence that runs; it lives on that sequence's stack.
     const VORN_ConfigureRequestType* sentRequest = nullptr;
     std::optional<ModuleMac> lastMac;
     std::optional<bool> passwordsWipedBeforeMessage;
@@ -139,6 +141,8 @@ TEST_F(ConfigureSequenceTest, NoPasswordIsKeptAfterCancelOrRefusal) {
     for (const char* hostName : {"plc_01", "plc-01"}) {
         for (const DialogResult result : {DialogResult::Cancel, DialogResult::Ok}) {
             ConfigDialogData data;
+            // The request of the sequence before lived on that sequence's stack.
+            sentRequest = nullptr;
             RunConfigureSequence(
                 data, FullRecord(), "caption",
                 [&] {

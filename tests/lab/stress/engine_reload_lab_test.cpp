@@ -1,0 +1,137 @@
+// libvorn.so loaded, started, scanned with, stopped and unloaded again and again in the station, as a
+// program that opens and closes its engine would, with vorn-sim's modules in the field. Each cycle gets
+// every answer, and each unload really unloads: the file leaves the process, port 3250 is free again,
+// and no thread or descriptor stays behind.
+#include "child_process.h"
+#include "field_generator.h"
+#include "lab_environment.h"
+#include "notification_tally.h"
+#include "process_status.h"
+#include "vorn_library.h"
+#include "vorn_sim_process.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace lab {
+namespace {
+
+using namespace std::chrono_literals;
+using vornsim::MacAddress;
+
+constexpr auto kLimit = 30000ms;
+constexpr int kCycles = 200;
+constexpr std::size_t kModules = 8;
+
+// True when a socket of this process can bind the port, that is when no engine holds it.
+bool PortIsFree(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool Loaded(const std::string& path) {
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        return false;
+    }
+    ::dlclose(handle);
+    return true;
+}
+
+// One cycle: load, start, scan until every module answered, stop, unload. Empty when it went well,
+// otherwise what went wrong.
+std::string Cycle(const std::set<MacAddress>& modules) {
+    std::string error;
+    std::optional<VornLibrary> library = VornLibrary::Load(VornLibraryPath(), error);
+    if (!library) {
+        return "load: " + error;
+    }
+    NotificationTally::Clear();
+    library->RegisterCallBack(&NotificationTally::Notify);
+    if (library->Start() != 1) {
+        return "start refused";
+    }
+    if (library->SendModuleScan() != 1) {
+        library->Stop();
+        return "scan not sent";
+    }
+    std::set<MacAddress> seen;
+    std::uint64_t fetched = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    for (;;) {
+        VORN_ModuleScanResponseType record;
+        while (library->GetResponse(&record) == 1) {
+            ++fetched;
+            MacAddress mac;
+            std::memcpy(mac.data(), record.mac, mac.size());
+            if (record.macValid == 1 && modules.contains(mac)) {
+                seen.insert(mac);
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (seen.size() == modules.size() || left <= 0ms) {
+            break;
+        }
+        (void)NotificationTally::WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+    }
+    library->Stop();
+    library->RegisterCallBack(nullptr);
+    if (seen.size() != modules.size()) {
+        return std::to_string(seen.size()) + " of " + std::to_string(modules.size()) + " modules answered";
+    }
+    return {};
+}
+
+TEST(EngineReloadLabTest, LoadStartStopUnloadCyclesLeaveNothingBehind) {
+    const std::optional<LabEnvironment> environment = ReadLabEnvironment();
+    ASSERT_TRUE(environment) << "run through scripts/lab";
+    const std::optional<ChildProcess> sim = StartVornSim(
+        environment->fields[0].namespaceName, {"--modules", std::to_string(kModules), "--seed", "9"}, kLimit);
+    ASSERT_TRUE(sim);
+    std::set<MacAddress> modules;
+    for (const vornsim::SimModule& module : vornsim::GenerateField(kModules, 9)) {
+        modules.insert(module.mac);
+    }
+    const std::string path = VornLibraryPath();
+    ASSERT_FALSE(Loaded(path));
+    ASSERT_TRUE(PortIsFree(VORN_PORT));
+
+    // No engine runs yet: every thread counted here is the test's own.
+    const std::size_t threads = ThreadCount();
+    const std::size_t descriptors = OpenDescriptors();
+    int completed = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        const std::string failure = Cycle(modules);
+        ASSERT_EQ(failure, "") << "cycle " << cycle;
+        ASSERT_FALSE(Loaded(path)) << "cycle " << cycle << ": still loaded after dlclose";
+        ASSERT_TRUE(PortIsFree(VORN_PORT)) << "cycle " << cycle << ": port still bound";
+        ASSERT_TRUE(ThreadsSettleAt(threads, kLimit))
+            << "cycle " << cycle << ": " << ThreadCount() << " threads";
+        ASSERT_EQ(OpenDescriptors(), descriptors) << "cycle " << cycle;
+        ++completed;
+    }
+    EXPECT_EQ(completed, kCycles);
+    RecordProperty("cycles", completed);
+}
+
+} // namespace
+} // namespace lab

@@ -1,0 +1,183 @@
+// The real libvorn.so in the station, driven through its exports, while the field holds vorn-sim's 200
+// modules and a second sender that floods port 3250 with hostile datagrams (hostile_sender). Every
+// scan lists every real module, nothing crashes, and the engine's queues hold only what was notified
+// and not yet fetched.
+//
+//   station (this test, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
+#include "child_process.h"
+#include "field_generator.h"
+#include "lab_environment.h"
+#include "notification_tally.h"
+#include "process_status.h"
+#include "vorn_library.h"
+#include "vorn_sim_process.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lab {
+namespace {
+
+using namespace std::chrono_literals;
+using vornsim::MacAddress;
+
+constexpr auto kLimit = 30000ms;
+constexpr std::size_t kModules = 200;
+// The flood's rate, and the records of it that the engine must have queued, and the test fetched,
+// before it ends. The address sanitizer's checks make reading a datagram some 25 times slower; its
+// flood is thinned to what such an engine drains, since a socket that overflows drops real answers
+// as readily as hostile ones.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kFloodRate = "600";
+constexpr std::uint64_t kFloodRecords = 2000;
+#else
+constexpr const char* kFloodRate = "8000";
+constexpr std::uint64_t kFloodRecords = 20000;
+#endif
+constexpr int kLeastScans = 3;
+
+MacAddress RecordMac(const VORN_ModuleScanResponseType& record) {
+    MacAddress mac;
+    std::memcpy(mac.data(), record.mac, mac.size());
+    return mac;
+}
+
+class HostileFieldLabTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<LabEnvironment> read = ReadLabEnvironment();
+        ASSERT_TRUE(read) << "run through scripts/lab";
+        environment = *read;
+        NotificationTally::Clear();
+        for (const vornsim::SimModule& module : vornsim::GenerateField(kModules, 5)) {
+            realMacs.insert(module.mac);
+        }
+    }
+
+    void TearDown() override {
+        if (library) {
+            library->Stop();
+            library->RegisterCallBack(nullptr);
+        }
+    }
+
+    // Takes every queued record and every refused MAC, as a program does on each notification.
+    void Fetch() {
+        VORN_ModuleScanResponseType record;
+        while (library->GetResponse(&record) == 1) {
+            ++fetched;
+            if (record.macValid == 1 && realMacs.contains(RecordMac(record))) {
+                seen.insert(RecordMac(record));
+            } else {
+                ++floodRecords;
+            }
+        }
+        std::uint8_t mac[VORN_MAC_SIZE];
+        while (library->GetInvPswdMacId(mac) == 1) {
+            ASSERT_EQ(library->RemoveFirstInvPswdMacId(), 1);
+            ++removed;
+        }
+    }
+
+    // Fetches until every real module answered the scan just sent; false when limit passes first.
+    bool ListEveryModule() {
+        seen.clear();
+        const auto deadline = std::chrono::steady_clock::now() + kLimit;
+        for (;;) {
+            Fetch();
+            if (seen.size() == realMacs.size()) {
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left <= 0ms) {
+                return false;
+            }
+            (void)NotificationTally::WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+        }
+    }
+
+    std::string Drops() const {
+        const auto drops = UdpDrops(VORN_PORT);
+        return drops ? std::to_string(*drops) : "unknown";
+    }
+
+    LabEnvironment environment;
+    std::set<MacAddress> realMacs;
+    std::set<MacAddress> seen;
+    std::optional<VornLibrary> library;
+    std::uint64_t fetched = 0;
+    std::uint64_t floodRecords = 0;
+    std::uint64_t removed = 0;
+};
+
+TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
+    const std::string field = environment.fields[0].namespaceName;
+    std::optional<ChildProcess> sim =
+        StartVornSim(field, {"--modules", std::to_string(kModules), "--seed", "5"}, kLimit);
+    ASSERT_TRUE(sim);
+    std::string error;
+    std::optional<VornLibrary> loaded = VornLibrary::Load(VornLibraryPath(), error);
+    ASSERT_TRUE(loaded) << error;
+    library.emplace(std::move(*loaded));
+    library->RegisterCallBack(&NotificationTally::Notify);
+    ASSERT_EQ(library->Start(), 1);
+
+    std::optional<ChildProcess> flood =
+        ChildProcess::Start({"ip", "netns", "exec", field, HOSTILE_SENDER_PATH, "--rate", kFloodRate});
+    ASSERT_TRUE(flood);
+    ASSERT_EQ(flood->ReadLine(kLimit), "hostile_sender: flooding");
+    const std::optional<std::uint64_t> residentAtStart = ResidentBytes();
+
+    int scans = 0;
+    while (scans < kLeastScans || floodRecords < kFloodRecords) {
+        ASSERT_EQ(library->SendModuleScan(), 1);
+        ++scans;
+        ASSERT_TRUE(ListEveryModule()) << "scan " << scans << ": " << seen.size() << " of " << kModules
+                                       << " modules listed; socket drops " << Drops();
+    }
+    const std::optional<std::uint64_t> residentAtEnd = ResidentBytes();
+
+    flood->Signal(SIGTERM);
+    const std::optional<std::string> sent = flood->ReadLine(kLimit);
+    ASSERT_EQ(flood->WaitForExit(kLimit), 0);
+    ASSERT_TRUE(sent && sent->starts_with("hostile_sender: sent ")) << sent.value_or("(nothing)");
+    RecordProperty("flood", *sent);
+
+    // Whatever the flood left in the socket is queued ahead of the answers to this scan.
+    ASSERT_EQ(library->SendModuleScan(), 1);
+    ASSERT_TRUE(ListEveryModule()) << "after the flood: " << seen.size() << " of " << kModules;
+    Fetch();
+
+    EXPECT_EQ(fetched, NotificationTally::Count(VORN_NOTIFY_RESPONSE)) << "one record per notification";
+    EXPECT_EQ(removed, NotificationTally::Count(VORN_NOTIFY_INVALID_PASSWORD)) << "one MAC per notification";
+    EXPECT_EQ(NotificationTally::Count(0), 0u);
+    VORN_ModuleScanResponseType record;
+    EXPECT_EQ(library->GetResponse(&record), 0) << "nothing left that was not notified";
+    EXPECT_FALSE(sim->WaitForExit(0ms)) << "vorn-sim ended under the flood";
+    RecordProperty("scans", scans);
+    RecordProperty("records", std::to_string(fetched));
+    RecordProperty("flood_records", std::to_string(floodRecords));
+    RecordProperty("socket_drops", Drops());
+
+    ASSERT_TRUE(residentAtStart && residentAtEnd);
+    const auto grown = *residentAtEnd > *residentAtStart ? *residentAtEnd - *residentAtStart : 0;
+    RecordProperty("rss_growth_bytes", std::to_string(grown));
+#if defined(__SANITIZE_ADDRESS__)
+    std::printf("RSS bound not checked: the address sanitizer keeps freed blocks in its quarantine\n");
+#else
+    // Records that stayed queued would take this much; what is fetched is freed and reused.
+    const std::uint64_t allKept = fetched * sizeof(VORN_ModuleScanResponseType);
+    EXPECT_LT(grown, allKept / 4) << "resident memory grew by " << grown << " bytes over " << fetched
+                                  << " records";
+#endif
+}
+
+} // namespace
+} // namespace lab
