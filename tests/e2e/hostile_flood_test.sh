@@ -3,8 +3,8 @@
 # (random bytes, empty and 1501-byte datagrams, texts without NUL, keys without values, values of
 # thousands of digits) beside vorn-sim's 200 modules. Lanset keeps taking clicks and keys and lists
 # every real module: sorted by MAC, its rows from the first to the 200th run from the lowest real MAC
-# to the highest, and since the flood's records sort after every real one (their MACs begin with EE or
-# FF, or read N/A), those 200 rows are the 200 modules.
+# to the highest, and since the flood's records sort after every real one (their MACs begin with ED,
+# EE or FF, or read N/A), those 200 rows are the 200 modules.
 #   hostile_flood_test.sh CASE     (in the station of a lab; see e2e.bash)
 #
 # Environment, beside e2e.bash's: E2E_HOSTILE_SENDER, the flood's sender (tests/lab/stress).
