@@ -24,13 +24,14 @@ std::string_view HostileKindName(HostileKind kind) {
     return "?";
 }
 
-// 0xEE as the first byte: a locally administered MAC that no simulated module has.
-std::string HostileDatagrams::ForeignMac() {
+// A MAC that no simulated module has, beginning with first.
+std::string HostileDatagrams::ForeignMac(std::uint8_t first) {
     const std::uint64_t bits = random();
     char text[24];
-    std::snprintf(text, sizeof text, "EE-%02X-%02X-%02X-%02X-%02X", static_cast<unsigned>(bits & 0xFF),
-                  static_cast<unsigned>(bits >> 8 & 0xFF), static_cast<unsigned>(bits >> 16 & 0xFF),
-                  static_cast<unsigned>(bits >> 24 & 0xFF), static_cast<unsigned>(bits >> 32 & 0xFF));
+    std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", static_cast<unsigned>(first),
+                  static_cast<unsigned>(bits & 0xFF), static_cast<unsigned>(bits >> 8 & 0xFF),
+                  static_cast<unsigned>(bits >> 16 & 0xFF), static_cast<unsigned>(bits >> 24 & 0xFF),
+                  static_cast<unsigned>(bits >> 32 & 0xFF));
     return text;
 }
 
@@ -54,13 +55,14 @@ std::string HostileDatagrams::Make(HostileKind kind) {
     case HostileKind::Empty:
         return {};
     case HostileKind::Oversized: {
-        std::string text = "fb type = X;mac = " + ForeignMac() + ";hn = ";
+        std::string text = "fb type = X;mac = " + ForeignMac(discardedMacByte) + ";hn = ";
         text.resize(1501, 'o');
         return text;
     }
     case HostileKind::TextWithoutNul: {
         // The host name runs to the end: longer than a text field, so the reader must cut it.
-        std::string text = "protocol version = 1.10;mac = " + ForeignMac() + ";ip = 10.0.0.1;hn = ";
+        std::string text =
+            "protocol version = 1.10;mac = " + ForeignMac(readMacByte) + ";ip = 10.0.0.1;hn = ";
         text.resize(1500, 'n');
         return text;
     }
@@ -69,10 +71,11 @@ std::string HostileDatagrams::Make(HostileKind kind) {
         return "protocol version = ;fb type = ;module version = ;mac = ;ip = ;sn = ;gw = ;dhcp = ;"
                "pswd = ;hn = ;dns1 = ;dns2 = ";
     case HostileKind::LongDigits:
-        return "protocol version = " + Digits(10000) + ";mac = " + ForeignMac() + ";ip = " + Digits(10000) +
-               ";" + std::string(1, '\0');
+        // The MAC first: an engine that read the datagram's first 1500 bytes would show it.
+        return "mac = " + ForeignMac(discardedMacByte) + ";protocol version = " + Digits(10000) +
+               ";ip = " + Digits(10000) + ";" + std::string(1, '\0');
     case HostileKind::DigitsThatFit:
-        return "module version = " + Digits(400) + "." + Digits(300) + ";mac = " + ForeignMac() +
+        return "module version = " + Digits(400) + "." + Digits(300) + ";mac = " + ForeignMac(readMacByte) +
                ";ip = " + Digits(300) + "." + Digits(300) + ";" + std::string(1, '\0');
     }
     return {};

@@ -1,6 +1,8 @@
 // The datagrams of a hostile sender on the field: each kind is something a careless or malicious
 // station may put on port 3250. None carries the MAC of a simulated module (those begin 02-56-53), so a
-// test can tell the real answers from the flood. Deterministic for a seed.
+// test can tell the real answers from the flood; the kinds too long for the engine to read carry MACs
+// that begin with ED (discardedMacByte), the others MACs that begin with EE, so a record of the first
+// kind tells that the engine read what it should have dropped. Deterministic for a seed.
 #pragma once
 
 #include <array>
@@ -29,6 +31,9 @@ inline constexpr std::array hostileKinds{
     HostileKind::DigitsThatFit,
 };
 
+inline constexpr std::uint8_t discardedMacByte = 0xED;
+inline constexpr std::uint8_t readMacByte = 0xEE;
+
 [[nodiscard]] std::string_view HostileKindName(HostileKind kind);
 
 class HostileDatagrams {
@@ -38,7 +43,7 @@ public:
     [[nodiscard]] std::string Make(HostileKind kind);
 
 private:
-    [[nodiscard]] std::string ForeignMac();
+    [[nodiscard]] std::string ForeignMac(std::uint8_t first);
     [[nodiscard]] std::string Digits(std::size_t count);
 
     std::mt19937_64 random;

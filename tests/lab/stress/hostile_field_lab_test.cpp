@@ -6,6 +6,7 @@
 //   station (this test, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
 #include "child_process.h"
 #include "field_generator.h"
+#include "hostile_datagrams.h"
 #include "lab_environment.h"
 #include "notification_tally.h"
 #include "process_status.h"
@@ -76,6 +77,9 @@ protected:
                 seen.insert(RecordMac(record));
             } else {
                 ++floodRecords;
+                if (record.macValid == 1 && record.mac[0] == discardedMacByte) {
+                    ++readThoughTooLong;
+                }
             }
         }
         std::uint8_t mac[VORN_MAC_SIZE];
@@ -114,6 +118,8 @@ protected:
     std::optional<VornLibrary> library;
     std::uint64_t fetched = 0;
     std::uint64_t floodRecords = 0;
+    // Records of datagrams too long for the engine, which it must have dropped.
+    std::uint64_t readThoughTooLong = 0;
     std::uint64_t removed = 0;
 };
 
@@ -158,6 +164,7 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     EXPECT_EQ(fetched, NotificationTally::Count(VORN_NOTIFY_RESPONSE)) << "one record per notification";
     EXPECT_EQ(removed, NotificationTally::Count(VORN_NOTIFY_INVALID_PASSWORD)) << "one MAC per notification";
     EXPECT_EQ(NotificationTally::Count(0), 0u);
+    EXPECT_EQ(readThoughTooLong, 0u) << "records of datagrams longer than 1500 bytes";
     VORN_ModuleScanResponseType record;
     EXPECT_EQ(library->GetResponse(&record), 0) << "nothing left that was not notified";
     EXPECT_FALSE(sim->WaitForExit(0ms)) << "vorn-sim ended under the flood";
