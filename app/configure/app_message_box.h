@@ -1,9 +1,11 @@
-// The application's message box: a fixed text with the warning icon and an OK button, the program's
-// name as its caption, modal over the given owner (or over the whole application without one).
+// The message box of module configuration: a text with the warning icon and an OK button, modal over
+// the given owner (or over the whole application without one).
 #pragma once
+
+#include <QString>
 
 #include <string>
 
 class QWidget;
 
-void ShowApplicationMessage(QWidget* owner, const std::string& text);
+void ShowApplicationMessage(QWidget* owner, const QString& caption, const std::string& text);

@@ -2,6 +2,10 @@
 
 #include "app_message_box.h"
 #include "config_dlg.h"
+#include "configure_refusals.h"
+#include "module_box_caption.h"
+
+#include "mac_address.h"
 
 #include <QApplication>
 
@@ -10,11 +14,15 @@ void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::strin
                      const std::function<void(const ModuleMac&)>& setLastConfiguredMac) {
     // The window that took the double-click; it outlives the dialog, which runs modal over it.
     QWidget* const owner = QApplication::activeWindow();
+    const QString boxCaption = QString::fromStdString(ModuleBoxCaption(MacOf(record)));
     CConfigDlg dialog(owner);
+    dialog.SetModule(
+        record, [&record](const ConfigDialogData& data) { return FindRefusals(data, record); }, boxCaption);
     const ConfigureActions actions{
         .sendConfigure = sendConfigure,
         .setLastConfiguredMac = setLastConfiguredMac,
-        .showMessage = [owner](const std::string& text) { ShowApplicationMessage(owner, text); },
+        .showMessage = [owner, &boxCaption](
+                           const std::string& text) { ShowApplicationMessage(owner, boxCaption, text); },
     };
     RunConfigureSequence(
         dialog, record, caption, [&dialog] { return dialog.DoModal(); }, actions);

@@ -24,15 +24,18 @@ constexpr std::array mainWindowControls{
     ControlTemplate{1002, ListView, "", {7, 7, 402, 154}},
 };
 
+// In tab order: down the dialog, the DHCP group beside the addresses after them, "Change password" on
+// the Password row, then Set and Cancel.
 constexpr std::array configDialogControls{
-    ControlTemplate{1, DefaultPushButton, "Set", {194, 199, 50, 14}},
-    ControlTemplate{2, PushButton, "Cancel", {250, 199, 50, 14}},
     ControlTemplate{noControlId, StaticText, "IP address:", {12, 17, 36, 8}},
     ControlTemplate{1004, IpAddress, "", {71, 15, 100, 15}},
     ControlTemplate{noControlId, StaticText, "Subnet mask:", {11, 40, 44, 8}},
     ControlTemplate{1005, IpAddress, "", {71, 38, 100, 15}},
     ControlTemplate{noControlId, StaticText, "Default gateway:", {11, 63, 54, 8}},
     ControlTemplate{1006, IpAddress, "", {71, 61, 100, 15}},
+    ControlTemplate{1012, GroupBox, "DHCP", {190, 15, 91, 52}},
+    ControlTemplate{1008, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
+    ControlTemplate{1009, RadioButton, "Off", {200, 48, 25, 10}},
     ControlTemplate{noControlId, StaticText, "Primary DNS:", {10, 86, 43, 8}},
     ControlTemplate{1007, IpAddress, "", {71, 84, 100, 15}},
     ControlTemplate{noControlId, StaticText, "Secondary DNS:", {10, 109, 54, 8}},
@@ -41,12 +44,13 @@ constexpr std::array configDialogControls{
     ControlTemplate{1015, Edit, "", {71, 130, 100, 14}},
     ControlTemplate{noControlId, StaticText, "Password:", {10, 155, 34, 8}},
     ControlTemplate{1010, PasswordEdit, "", {71, 152, 100, 14}},
+    ControlTemplate{1013, CheckBox, "Change password", {190, 155, 73, 10}},
     ControlTemplate{noControlId, StaticText, "New password:", {10, 178, 50, 8}},
     ControlTemplate{1011, PasswordEdit, "", {71, 174, 100, 14}},
-    ControlTemplate{1012, GroupBox, "DHCP", {190, 15, 91, 52}},
-    ControlTemplate{1008, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
-    ControlTemplate{1009, RadioButton, "Off", {200, 48, 25, 10}},
-    ControlTemplate{1013, CheckBox, "Change password", {190, 155, 73, 10}},
+    ControlTemplate{noControlId, StaticText, "Confirm new password:", {190, 166, 100, 8}},
+    ControlTemplate{1016, PasswordEdit, "", {190, 176, 100, 14}},
+    ControlTemplate{1, DefaultPushButton, "Set", {194, 199, 50, 14}},
+    ControlTemplate{2, PushButton, "Cancel", {250, 199, 50, 14}},
     ControlTemplate{noControlId, GroupBox, "Ethernet configuration", {5, 5, 295, 190}},
 };
 

@@ -5,6 +5,7 @@
 #include "config_dlg.h"
 #include "ip_address_ctrl.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ struct DialogView {
         std::sort(ctrls.begin(), ctrls.end(), byTop);
         std::sort(edits.begin(), edits.end(), byTop);
         EXPECT_EQ(ctrls.size(), 5);
-        EXPECT_EQ(edits.size(), 3);
+        EXPECT_EQ(edits.size(), 4);
         ip = ctrls.value(0);
         subnetMask = ctrls.value(1);
         gateway = ctrls.value(2);
@@ -40,6 +41,7 @@ struct DialogView {
         hostName = edits.value(0);
         password = edits.value(1);
         newPassword = edits.value(2);
+        confirmNewPassword = edits.value(3);
         for (QRadioButton* const radio : dialog.findChildren<QRadioButton*>()) {
             (radio->text() == "On" ? dhcpOn : dhcpOff) = radio;
         }
@@ -72,6 +74,7 @@ struct DialogView {
     QLineEdit* hostName = nullptr;
     QLineEdit* password = nullptr;
     QLineEdit* newPassword = nullptr;
+    QLineEdit* confirmNewPassword = nullptr;
     QRadioButton* dhcpOn = nullptr;
     QRadioButton* dhcpOff = nullptr;
     QCheckBox* changePassword = nullptr;
@@ -86,37 +89,58 @@ struct MessageSeen {
     bool passwordsGone;
 };
 
-// While it lives, runs the script on the configuration dialog when it opens and presses OK on every
-// message box, noting what the box said and whether the dialog still held a password. `base` is a
-// modal window that the test itself runs, left alone.
+// While it lives, runs the script on the configuration dialog when it opens and answers every message
+// box, noting what the box said and whether the dialog still held a password: OK where the box has
+// one, otherwise the button that `answer` gives (No unless set). `base` is a modal window that the test
+// itself runs, left alone. Boxes have a timer of their own: a timer's handler is not entered again
+// while it runs, and a box may open while the script runs.
 class ModalPlayer {
 public:
     using Script = std::function<void(DialogView&)>;
 
     explicit ModalPlayer(Script script, QWidget* base = nullptr) : script(std::move(script)), base(base) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Play(); });
-        timer.start(0);
+        QObject::connect(&dialogTimer, &QTimer::timeout, [this] { PlayDialog(); });
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] { AnswerBox(); });
+        dialogTimer.start(0);
+        boxTimer.start(0);
     }
 
     [[nodiscard]] const std::vector<MessageSeen>& Messages() const { return messages; }
     [[nodiscard]] int DialogsPlayed() const { return dialogsPlayed; }
 
+    // The button to press on a box without OK ("Send anyway?").
+    QMessageBox::StandardButton answer = QMessageBox::No;
+
 private:
-    void Play() {
+    // A window is marked once met; a box that opens later at the same address is a new object.
+    static constexpr const char* seenMark = "modalPlayerSeen";
+
+    QWidget* NewModal() const {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == base || modal == handled || !modal->isVisible()) {
-            return;
+        if (modal == nullptr || modal == base || !modal->isVisible() || modal->property(seenMark).toBool()) {
+            return nullptr;
         }
-        handled = modal;
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-            OnMessage(*box);
-        } else if (auto* const dialog = qobject_cast<CConfigDlg*>(modal)) {
+        return modal;
+    }
+
+    void PlayDialog() {
+        QWidget* const modal = NewModal();
+        if (auto* const dialog = qobject_cast<CConfigDlg*>(modal)) {
+            modal->setProperty(seenMark, true);
             ++dialogsPlayed;
             DialogView view(*dialog);
             script(view);
-        } else {
+        } else if (modal != nullptr && qobject_cast<QMessageBox*>(modal) == nullptr) {
+            modal->setProperty(seenMark, true);
             ADD_FAILURE() << "unexpected modal window";
             modal->close();
+        }
+    }
+
+    void AnswerBox() {
+        if (auto* const box = qobject_cast<QMessageBox*>(NewModal())) {
+            box->setProperty(seenMark, true);
+            OnMessage(*box);
         }
     }
 
@@ -127,18 +151,20 @@ private:
             if (auto* const dialog = qobject_cast<CConfigDlg*>(widget)) {
                 const DialogView view(*dialog);
                 passwordsGone = passwordsGone && dialog->passwordEntry.empty() &&
-                                dialog->newPasswordEntry.empty() && view.password->text().isEmpty() &&
-                                view.newPassword->text().isEmpty();
+                                dialog->newPasswordEntry.empty() && dialog->confirmNewPasswordEntry.empty() &&
+                                view.password->text().isEmpty() && view.newPassword->text().isEmpty() &&
+                                view.confirmNewPassword->text().isEmpty();
             }
         }
         messages.push_back({box.text(), box.windowTitle(), box.icon(), passwordsGone});
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        QAbstractButton* const ok = box.button(QMessageBox::Ok);
+        QTest::mouseClick(ok != nullptr ? ok : box.button(answer), Qt::LeftButton);
     }
 
     Script script;
     QWidget* base = nullptr;
-    QTimer timer;
-    QWidget* handled = nullptr;
+    QTimer dialogTimer;
+    QTimer boxTimer;
     int dialogsPlayed = 0;
     std::vector<MessageSeen> messages;
 };

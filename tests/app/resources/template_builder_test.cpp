@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -224,21 +226,26 @@ class BuildTemplateConfigDialogTest : public testing::Test {
 protected:
     QDialog dialog;
     TemplateControls controls = BuildTemplate(dialog, ConfigDialogTemplate(), MakeOwnersWidget);
-
-    FourFields* Ip(int id) const { return static_cast<FourFields*>(controls.Find(id)); }
 };
 
+// The configuration dialog's controls in tab order, IP address controls by their four fields.
+std::vector<QWidget*> ConfigTabOrder(const TemplateControls& controls,
+                                     const std::function<FourFields*(int)>& addressControl) {
+    std::vector<QWidget*> expected;
+    for (int id : {1004, 1005, 1006, 1008, 1009, 1007, 1014, 1015, 1010, 1013, 1011, 1016, 1, 2}) {
+        if (FourFields* const address = addressControl(id)) {
+            expected.insert(expected.end(), address->fields.begin(), address->fields.end());
+        } else {
+            expected.push_back(controls.Find(id));
+        }
+    }
+    return expected;
+}
+
 TEST_F(BuildTemplateConfigDialogTest, TabFollowsTemplateOrderThroughTheFieldsOfCompoundControls) {
-    auto* set = controls.Find<QPushButton>(1);
-    ASSERT_NE(set, nullptr);
-    std::vector<QWidget*> expected{set, controls.Find(2)};
-    for (int id : {1004, 1005, 1006, 1007, 1014}) {
-        ASSERT_NE(Ip(id), nullptr);
-        expected.insert(expected.end(), Ip(id)->fields.begin(), Ip(id)->fields.end());
-    }
-    for (int id : {1015, 1010, 1011, 1008, 1009, 1013}) {
-        expected.push_back(controls.Find(id));
-    }
+    const std::vector<QWidget*> expected =
+        ConfigTabOrder(controls, [this](int id) { return dynamic_cast<FourFields*>(controls.Find(id)); });
+    EXPECT_EQ(std::ranges::count(expected, nullptr), 0);
     EXPECT_EQ(TabChain(dialog), expected);
 }
 
@@ -251,13 +258,11 @@ TEST(BuildTemplateOwnersWidgetsTest, MadeBeforeTheBuildInAnotherOrderTheyStillTa
     const TemplateControls controls =
         BuildTemplate(dialog, ConfigDialogTemplate(),
                       [&fields](const ControlTemplate& control, QWidget&) { return fields.at(control.id); });
-    std::vector<QWidget*> expected{controls.Find(1), controls.Find(2)};
-    for (int id : {1004, 1005, 1006, 1007, 1014}) {
-        expected.insert(expected.end(), fields[id]->fields.begin(), fields[id]->fields.end());
-    }
-    for (int id : {1015, 1010, 1011, 1008, 1009, 1013}) {
-        expected.push_back(controls.Find(id));
-    }
+    const std::vector<QWidget*> expected = ConfigTabOrder(controls, [&fields](int id) {
+        const auto found = fields.find(id);
+        return found == fields.end() ? nullptr : found->second;
+    });
+    EXPECT_EQ(std::ranges::count(expected, nullptr), 0);
     EXPECT_EQ(TabChain(dialog), expected);
 }
 
