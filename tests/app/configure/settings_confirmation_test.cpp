@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct ComparisonCase {
                        VORN_ModuleScanResponseType& after)>
         change;
     std::vector<std::string> expected;
+    friend void PrintTo(const ComparisonCase& row, std::ostream* out) { *out << row.name; }
 };
 
 const ComparisonCase kComparisonCases[] = {
