@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-const std::string kPassword = "hush;1";
+const std::string kPassword = "hush:1";
 
 const std::string kField = "module\n"
                            "mac = 02-00-00-00-00-0A\n"
@@ -154,11 +154,11 @@ TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
 
 TEST_F(VornctlConfigureLabTest, AWrongPasswordIsStatusThree) {
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"}, "wrong;2\n");
+        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"}, "wrong:2\n");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "vornctl: Invalid password\n");
-    ExpectNoPassword(result, "wrong;2");
+    ExpectNoPassword(result, "wrong:2");
     EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.0.9")"), std::string::npos);
 }
 
