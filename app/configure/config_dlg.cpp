@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <span>
@@ -95,9 +96,10 @@ CConfigDlg::~CConfigDlg() {
 }
 
 void CConfigDlg::SetModule(const VORN_ModuleScanResponseType& module, RefusalCheck refusals,
-                           QString caption) {
+                           QuestionCheck questions, QString caption) {
     reported = module;
     refusalCheck = std::move(refusals);
+    questionCheck = std::move(questions);
     boxCaption = std::move(caption);
 }
 
@@ -109,15 +111,34 @@ DialogResult CConfigDlg::DoModal() {
 void CConfigDlg::accept() {
     DoDataExchange(DataDirection::Save);
     ReadAddresses();
+    if (PassesTheRules()) {
+        QDialog::accept();
+    }
+}
+
+bool CConfigDlg::PassesTheRules() {
     if (refusalCheck) {
         const std::vector<ConfigRefusal> refusals = refusalCheck(*this);
         if (!refusals.empty()) {
             ShowApplicationMessage(this, boxCaption, refusals.front().message);
             FieldWidget(refusals.front().field)->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
     }
-    QDialog::accept();
+    if (questionCheck) {
+        const std::vector<SendQuestion> questions = questionCheck(*this);
+        if (!questions.empty()) {
+            QMessageBox box(QMessageBox::Question, boxCaption,
+                            QString::fromStdString(SendAnywayText(questions)),
+                            QMessageBox::Yes | QMessageBox::No, this);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) {
+                FieldWidget(questions.front().field)->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CConfigDlg::done(int result) {

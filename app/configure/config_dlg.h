@@ -4,7 +4,8 @@
 // ended the dialog. The data exchange moves the entries, the DHCP choice and the check box between
 // members and controls in both directions. Texts cross as 8-bit characters, one byte per character.
 // "Set" first puts the values to the rules that the caller gives: a refusal is shown in a message box
-// and the dialog stays open with the user's edits, the faulty field focused. DHCP "On" keeps the IP
+// and the dialog stays open with the user's edits, the faulty field focused; questions are asked with
+// "Send anyway?", Yes sending and No (the default) keeping the dialog open likewise. DHCP "On" keeps the IP
 // address, mask and gateway as the module reported them, disabled. Passwords are wiped from the
 // members when the dialog is destroyed. User-interface thread only.
 #pragma once
@@ -13,6 +14,7 @@
 #include "configure_sequence.h"
 
 #include "config_field.h"
+#include "configure_questions.h"
 #include "configure_refusals.h"
 
 #include <QDialog>
@@ -36,10 +38,12 @@ public:
     ~CConfigDlg() override;
 
     using RefusalCheck = std::function<std::vector<ConfigRefusal>(const ConfigDialogData&)>;
+    using QuestionCheck = std::function<std::vector<SendQuestion>(const ConfigDialogData&)>;
 
     // The module's answer that the members were filled from, the rules that "Set" must pass and the
     // caption of the dialog's message boxes. Before DoModal.
-    void SetModule(const VORN_ModuleScanResponseType& reported, RefusalCheck refusals, QString boxCaption);
+    void SetModule(const VORN_ModuleScanResponseType& reported, RefusalCheck refusals,
+                   QuestionCheck questions, QString boxCaption);
 
     // Opens the dialog filled from the members and returns Ok only after "Set".
     [[nodiscard]] DialogResult DoModal();
@@ -55,6 +59,7 @@ private:
     void OnChangePasswordClicked();
     void OnDhcpChosen();
     void ReadAddresses();
+    [[nodiscard]] bool PassesTheRules();
     void OnDestroy();
     [[nodiscard]] QWidget* FieldWidget(ConfigField field) const;
 
@@ -72,5 +77,6 @@ private:
     QIcon icon;
     VORN_ModuleScanResponseType reported{};
     RefusalCheck refusalCheck;
+    QuestionCheck questionCheck;
     QString boxCaption;
 };

@@ -1,5 +1,6 @@
 // The configure sequence with the real dialog and message box: what a double-click on a module's row
-// starts. The engine's send and the list's memory of the last configured MAC come from the caller.
+// starts. The engine's send and the list's memory of the last configured MAC come from the caller, and
+// the modules listed, for the questions before sending; this computer's addresses are read here.
 // The dialog and its messages are owned by the application's active window. User-interface thread.
 #pragma once
 
@@ -9,7 +10,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                     const std::vector<VORN_ModuleScanResponseType>& listed,
                      const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
                      const std::function<void(const ModuleMac&)>& setLastConfiguredMac);

@@ -210,7 +210,14 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
-    ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
+    std::vector<VORN_ModuleScanResponseType> listed;
+    const CModuleTable& table = moduleList->ModuleTable();
+    for (int position = 0; position < table.Count(); ++position) {
+        if (const std::optional<VORN_ModuleScanResponseType> listedRecord = table.RecordAt(position)) {
+            listed.push_back(*listedRecord);
+        }
+    }
+    ConfigureModule(record, caption, listed, engine.EntryPoints().sendConfigure,
                     [this](const ModuleMac& mac) { moduleList->SetLastConfiguredMac(mac); });
 }
 

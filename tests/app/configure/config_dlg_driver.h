@@ -87,6 +87,7 @@ struct MessageSeen {
     QString caption;
     QMessageBox::Icon icon;
     bool passwordsGone;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // While it lives, runs the script on the configuration dialog when it opens and answers every message
@@ -156,7 +157,8 @@ private:
                                 view.confirmNewPassword->text().isEmpty();
             }
         }
-        messages.push_back({box.text(), box.windowTitle(), box.icon(), passwordsGone});
+        messages.push_back({box.text(), box.windowTitle(), box.icon(), passwordsGone,
+                            box.standardButton(box.defaultButton())});
         QAbstractButton* const ok = box.button(QMessageBox::Ok);
         QTest::mouseClick(ok != nullptr ? ok : box.button(answer), Qt::LeftButton);
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,9 +37,10 @@ VORN_ModuleScanResponseType StaticModule() {
 class ConfigDlgRulesTest : public testing::Test {
 protected:
     void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
-        const ModalPlayer player(script);
+        ModalPlayer player(script);
+        player.answer = answer;
         ConfigureModule(
-            record, "Configure: 00-30-11-AA-BB-CC",
+            record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
                 return 1;
@@ -48,8 +50,10 @@ protected:
         messages = player.Messages();
     }
 
+    std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
     std::vector<MessageSeen> messages;
+    QMessageBox::StandardButton answer = QMessageBox::No;
 };
 
 struct RefusedCase {
@@ -130,26 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConfigDlgRulesTest, AFixedRefusalIsSentWithTheOtherEdits) {
     Configure(StaticModule(), [](DialogView& view) {
-        view.TypeAddress(view.ip, "10.0.0.99");
+        view.TypeAddress(view.ip, "192.168.0.99");
         view.hostName->clear();
         QTest::keyClicks(view.hostName, "plc-01");
         QTest::mouseClick(view.set, Qt::LeftButton);
         ASSERT_TRUE(view.dialog.isVisible());
         EXPECT_EQ(view.hostName->text(), "plc-01");
-        EXPECT_EQ(view.ip->GetAddress(), 0x0A000063u);
+        EXPECT_EQ(view.ip->GetAddress(), 0xC0A80063u);
         view.hostName->clear();
         QTest::keyClicks(view.hostName, "plc_01");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].ip, 0x0A000063u);
+    EXPECT_EQ(requests[0].ip, 0xC0A80063u);
     EXPECT_STREQ(requests[0].hostName, "plc_01");
     EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(ConfigDlgRulesTest, AHostNameLeftAsTheModuleReportedItIsSentAsItIs) {
     Configure(StaticModule(), [](DialogView& view) {
-        view.TypeAddress(view.ip, "10.0.0.99");
+        view.TypeAddress(view.ip, "192.168.0.99");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     ASSERT_EQ(requests.size(), 1u);
@@ -162,7 +166,7 @@ TEST_F(ConfigDlgRulesTest, DhcpOnShowsAndSendsTheReportedAddressesDisabled) {
         for (CIPAddressCtrl* const ctrl : {view.ip, view.subnetMask, view.gateway}) {
             EXPECT_TRUE(ctrl->isEnabled());
         }
-        view.TypeAddress(view.ip, "10.0.0.99");
+        view.TypeAddress(view.ip, "192.168.0.99");
         view.TypeAddress(view.dns1, "10.0.0.53");
         QTest::mouseClick(view.dhcpOn, Qt::LeftButton);
         for (CIPAddressCtrl* const ctrl : {view.ip, view.subnetMask, view.gateway}) {
@@ -194,5 +198,45 @@ TEST_F(ConfigDlgRulesTest, DhcpOnLeavesAnAddressTheModuleDidNotReportBlankAndDis
         QTest::mouseClick(view.cancel, Qt::LeftButton);
     });
 }
+
+struct QuestionCase {
+    std::string name;
+    friend void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
+    QMessageBox::StandardButton answer;
+    bool sent;
+};
+
+class SendAnywayTest : public ConfigDlgRulesTest, public testing::WithParamInterface<QuestionCase> {};
+
+// Another listed module has the address typed: the question names it, No keeps the dialog open with
+// the address field focused and sends nothing, Yes sends.
+TEST_P(SendAnywayTest, AnAddressOfAnotherModuleIsAskedAbout) {
+    VORN_ModuleScanResponseType other = FullRecord();
+    other.mac[5] = 0x07;
+    other.ip = 0xC0A8001E; // 192.168.0.30
+    listed = {StaticModule(), other};
+    answer = GetParam().answer;
+    Configure(StaticModule(), [](DialogView& view) {
+        view.TypeAddress(view.ip, "192.168.0.30");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+        if (view.dialog.isVisible()) {
+            EXPECT_EQ(view.dialog.focusWidget(), FirstField(view.ip));
+            EXPECT_EQ(view.ip->GetAddress(), 0xC0A8001Eu) << "the edit is kept";
+            QTest::mouseClick(view.cancel, Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(requests.size(), GetParam().sent ? 1u : 0u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "IP address 192.168.0.30 is already used by 00-30-11-AA-BB-07.\n\nSend anyway?");
+    EXPECT_EQ(messages[0].caption, "Lanset: 00-30-11-AA-BB-CC");
+    EXPECT_EQ(messages[0].icon, QMessageBox::Question);
+    EXPECT_EQ(messages[0].defaultButton, QMessageBox::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SendAnywayTest,
+                         testing::Values(QuestionCase{"No", QMessageBox::No, false},
+                                         QuestionCase{"Yes", QMessageBox::Yes, true}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -43,9 +43,10 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
 class ConfigureModuleTest : public testing::Test {
 protected:
     void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
-        const ModalPlayer player(script);
+        ModalPlayer player(script);
+        player.answer = answer;
         ConfigureModule(
-            record, "Configure: 00-30-11-AA-BB-CC",
+            record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
                 return sendResult;
@@ -64,6 +65,8 @@ protected:
     }
 
     std::int32_t sendResult = 1;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<ModuleMac> lastConfiguredMac;
     std::vector<MessageSeen> messages;
@@ -326,7 +329,9 @@ TEST_F(ConfigureModuleTest, CheckedWithAnEmptyNewPasswordSendsAnEmptyOne) {
     EXPECT_STREQ(OnlyRequest().newPassword, "");
 }
 
+// The gateway lies outside the subnet, so the user is asked first.
 TEST_F(ConfigureModuleTest, TypedAllOnesGatewayIsSentAsAllOnes) {
+    answer = QMessageBox::Yes;
     Configure(FullRecord(), [](DialogView& view) {
         QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
         view.TypeAddress(view.gateway, "255.255.255.255");
@@ -338,10 +343,10 @@ TEST_F(ConfigureModuleTest, TypedAllOnesGatewayIsSentAsAllOnes) {
 TEST_F(ConfigureModuleTest, TypedAddressIsSent) {
     Configure(FullRecord(), [](DialogView& view) {
         QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
-        view.TypeAddress(view.ip, "10.0.0.99");
+        view.TypeAddress(view.ip, "192.168.0.99");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().ip, 0x0A000063u);
+    EXPECT_EQ(OnlyRequest().ip, 0xC0A80063u);
 }
 
 TEST_F(ConfigureModuleTest, EnterConfirmsLikeSet) {
@@ -419,7 +424,7 @@ protected:
         VORN_ModuleScanResponseType reported = EmptyRecord();
         reported.ip = 0xC0A80014;
         reported.ipValid = 1;
-        dialog.SetModule(reported, {}, "Lanset: 00-30-11-AA-BB-CC");
+        dialog.SetModule(reported, {}, {}, "Lanset: 00-30-11-AA-BB-CC");
     }
 
     void Run(const std::function<void(DialogView&)>& script) {
