@@ -8,8 +8,8 @@ bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-constexpr long long lowestPort = 1;
-constexpr long long highestPort = 65535;
+constexpr long long kLowestPort = 1;
+constexpr long long kHighestPort = 65535;
 
 } // namespace
 
@@ -44,7 +44,7 @@ std::optional<long long> ScanDecimal(std::string_view text) {
 
 CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
     CommandLineResult result;
-    if (arguments.empty() || arguments[0] != pickerArgument) {
+    if (arguments.empty() || arguments[0] != kPickerArgument) {
         return result;
     }
     if (arguments.size() < 2) {
@@ -56,7 +56,7 @@ CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
         result.error = "SOCKETCOMM port \"" + arguments[1] + "\" is not a number";
         return result;
     }
-    if (*port < lowestPort || *port > highestPort) {
+    if (*port < kLowestPort || *port > kHighestPort) {
         result.error = "SOCKETCOMM port \"" + arguments[1] + "\" is outside 1 to 65535";
         return result;
     }

@@ -24,7 +24,7 @@ struct SequenceOutcome {
 // The sequence as the list's double-click runs it, with the command in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VornctlCommand& command,
                           const PasswordEntries& passwords, const VORN_ModuleScanResponseType& record,
-                          CModuleCollector& modules) {
+                          ModuleCollector& modules) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
@@ -34,12 +34,12 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VornctlCommand&
     const ConfigureActions actions{
         .sendConfigure =
             [&](const VORN_ConfigureRequestType* request) {
-                CNotificationQueue::Clear();
+                NotificationQueue::Clear();
                 outcome.sent = true;
                 outcome.sendResult = engine.sendConfigure(request);
                 return outcome.sendResult;
             },
-        .setLastConfiguredMac = [&](const ModuleMac& mac) { modules.SetLastConfiguredMac(mac); },
+        .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
     RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(command.mac), runModal, actions);
@@ -51,8 +51,8 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VornctlCommand&
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                const PasswordEntries& passwords, std::ostream& out, std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
-    CModuleCollector modules;
-    const auto found = [&command](const CModuleCollector& collected) {
+    ModuleCollector modules;
+    const auto found = [&command](const ModuleCollector& collected) {
         return collected.FindByMac(command.mac).has_value();
     };
     if (ScanForModules(engine, modules, Clock::now() + command.wait, found) == ScanSent::NotSent) {
@@ -78,14 +78,14 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
     }
 
     const Clock::time_point deadline = Clock::now() + command.wait;
-    while (const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline)) {
+    while (const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline)) {
         if (*code == VORN_NOTIFY_RECONFIGURED) {
             out << "Reconfigured\n";
             return ExitStatus::Success;
         }
         // Code 1 takes the engine's answer out of its queue; code 3 is ours when it names the module.
         if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
-            err << "vornctl: " << invalidPasswordMessage << '\n';
+            err << "vornctl: " << kInvalidPasswordMessage << '\n';
             return ExitStatus::InvalidPassword;
         }
     }

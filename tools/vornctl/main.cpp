@@ -25,12 +25,10 @@ namespace {
 using namespace vornctl;
 
 // The string table that the program's version resource carries.
-constexpr std::uint32_t kCodePageUnicode = 1200;
-constexpr std::uint16_t kLanguageEnglishUnitedStates = 1033;
 
 ExitStatus PrintVersion() {
     CVFXVersionRes record;
-    CVFXVersionInfo reader(kCodePageUnicode, kLanguageEnglishUnitedStates);
+    CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
     if (!reader.Read(record)) {
         std::cerr << "vornctl: " << record.Format() << '\n';
         return ExitStatus::NothingFound;
@@ -41,21 +39,21 @@ ExitStatus PrintVersion() {
 
 ExitStatus RunEngineCommand(const VornctlCommand& command) {
     // Before the engine is loaded: input that cannot be used stops the run before anything is sent.
-    CPasswordInput passwords;
+    PasswordInput passwords;
     if (const std::string error = passwords.Read(STDIN_FILENO, STDERR_FILENO, command.passwordLines);
         !error.empty()) {
         std::cerr << "vornctl: " << error << '\n';
         return ExitStatus::UsageError;
     }
-    CEngineSession session;
+    EngineSession session;
     switch (session.Start(ResolveEngineFile())) {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        std::cerr << "vornctl: " << wrongVersionMessage << '\n';
+        std::cerr << "vornctl: " << kWrongVersionMessage << '\n';
         return ExitStatus::EngineFailed;
     case BindResult::LoadFailed:
-        std::cerr << "vornctl: " << loadFailedMessage << '\n';
+        std::cerr << "vornctl: " << kLoadFailedMessage << '\n';
         return ExitStatus::EngineFailed;
     }
     if (command.kind == CommandKind::Configure) {

@@ -6,15 +6,14 @@
 
 namespace vornctl {
 
-ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
-                        Clock::time_point deadline,
-                        const std::function<bool(const CModuleCollector&)>& done) {
+ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
+                        const std::function<bool(const ModuleCollector&)>& done) {
     modules.ClearModules();
     if (engine.sendModuleScan() == 0) {
         return ScanSent::NotSent;
     }
     while (!(done && done(modules))) {
-        const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline);
+        const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline);
         if (!code) {
             break;
         }

@@ -17,9 +17,9 @@ enum class ScanSent { Sent, NotSent };
 
 // Stops early once done says so for what has been collected. NotSent: the engine could not send the
 // request (it has no socket when another program holds UDP port 3250); nothing is collected then.
-[[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
+[[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules,
                                       Clock::time_point deadline,
-                                      const std::function<bool(const CModuleCollector&)>& done = {});
+                                      const std::function<bool(const ModuleCollector&)>& done = {});
 
 inline constexpr const char* kScanNotSentMessage =
     "the scan request could not be sent (is another program using UDP port 3250?)";

@@ -7,7 +7,7 @@ namespace vornctl {
 
 ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand& command, std::ostream& out,
                           std::ostream& err) {
-    CModuleCollector modules;
+    ModuleCollector modules;
     if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
         return ExitStatus::EngineFailed;
