@@ -30,7 +30,7 @@ std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseT
     texts[kSubnetMaskColumn] = AddressText(record.subnetMaskValid, record.subnetMask);
     texts[kGatewayColumn] = AddressText(record.gatewayValid, record.gateway);
     if (Present(record.dhcpValid)) {
-        texts[kDhcpColumn] = record.dhcp == 1 ? "On" : "Off";
+        texts[kDhcpColumn] = record.dhcp == 1 ? kOnText : kOffText;
     } else {
         texts[kDhcpColumn] = kNotAvailableText;
     }
