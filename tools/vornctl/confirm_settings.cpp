@@ -22,7 +22,7 @@ ReadBackResult ConfirmSettings(const EngineEntryPoints& engine, const MacAddress
             if (*code != VORN_NOTIFY_RESPONSE) {
                 continue;
             }
-            static_cast<void>(DispatchNotification(*code, engine, modules));
+            TakeQueuedAnswers(engine, modules);
             if (const std::optional<VORN_ModuleScanResponseType> after = modules.FindByMac(mac)) {
                 std::vector<SettingDifference> differences = CompareWithSent(sent, before, *after);
                 return {differences.empty() ? ReadBack::Confirmed : ReadBack::Differs,

@@ -38,7 +38,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
     const ConfigureActions actions{
         .sendConfigure =
             [&](const VORN_ConfigureRequestType* request) {
-                CNotificationQueue::Clear();
+                DropQueuedAnswers(engine);
                 outcome.sent = true;
                 outcome.settings = SentSettingsOf(*request);
                 outcome.sendResult = engine.sendConfigure(request);
@@ -47,9 +47,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
         .setLastConfiguredMac = [&](const ModuleMac& mac) { modules.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
-    MacAddress mac{};
-    std::copy(std::begin(record.mac), std::end(record.mac), mac.begin());
-    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(mac), runModal, actions);
+    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
     return outcome;
 }
 
@@ -71,8 +69,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
     if (outcome.sendResult == 0) {
         return Failed(ExitStatus::TooLong, outcome.message);
     }
-    MacAddress mac{};
-    std::copy(std::begin(record.mac), std::end(record.mac), mac.begin());
+    const MacAddress mac = MacOf(record);
 
     const Clock::time_point deadline = Clock::now() + timing.answerWait;
     bool reconfigured = false;
@@ -81,7 +78,11 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             reconfigured = true;
             break;
         }
-        // Code 1 takes the engine's answer out of its queue; code 3 is ours when it names the module.
+        if (*code == VORN_NOTIFY_RESPONSE) {
+            TakeQueuedAnswers(engine, modules);
+            continue;
+        }
+        // Code 3 is ours when it names the module.
         if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
             return Failed(ExitStatus::InvalidPassword, invalidPasswordMessage);
         }

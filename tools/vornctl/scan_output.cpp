@@ -1,6 +1,7 @@
 #include "scan_output.h"
 
 #include "cell_texts.h"
+#include "csv_records.h"
 #include "module_text.h"
 
 #include <algorithm>
@@ -24,20 +25,6 @@ Line PlainLine(const ScanRow& row) {
         line[i] = row[i] ? PlainText(*row[i]) : std::string(kNotAvailableText);
     }
     return line;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
 }
 
 } // namespace

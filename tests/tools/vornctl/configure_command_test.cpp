@@ -63,8 +63,11 @@ TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "Reconfigured\n00-30-11-AA-BB-0C: new settings confirmed\n");
     EXPECT_EQ(err.str(), "");
+    // Each notification of an answer takes every answer the engine holds; before the request is sent,
+    // what is left is dropped.
     EXPECT_EQ(CallsAfterScan(),
-              (std::vector<std::string>{"GetResponse", "SendConfigure", "SendModuleScan", "GetResponse"}));
+              (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse", "SendConfigure",
+                                        "SendModuleScan", "GetResponse", "GetResponse"}));
     ASSERT_EQ(EngineDouble().requests.size(), 1u);
     const VORN_ConfigureRequestType& request = EngineDouble().requests[0];
     EXPECT_TRUE(std::equal(kModuleMac.begin(), kModuleMac.end(), request.mac));
@@ -81,9 +84,10 @@ TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
     command.wait = std::chrono::minutes(1);
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    // The third answer was not waited for.
+    // The minute was not waited for: the first notification took the three answers the engine held.
     EXPECT_EQ(EngineDouble().calls,
-              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse", "SendConfigure"}));
+              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse", "GetResponse",
+                                        "GetResponse", "GetResponse", "SendConfigure"}));
 }
 
 TEST_F(ConfigureCommandTest, TheEnginesEchoOfTheRequestIsNoAnswer) {
@@ -93,7 +97,8 @@ TEST_F(ConfigureCommandTest, TheEnginesEchoOfTheRequestIsNoAnswer) {
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RESPONSE, VORN_NOTIFY_RECONFIGURED};
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(CallsAfterScan(), (std::vector<std::string>{"GetResponse", "SendConfigure", "GetResponse"}));
+    EXPECT_EQ(CallsAfterScan(), (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse",
+                                                          "SendConfigure", "GetResponse", "GetResponse"}));
 }
 
 TEST_F(ConfigureCommandTest, InvalidPasswordOfTheModule) {
