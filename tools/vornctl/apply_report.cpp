@@ -1,6 +1,6 @@
 #include "apply_report.h"
 
-#include "csv_records.h"
+#include "list_export.h"
 #include "module_text.h"
 
 #include <algorithm>

@@ -77,20 +77,6 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line, std::st
 
 } // namespace
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
-}
-
 CsvRead ReadCsvRecords(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());

@@ -1,4 +1,4 @@
-// CSV as spreadsheets write and read it. Reading: the records of a text, fields joined by ",", a record per
+// The records of a CSV text, as spreadsheets write it: fields joined by ",", a record per
 // line (line feed, or carriage return and line feed), a field in double quotes when it holds "," or a quote
 // (an inner quote doubled). Blanks around an unquoted field are dropped; a UTF-8 byte order mark at the start
 // is passed over; lines that hold nothing but blanks are left out. A quoted field ends on its line. Pure.
@@ -26,9 +26,5 @@ struct CsvRead {
 };
 
 [[nodiscard]] CsvRead ReadCsvRecords(std::string_view text);
-
-// Writing: the field as it stands, or in double quotes with inner quotes doubled when it holds "," or
-// a quote.
-[[nodiscard]] std::string CsvField(std::string_view text);
 
 } // namespace vornctl

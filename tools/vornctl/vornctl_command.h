@@ -57,6 +57,7 @@ struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
     OutputFormat format = OutputFormat::Table; // scan, apply
+    bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
     std::vector<PasswordLine> passwordLines;   // configure, apply: in the order of their options

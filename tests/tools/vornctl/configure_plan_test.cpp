@@ -1,6 +1,7 @@
 #include "configure_plan.h"
 
 #include "csv_records.h"
+#include "list_export.h"
 
 #include <gtest/gtest.h>
 
