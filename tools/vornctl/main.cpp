@@ -61,7 +61,7 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
     if (command.kind == CommandKind::Configure) {
         return RunConfigureCommand(session.Engine(), command, passwords.Entries(), std::cout, std::cerr);
     }
-    return RunScanCommand(session.Engine(), command, std::cout, std::cerr);
+    return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {
