@@ -6,6 +6,7 @@ add_library(vornctl_lab_support STATIC
     vornctl_played_module.cpp
     vornctl_process.cpp
 )
+lanset_target_warnings(vornctl_lab_support)
 target_include_directories(vornctl_lab_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(vornctl_lab_support PRIVATE
     VORNCTL_PATH="$<TARGET_FILE:vornctl>" PYTHON3_PATH="${LANSET_PYTHON3}")
