@@ -18,10 +18,23 @@ ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& module
             break;
         }
         if (*code == VORN_NOTIFY_RESPONSE) {
-            static_cast<void>(DispatchNotification(*code, engine, modules));
+            TakeQueuedAnswers(engine, modules);
         }
     }
     return ScanSent::Sent;
+}
+
+void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules) {
+    VORN_ModuleScanResponseType record;
+    while (engine.getResponse(&record) != 0) {
+        modules.AddModule(record);
+    }
+}
+
+void DropQueuedAnswers(const EngineEntryPoints& engine) {
+    NotificationQueue::Clear();
+    ModuleCollector dropped;
+    TakeQueuedAnswers(engine, dropped);
 }
 
 } // namespace vornctl
