@@ -39,7 +39,7 @@ std::vector<SendQuestion> FindSendQuestions(const ConfigDialogData& data,
                                             std::span<const VORN_ModuleScanResponseType> listed,
                                             const platform::StationInterfacesReading& station) {
     std::vector<SendQuestion> questions;
-    if (data.dhcpChoice == ConfigDialogData::dhcpOn || data.ipKnown != 1 ||
+    if (data.dhcpChoice == ConfigDialogData::kDhcpOn || data.ipKnown != 1 ||
         !ChangesAddressing(data, reported)) {
         return questions;
     }

@@ -58,7 +58,7 @@ void CheckItemText(ConfigField field, std::string_view text, std::vector<ConfigR
 
 // The user can edit an address that the module reported, unless DHCP on keeps it as reported.
 bool IsEditable(std::uint8_t known, const ConfigDialogData& data) {
-    return known == 1 && data.dhcpChoice != ConfigDialogData::dhcpOn;
+    return known == 1 && data.dhcpChoice != ConfigDialogData::kDhcpOn;
 }
 
 bool IsAsReported(std::string_view hostName, const VORN_ModuleScanResponseType& reported) {

@@ -11,13 +11,13 @@ namespace {
 
 // Returns the message to show, or nullptr when the engine took the request.
 const char* Send(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
-    ModuleMac mac;
+    MacAddress mac;
     std::copy(std::begin(request.mac), std::end(request.mac), mac.begin());
     actions.setLastConfiguredMac(mac);
     // The engine refuses a request whose items do not fit the protocol's sizes; say so rather than
     // let the user wait for an answer that cannot come.
     if (actions.sendConfigure(&request) == 0) {
-        return tooLongMessage;
+        return kTooLongMessage;
     }
     return nullptr;
 }

@@ -6,23 +6,35 @@
 
 namespace vornctl {
 
-ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
-                        Clock::time_point deadline,
-                        const std::function<bool(const CModuleCollector&)>& done) {
+ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
+                        const std::function<bool(const ModuleCollector&)>& done) {
     modules.ClearModules();
     if (engine.sendModuleScan() == 0) {
         return ScanSent::NotSent;
     }
     while (!(done && done(modules))) {
-        const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline);
+        const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline);
         if (!code) {
             break;
         }
         if (*code == VORN_NOTIFY_RESPONSE) {
-            static_cast<void>(DispatchNotification(*code, engine, modules));
+            TakeQueuedAnswers(engine, modules);
         }
     }
     return ScanSent::Sent;
+}
+
+void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules) {
+    VORN_ModuleScanResponseType record;
+    while (engine.getResponse(&record) != 0) {
+        modules.AddModule(record);
+    }
+}
+
+void DropQueuedAnswers(const EngineEntryPoints& engine) {
+    NotificationQueue::Clear();
+    ModuleCollector dropped;
+    TakeQueuedAnswers(engine, dropped);
 }
 
 } // namespace vornctl

@@ -31,33 +31,52 @@ enum class OptionId {
     Dhcp,
     PasswordStdin,
     NewPasswordStdin,
+    ConfirmWait,
+    NoConfirm,
+    Force,
+    DryRun,
+    PasswordsFile,
 };
 
-struct OptionSpec {
+struct OptionTableEntry {
     std::string_view name;
     OptionId id;
     OptionTakes takes;
 };
 
 constexpr std::array kScanOptions{
-    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
-    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
-    OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
-    OptionSpec{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
+    OptionTableEntry{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
 };
 
 constexpr std::array kConfigureOptions{
-    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
-    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
-    OptionSpec{"--ip", OptionId::Ip, OptionTakes::Value},
-    OptionSpec{"--mask", OptionId::Mask, OptionTakes::Value},
-    OptionSpec{"--gateway", OptionId::Gateway, OptionTakes::Value},
-    OptionSpec{"--dns1", OptionId::Dns1, OptionTakes::Value},
-    OptionSpec{"--dns2", OptionId::Dns2, OptionTakes::Value},
-    OptionSpec{"--hostname", OptionId::HostName, OptionTakes::Value},
-    OptionSpec{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
-    OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
-    OptionSpec{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--ip", OptionId::Ip, OptionTakes::Value},
+    OptionTableEntry{"--mask", OptionId::Mask, OptionTakes::Value},
+    OptionTableEntry{"--gateway", OptionId::Gateway, OptionTakes::Value},
+    OptionTableEntry{"--dns1", OptionId::Dns1, OptionTakes::Value},
+    OptionTableEntry{"--dns2", OptionId::Dns2, OptionTakes::Value},
+    OptionTableEntry{"--hostname", OptionId::HostName, OptionTakes::Value},
+    OptionTableEntry{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
+    OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionTableEntry{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
+    OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
+};
+
+constexpr std::array kApplyOptions{
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionTableEntry{"--dry-run", OptionId::DryRun, OptionTakes::Nothing},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
+    OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
 };
 
 std::string Quoted(std::string_view text) {
@@ -81,9 +100,9 @@ bool ReadAddress(std::string_view name, std::string_view value, std::optional<st
     return true;
 }
 
-class CCommandReader {
+class CommandReader {
 public:
-    CCommandReader(CommandKind kind, std::span<const OptionSpec> options) : options(options) {
+    CommandReader(CommandKind kind, std::span<const OptionTableEntry> options) : options(options) {
         command.kind = kind;
     }
 
@@ -99,21 +118,21 @@ public:
             }
             const std::size_t equals = argument.find('=');
             const std::string_view name = argument.substr(0, equals);
-            const OptionSpec* spec = Find(name);
-            if (spec == nullptr) {
+            const OptionTableEntry* option = Find(name);
+            if (option == nullptr) {
                 return Failed(UnknownOptionError(name));
             }
-            if (spec->id == OptionId::Help) {
+            if (option->id == OptionId::Help) {
                 command = VornctlCommand{};
                 command.kind = CommandKind::Help;
                 return {command, {}};
             }
-            if (std::find(seen.begin(), seen.end(), spec->id) != seen.end()) {
+            if (std::find(seen.begin(), seen.end(), option->id) != seen.end()) {
                 return Failed(std::string(name) + " is given twice");
             }
-            seen.push_back(spec->id);
+            seen.push_back(option->id);
             std::string_view value;
-            if (spec->takes == OptionTakes::Nothing) {
+            if (option->takes == OptionTakes::Nothing) {
                 if (equals != std::string_view::npos) {
                     return Failed(std::string(name) + " takes no value");
                 }
@@ -124,20 +143,26 @@ public:
             } else {
                 return Failed(std::string(name) + " needs a value");
             }
-            if (!Apply(*spec, value)) {
+            if (!Apply(*option, value)) {
                 return Failed();
             }
         }
-        if (command.kind == CommandKind::Configure && !hasMac) {
+        if (command.kind == CommandKind::Configure && !hasOperand) {
             return Failed("configure needs the MAC address of the module, as in 00-30-11-AA-BB-CC");
+        }
+        if (command.kind == CommandKind::Apply && !hasOperand) {
+            return Failed("apply needs the file of the plan");
+        }
+        if (!command.passwordLines.empty() && !command.passwordsFile.empty()) {
+            return Failed("--password-stdin and --passwords exclude each other: give one of them");
         }
         return {command, {}};
     }
 
 private:
-    const OptionSpec* Find(std::string_view name) const {
+    const OptionTableEntry* Find(std::string_view name) const {
         const auto found = std::find_if(options.begin(), options.end(),
-                                        [name](const OptionSpec& o) { return o.name == name; });
+                                        [name](const OptionTableEntry& o) { return o.name == name; });
         return found == options.end() ? nullptr : &*found;
     }
 
@@ -157,9 +182,14 @@ private:
     // index counts from the word after the command.
     bool ReadOperand(std::string_view argument, std::size_t index) {
         // Not repeated in the message: a stray word may be a password that belongs on standard input.
-        if (command.kind != CommandKind::Configure || hasMac) {
+        if (command.kind == CommandKind::Scan || hasOperand) {
             error = "unexpected argument " + std::to_string(index + 2) + " (counting the command as 1)";
             return false;
+        }
+        hasOperand = true;
+        if (command.kind == CommandKind::Apply) {
+            command.planFile = std::string(argument);
+            return true;
         }
         const std::optional<MacAddress> mac = ParseMacArgument(argument);
         if (!mac) {
@@ -167,21 +197,32 @@ private:
             return false;
         }
         command.mac = *mac;
-        hasMac = true;
         return true;
     }
 
-    bool Apply(const OptionSpec& spec, std::string_view value) {
+    bool Apply(const OptionTableEntry& option, std::string_view value) {
         ConfigureChanges& changes = command.changes;
-        switch (spec.id) {
+        switch (option.id) {
         case OptionId::Wait:
-            if (const std::optional<std::chrono::milliseconds> wait = ParseWaitArgument(value)) {
-                command.wait = *wait;
-                return true;
+            return ReadWait(option.name, value, command.wait);
+        case OptionId::ConfirmWait:
+            return ReadWait(option.name, value, command.confirmWait);
+        case OptionId::NoConfirm:
+            command.readBack = ReadBackChoice::Skip;
+            return true;
+        case OptionId::Force:
+            command.force = ForceChoice::Force;
+            return true;
+        case OptionId::DryRun:
+            command.dryRun = DryRunChoice::DryRun;
+            return true;
+        case OptionId::PasswordsFile:
+            if (value.empty()) {
+                error = "--passwords needs the name of a file";
+                return false;
             }
-            error = "--wait needs seconds from 0 to 3600, at most three digits after the point, not " +
-                    Quoted(value);
-            return false;
+            command.passwordsFile = std::string(value);
+            return true;
         case OptionId::Format:
             if (value == "table") {
                 command.format = OutputFormat::Table;
@@ -198,15 +239,15 @@ private:
             command.failOnWarnings = true;
             return true;
         case OptionId::Ip:
-            return ReadAddress(spec.name, value, changes.ip, error);
+            return ReadAddress(option.name, value, changes.ip, error);
         case OptionId::Mask:
-            return ReadAddress(spec.name, value, changes.subnetMask, error);
+            return ReadAddress(option.name, value, changes.subnetMask, error);
         case OptionId::Gateway:
-            return ReadAddress(spec.name, value, changes.gateway, error);
+            return ReadAddress(option.name, value, changes.gateway, error);
         case OptionId::Dns1:
-            return ReadAddress(spec.name, value, changes.dns1, error);
+            return ReadAddress(option.name, value, changes.dns1, error);
         case OptionId::Dns2:
-            return ReadAddress(spec.name, value, changes.dns2, error);
+            return ReadAddress(option.name, value, changes.dns2, error);
         case OptionId::HostName:
             if (value.size() > kLongestText) {
                 error = "--hostname takes at most 127 characters";
@@ -236,11 +277,21 @@ private:
         return true;
     }
 
-    std::span<const OptionSpec> options;
+    bool ReadWait(std::string_view name, std::string_view value, std::chrono::milliseconds& target) {
+        if (const std::optional<std::chrono::milliseconds> wait = ParseWaitArgument(value)) {
+            target = *wait;
+            return true;
+        }
+        error = std::string(name) +
+                " needs seconds from 0 to 3600, at most three digits after the point, not " + Quoted(value);
+        return false;
+    }
+
+    std::span<const OptionTableEntry> options;
     VornctlCommand command;
     std::vector<OptionId> seen;
     std::string error;
-    bool hasMac = false;
+    bool hasOperand = false;
 };
 
 } // namespace
@@ -260,15 +311,19 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
         return {command, {}};
     }
     if (first == "scan") {
-        return CCommandReader(CommandKind::Scan, kScanOptions).Read(rest);
+        return CommandReader(CommandKind::Scan, kScanOptions).Read(rest);
     }
     if (first == "configure") {
-        return CCommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
+        return CommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
+    }
+    if (first == "apply") {
+        return CommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
     }
     if (first.starts_with("--")) {
         return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};
     }
-    return {std::nullopt, "unknown command " + Quoted(first) + ": the commands are scan and configure"};
+    return {std::nullopt,
+            "unknown command " + Quoted(first) + ": the commands are scan, configure and apply"};
 }
 
 } // namespace vornctl

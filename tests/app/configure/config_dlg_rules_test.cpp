@@ -45,7 +45,7 @@ protected:
                 requests.push_back(*request);
                 return 1;
             },
-            [](const ModuleMac&) {});
+            [](const MacAddress&) {});
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages = player.Messages();
     }

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"DhcpOnAsksNothing",
          [](auto& d, auto&) {
              d.ipValue = Address(192, 168, 0, 30);
-             d.dhcpChoice = ConfigDialogData::dhcpOn;
+             d.dhcpChoice = ConfigDialogData::kDhcpOn;
          },
          {}},
         {"UnchangedAddressingAsksNothing",
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
              r.dhcp = 1;
              r.ip = Address(192, 168, 0, 40);
              FillConfigDialog(d, r);
-             d.dhcpChoice = ConfigDialogData::dhcpOff;
+             d.dhcpChoice = ConfigDialogData::kDhcpOff;
          },
          {{ConfigField::IpAddress, "IP address 192.168.0.40 is already used by 00-30-11-AA-BB-09"}}},
         {"TheModulesOwnAddressIsNoDuplicate",

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"IpOfZeroWithDhcpOnIsTheModulesOwn",
          [](auto& d, auto&) {
              d.ipValue = 0;
-             d.dhcpChoice = ConfigDialogData::dhcpOn;
+             d.dhcpChoice = ConfigDialogData::kDhcpOn;
          },
          {}},
         {"BlankIpOfAModuleThatReportedNone",
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"BlankGatewayWithDhcpOn",
          [](auto& d, auto&) {
              d.gatewayBlank = 1;
-             d.dhcpChoice = ConfigDialogData::dhcpOn;
+             d.dhcpChoice = ConfigDialogData::kDhcpOn;
          },
          {}},
         {"HostNameAsReportedPasses", [](auto&, auto&) {}, {}},

@@ -49,6 +49,18 @@ std::int32_t Stop() {
 
 std::int32_t SendModuleScan() {
     state.calls.emplace_back("SendModuleScan");
+    if (state.scansSent == 0) {
+        state.scanResult = 0;
+    } else if (state.scansSent > 0) {
+        --state.scansSent;
+    }
+    if (state.scanResult != 0 && !state.answersToScans.empty()) {
+        const std::vector<VORN_ModuleScanResponseType> batch = state.answersToScans.front();
+        state.answersToScans.pop_front();
+        for (const VORN_ModuleScanResponseType& record : batch) {
+            AnswerScan(record);
+        }
+    }
     return state.scanResult;
 }
 
@@ -59,7 +71,7 @@ std::int32_t SendConfigure(const VORN_ConfigureRequestType* request) {
                            state.responsesOnConfigure.end());
     state.macs.insert(state.macs.end(), state.macsOnConfigure.begin(), state.macsOnConfigure.end());
     for (const std::int32_t code : state.codesOnConfigure) {
-        CNotificationQueue::Notify(code);
+        NotificationQueue::Notify(code);
     }
     return state.configureResult;
 }
@@ -78,7 +90,7 @@ std::int32_t GetVersion(VORN_DllVersionInfoType*) {
 
 EngineDoubleState& ResetEngineDouble() {
     state = EngineDoubleState{};
-    CNotificationQueue::Clear();
+    NotificationQueue::Clear();
     return state;
 }
 
@@ -102,7 +114,7 @@ EngineEntryPoints EngineDoubleEntryPoints() {
 
 void AnswerScan(const VORN_ModuleScanResponseType& record) {
     state.responses.push_back(record);
-    CNotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
+    NotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
 }
 
 } // namespace vornctl
