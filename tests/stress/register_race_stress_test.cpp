@@ -1,0 +1,59 @@
+#include "answer_feeder.h"
+#include "engine.h"
+#include "notification_counter.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+
+namespace vorn::test {
+namespace {
+
+// While answers arrive, the function is registered and switched off again, cycle after cycle. Once
+// RegisterCallBack(nullptr) has returned, the function is neither entered nor still running.
+TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
+    constexpr int cycles = 1000;
+    Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
+    ASSERT_NE(engine.BoundPort(), 0);
+    NotificationCounter counter;
+    std::atomic<bool> switchedOff{false};
+    std::atomic<std::uint64_t> enteredAfter{0};
+    std::atomic<std::uint64_t> leftAfter{0};
+    counter.SetHook([&](std::int32_t) {
+        if (switchedOff) {
+            ++enteredAfter;
+        }
+        // Long enough for the switch to come while a call is under way.
+        VORN_ModuleScanResponseType record;
+        while (engine.GetResponse(record)) {
+        }
+        if (switchedOff) {
+            ++leftAfter;
+        }
+    });
+    ASSERT_TRUE(engine.Start());
+
+    AnswerFeeder feeder(engine.BoundPort(), counter, 64);
+    int completed = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const std::uint64_t before = counter.Count(VORN_NOTIFY_RESPONSE);
+        switchedOff = false;
+        engine.RegisterCallBack(&NotificationCounter::Record);
+        ASSERT_TRUE(counter.WaitForCount(VORN_NOTIFY_RESPONSE, before + 1)) << "cycle " << cycle;
+        engine.RegisterCallBack(nullptr);
+        switchedOff = true;
+        ++completed;
+    }
+    feeder.Stop();
+    engine.Stop();
+
+    EXPECT_EQ(completed, cycles);
+    EXPECT_EQ(enteredAfter, 0u);
+    EXPECT_EQ(leftAfter, 0u);
+}
+
+} // namespace
+} // namespace vorn::test
