@@ -16,9 +16,10 @@ namespace {
 // RegisterCallBack(nullptr) has returned, the function is neither entered nor still running.
 TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
     constexpr int cycles = 1000;
+    // Declared first, so that it outlives the engine's run.
+    NotificationCounter counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    NotificationCounter counter;
     std::atomic<bool> switchedOff{false};
     std::atomic<std::uint64_t> enteredAfter{0};
     std::atomic<std::uint64_t> leftAfter{0};

@@ -54,9 +54,10 @@ void Stagger(int round) {
 // thread is left and the engine still receives.
 TEST(StartStopRaceStressTest, StartAndStopOnTwoThreadsAlwaysReturn) {
     constexpr int rounds = 2000;
+    // Declared first, so that it outlives the engine's run.
+    NotificationCounter counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    NotificationCounter counter;
     engine.RegisterCallBack(&NotificationCounter::Record);
 
     Milestone released;
