@@ -51,7 +51,7 @@ std::int64_t ThreadCpuNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-constexpr std::chrono::seconds idleStretch{3};
+constexpr std::chrono::seconds kIdleStretch{3};
 
 // Lets the simulator take back its own broadcast answers before the next scan.
 void Settle() {
@@ -279,7 +279,7 @@ void PrintIdleCost(const EngineClient& client) {
         return;
     }
     const BurstClock::time_point start = BurstClock::now();
-    std::this_thread::sleep_for(idleStretch);
+    std::this_thread::sleep_for(kIdleStretch);
     const auto cpuAfter = client.ReceiveThreadCpuNow();
     const std::optional<ThreadSwitches> after = ReadThreadSwitches(*thread);
     const double seconds = Milliseconds(BurstClock::now() - start) / 1000.0;

@@ -11,11 +11,11 @@
 namespace vorn::test {
 namespace {
 
-// The index of the oldest queued answer once one is queued; nothing after the tests' patience. An
+// The index of the oldest queued answer once one is queued; nothing after the tests' kPatience. An
 // answer is queued under the lock, so once it can be fetched its drain, notification included, is
 // over.
 std::optional<std::uint16_t> AwaitIndex(Engine& engine) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     VORN_ModuleScanResponseType record;
     while (!engine.GetResponse(record)) {
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -16,10 +16,10 @@
 namespace vorn::test {
 
 // True once the thread sleeps in a wait or has ended; false when it still runs after the tests'
-// patience.
+// kPatience.
 inline bool WaitUntilAsleepOrGone(pid_t thread) {
     const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
         std::ifstream file(path);
         std::stringstream text;

@@ -1,4 +1,4 @@
-#include "answer_feeder.h"
+#include "answer_flood.h"
 #include "engine.h"
 #include "notification_counter.h"
 
@@ -15,7 +15,7 @@ namespace {
 // While answers arrive, the function is registered and switched off again, cycle after cycle. Once
 // RegisterCallBack(nullptr) has returned, the function is neither entered nor still running.
 TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
-    constexpr int cycles = 1000;
+    constexpr int kCycles = 1000;
     // Declared first, so that it outlives the engine's run.
     NotificationCounter counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
@@ -37,9 +37,10 @@ TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
     });
     ASSERT_TRUE(engine.Start());
 
-    AnswerFeeder feeder(engine.BoundPort(), counter, 64);
+    // Not paced by the notifications: while they are off, those answers are never counted.
+    const AnswerFlood flood(engine.BoundPort(), 1);
     int completed = 0;
-    for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
         const std::uint64_t before = counter.Count(VORN_NOTIFY_RESPONSE);
         switchedOff = false;
         engine.RegisterCallBack(&NotificationCounter::Record);
@@ -48,10 +49,9 @@ TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
         switchedOff = true;
         ++completed;
     }
-    feeder.Stop();
     engine.Stop();
 
-    EXPECT_EQ(completed, cycles);
+    EXPECT_EQ(completed, kCycles);
     EXPECT_EQ(enteredAfter, 0u);
     EXPECT_EQ(leftAfter, 0u);
 }

@@ -23,7 +23,7 @@ public:
         reached.notify_all();
     }
     void AwaitAtLeast(int value) const {
-        for (int spin = 0; spin < spinLimit; ++spin) {
+        for (int spin = 0; spin < kSpinLimit; ++spin) {
             if (reached.load(std::memory_order_acquire) >= value) {
                 return;
             }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr int spinLimit = 1 << 20;
+    static constexpr int kSpinLimit = 1 << 20;
     std::atomic<int> reached{-1};
 };
 
@@ -53,7 +53,7 @@ void Stagger(int round) {
 // either came first and found nothing, or ended that run), and once the rounds are over no receive
 // thread is left and the engine still receives.
 TEST(StartStopRaceStressTest, StartAndStopOnTwoThreadsAlwaysReturn) {
-    constexpr int rounds = 2000;
+    constexpr int kRounds = 2000;
     // Declared first, so that it outlives the engine's run.
     NotificationCounter counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
@@ -63,20 +63,20 @@ TEST(StartStopRaceStressTest, StartAndStopOnTwoThreadsAlwaysReturn) {
     Milestone released;
     Milestone stopped;
     std::thread stopper([&] {
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             released.AwaitAtLeast(round);
             Stagger(round);
             engine.Stop();
             stopped.Reach(round);
         }
-        released.AwaitAtLeast(rounds);
+        released.AwaitAtLeast(kRounds);
     });
     // Counted with the other thread waiting, so that whatever threads the run-time starts along with
     // the first one exist already.
     const std::size_t threadsBetweenRuns = ProcessThreads();
     int refused = 0;
     int completed = 0;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         released.Reach(round);
         if (!engine.Start()) {
             ++refused;
@@ -87,10 +87,10 @@ TEST(StartStopRaceStressTest, StartAndStopOnTwoThreadsAlwaysReturn) {
         ++completed;
     }
     const bool threadsSettled = ThreadsSettleAt(threadsBetweenRuns);
-    released.Reach(rounds);
+    released.Reach(kRounds);
     stopper.join();
 
-    EXPECT_EQ(completed, rounds);
+    EXPECT_EQ(completed, kRounds);
     EXPECT_EQ(refused, 0);
     EXPECT_NE(threadsBetweenRuns, 0u);
     EXPECT_TRUE(threadsSettled) << ProcessThreads() << " threads, " << threadsBetweenRuns
