@@ -1,6 +1,5 @@
 #include "config_dlg.h"
 
-#include "app_message_box.h"
 #include "ip_address_ctrl.h"
 #include "secure_wipe.h"
 
@@ -8,6 +7,7 @@
 #include "control_ids.h"
 #include "dialog_templates.h"
 #include "template_builder.h"
+#include "widget_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -105,7 +105,8 @@ bool CConfigDlg::PassesTheRules() {
     if (refusalCheck) {
         const std::vector<ConfigRefusal> refusals = refusalCheck(*this);
         if (!refusals.empty()) {
-            ShowApplicationMessage(this, boxCaption, refusals.front().message);
+            WidgetMessageBoxes(this).Show(MessageIcon::Warning, boxCaption.toStdString(),
+                                          refusals.front().message);
             FieldWidget(refusals.front().field)->setFocus(Qt::OtherFocusReason);
             return false;
         }

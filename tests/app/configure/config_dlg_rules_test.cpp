@@ -4,6 +4,7 @@
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -45,11 +46,12 @@ protected:
                 requests.push_back(*request);
                 return 1;
             },
-            [](const MacAddress&) {});
+            [](const MacAddress&) {}, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages = player.Messages();
     }
 
+    WidgetMessageBoxes boxes{nullptr};
     std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
     std::vector<MessageSeen> messages;

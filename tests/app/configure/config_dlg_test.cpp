@@ -2,6 +2,7 @@
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -51,7 +52,7 @@ protected:
                 requests.push_back(*request);
                 return sendResult;
             },
-            [this](const MacAddress& mac) { lastConfiguredMac = mac; });
+            [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
     }
@@ -70,6 +71,7 @@ protected:
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<MacAddress> lastConfiguredMac;
     std::vector<MessageSeen> messages;
+    WidgetMessageBoxes boxes{nullptr};
 };
 
 const MacAddress kModuleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};

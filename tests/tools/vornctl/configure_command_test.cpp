@@ -170,6 +170,7 @@ TEST_P(HostNameTest, OnlyATypedNameMeetsTheRule) {
     SetHostName(record, GetParam().reported);
     AnswerScan(record);
     command.changes.hostName = GetParam().given;
+    command.readBack = ReadBackChoice::Skip;
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
     if (GetParam().error.empty()) {
         EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
