@@ -72,8 +72,8 @@ case_alt_f4_hands_off_empty_texts() {
 # and the caller hears nothing.
 case_wrong_engine_version_hands_off_nothing() {
     local box
-    mkdir -p "$e2e_dir/wrong-engine/lib"
-    cp "$E2E_WRONG_ENGINE" "$e2e_dir/wrong-engine/lib/libvorn.so"
+    mkdir -p "$e2e_dir/wrong-engine/lib/lanset"
+    cp "$E2E_WRONG_ENGINE" "$e2e_dir/wrong-engine/lib/lanset/libvorn.so"
     begin_with_field "$e2e_dir/wrong-engine"
     lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM "$handoff_port"
     box=$(desktop_wait_window Warning)
