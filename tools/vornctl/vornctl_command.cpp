@@ -2,6 +2,7 @@
 
 #include "address_argument.h"
 #include "mac_argument.h"
+#include "quoted_argument.h"
 
 #include <vorn/vorn.h>
 
@@ -60,17 +61,13 @@ constexpr std::array kConfigureOptions{
     OptionSpec{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
 };
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // Sets error and returns false when the address is not one the records can carry.
 bool ReadAddress(std::string_view name, std::string_view value, std::optional<std::uint32_t>& target,
                  std::string& error) {
     const std::optional<std::uint32_t> address = ParseAddressArgument(value);
     if (!address) {
         error = std::string(name) + " needs four decimal numbers from 0 to 255 joined by \".\", not " +
-                Quoted(value);
+                QuotedArgument(value);
         return false;
     }
     if (*address == kNoAddress) {
@@ -145,7 +142,7 @@ private:
         if (name == "--password" || name == "--new-password") {
             return "passwords are read from standard input only: use " + std::string(name) + "-stdin";
         }
-        return "unknown option " + std::string(name);
+        return "unknown option " + QuotedArgument(name);
     }
 
     CommandParse Failed(std::string text) {
@@ -163,7 +160,7 @@ private:
         }
         const std::optional<MacAddress> mac = ParseMacArgument(argument);
         if (!mac) {
-            error = "not a MAC address in the form 00-30-11-AA-BB-CC: " + Quoted(argument);
+            error = "not a MAC address in the form 00-30-11-AA-BB-CC: " + QuotedArgument(argument);
             return false;
         }
         command.mac = *mac;
@@ -180,7 +177,7 @@ private:
                 return true;
             }
             error = "--wait needs seconds from 0 to 3600, at most three digits after the point, not " +
-                    Quoted(value);
+                    QuotedArgument(value);
             return false;
         case OptionId::Format:
             if (value == "table") {
@@ -190,7 +187,7 @@ private:
             } else if (value == "csv") {
                 command.format = OutputFormat::Csv;
             } else {
-                error = "--format is table, json or csv, not " + Quoted(value);
+                error = "--format is table, json or csv, not " + QuotedArgument(value);
                 return false;
             }
             return true;
@@ -220,7 +217,7 @@ private:
             } else if (value == "off") {
                 changes.dhcp = DhcpSetting::Off;
             } else {
-                error = "--dhcp is on or off, not " + Quoted(value);
+                error = "--dhcp is on or off, not " + QuotedArgument(value);
                 return false;
             }
             return true;
@@ -266,9 +263,10 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
         return CCommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
     }
     if (first.starts_with("--")) {
-        return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};
+        return {std::nullopt, "unknown option " + QuotedArgument(first.substr(0, first.find('=')))};
     }
-    return {std::nullopt, "unknown command " + Quoted(first) + ": the commands are scan and configure"};
+    return {std::nullopt,
+            "unknown command " + QuotedArgument(first) + ": the commands are scan and configure"};
 }
 
 } // namespace vornctl
