@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view engineFileName = "libvorn.so";
+inline constexpr std::string_view kEngineFileName = "libvorn.so";
 
 // The directories searched, in order; an empty one (an unknown program directory) is left out.
 [[nodiscard]] std::vector<std::filesystem::path>
@@ -24,7 +24,7 @@ EngineSearchDirectories(const std::filesystem::path& programDirectory,
 // program.
 [[nodiscard]] std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& programDirectory);
 
-// The first directory that holds a regular file named engineFileName, as the path of that file.
+// The first directory that holds a regular file named kEngineFileName, as the path of that file.
 [[nodiscard]] std::optional<std::filesystem::path>
 FindEngineFile(std::span<const std::filesystem::path> directories);
 

@@ -16,25 +16,25 @@ bool MovesTopEdge(SizingEdge edge) {
 
 PixelRect ApplyMinimumSize(const PixelRect& proposed, SizingEdge edge) {
     PixelRect held = proposed;
-    if (held.width < minimumWindowWidth) {
+    if (held.width < kMinimumWindowWidth) {
         if (MovesLeftEdge(edge)) {
-            held.x = proposed.x + proposed.width - minimumWindowWidth;
+            held.x = proposed.x + proposed.width - kMinimumWindowWidth;
         }
-        held.width = minimumWindowWidth;
+        held.width = kMinimumWindowWidth;
     }
-    if (held.height < minimumWindowHeight) {
+    if (held.height < kMinimumWindowHeight) {
         if (MovesTopEdge(edge)) {
-            held.y = proposed.y + proposed.height - minimumWindowHeight;
+            held.y = proposed.y + proposed.height - kMinimumWindowHeight;
         }
-        held.height = minimumWindowHeight;
+        held.height = kMinimumWindowHeight;
     }
     return held;
 }
 
 int MinimumClientWidth(int frameExtraWidth) {
-    return std::max(0, minimumWindowWidth - frameExtraWidth);
+    return std::max(0, kMinimumWindowWidth - frameExtraWidth);
 }
 
 int MinimumClientHeight(int frameExtraHeight) {
-    return std::max(0, minimumWindowHeight - frameExtraHeight);
+    return std::max(0, kMinimumWindowHeight - frameExtraHeight);
 }

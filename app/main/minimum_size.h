@@ -5,8 +5,8 @@
 // The window enforces it by a minimum size of its client area, the frame taken off. Pure functions.
 #include "dialog_units.h"
 
-inline constexpr int minimumWindowWidth = 194;
-inline constexpr int minimumWindowHeight = 130;
+inline constexpr int kMinimumWindowWidth = 194;
+inline constexpr int kMinimumWindowHeight = 130;
 
 enum class SizingEdge {
     Left,

@@ -13,7 +13,7 @@
 #include <deque>
 #include <functional>
 
-class CNotificationBacklog {
+class NotificationBacklog {
 public:
     using Clock = std::chrono::steady_clock;
     using Dispatch = std::function<void(std::int32_t code)>;

@@ -26,9 +26,9 @@ class CVornListCtrl;
 class QPushButton;
 
 // Longest selection text kept, as the list's cell buffer allows.
-inline constexpr std::size_t selectionTextLength = 17;
+inline constexpr std::size_t kSelectionTextLength = 17;
 
-class CProberDlg : public QDialog, private CModuleListSink {
+class CProberDlg : public QDialog, private ModuleListSink {
     Q_OBJECT
 
 public:
@@ -72,7 +72,7 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
 
     std::string selectedIp;
     std::string selectedMac;
@@ -82,7 +82,7 @@ private:
     QPushButton* exitButton = nullptr;
     QPushButton* scanButton = nullptr;
     std::optional<std::filesystem::path> engineFile;
-    CEngineLibrary engine;
+    EngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;
-    CNotificationBacklog notificationBacklog;
+    NotificationBacklog notificationBacklog;
 };

@@ -16,7 +16,7 @@
 
 enum class AddResult { Taken, Dropped };
 
-class CModuleTable {
+class ModuleTable {
 public:
     // Takes a copy of record unless a record with the same mac bytes is held already; macValid is not
     // consulted, so answers without a MAC share the key FF-FF-FF-FF-FF-FF.

@@ -198,12 +198,12 @@ TEST_F(LabScriptTest, WithoutRootSaysSoAndExits77) {
     const TempDirectory copy;
     namespace fs = std::filesystem;
     const fs::path script = copy.Path() / "lab";
-    constexpr fs::perms everybodyEnters = fs::perms::owner_all | fs::perms::group_read |
-                                          fs::perms::group_exec | fs::perms::others_read |
-                                          fs::perms::others_exec;
+    constexpr fs::perms kEverybodyEnters = fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec;
     ASSERT_TRUE(fs::copy_file(LAB_SCRIPT, script));
-    fs::permissions(copy.Path(), everybodyEnters);
-    fs::permissions(script, everybodyEnters);
+    fs::permissions(copy.Path(), kEverybodyEnters);
+    fs::permissions(script, kEverybodyEnters);
     std::optional<ChildProcess> lab =
         ChildProcess::Start({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
                              "--chdir=/", script.string(), "run", "--", "true"});

@@ -1,8 +1,8 @@
 #include "quoted_argument.h"
 
 std::string QuotedArgument(std::string_view input) {
-    static constexpr char hexDigits[] = "0123456789ABCDEF";
-    const std::string_view quoted = input.substr(0, quotedArgumentLimit);
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const std::string_view quoted = input.substr(0, kQuotedArgumentLimit);
     std::string text = "'";
     for (const char character : quoted) {
         const auto byte = static_cast<unsigned char>(character);
@@ -13,8 +13,8 @@ std::string QuotedArgument(std::string_view input) {
             text += character;
         } else {
             text += "\\x";
-            text += hexDigits[byte >> 4];
-            text += hexDigits[byte & 0x0F];
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0x0F];
         }
     }
     text += '\'';

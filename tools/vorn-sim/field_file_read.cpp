@@ -28,13 +28,13 @@ FieldFileParse ReadFieldFile(const std::string& path) {
         return cannotRead(errno);
     }
     // One byte more than allowed tells a file that is too large.
-    std::string text(maxFieldFileBytes + 1, '\0');
+    std::string text(kMaxFieldFileBytes + 1, '\0');
     const std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
     // A directory opens, and its first read fails (EISDIR).
     if (std::ferror(file.get()) != 0) {
         return cannotRead(errno);
     }
-    if (got > maxFieldFileBytes) {
+    if (got > kMaxFieldFileBytes) {
         return {std::nullopt, name + " is larger than 64 MiB"};
     }
     text.resize(got);

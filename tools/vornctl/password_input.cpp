@@ -64,7 +64,7 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
     if (length > 0 && buffer[length - 1] == '\r') {
         --length;
     }
-    if (length > maxTextLength) {
+    if (length > kMaxTextLength) {
         return "the " + std::string(name) + " is longer than 127 characters";
     }
     buffer[length] = '\0';
@@ -73,12 +73,12 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
 
 } // namespace
 
-CPasswordInput::~CPasswordInput() {
+PasswordInput::~PasswordInput() {
     SecureWipe(current);
     SecureWipe(next);
 }
 
-PasswordEntries CPasswordInput::Entries() const {
+PasswordEntries PasswordInput::Entries() const {
     PasswordEntries entries;
     if (hasCurrent) {
         entries.current = std::string_view(current.data(), currentLength);
@@ -89,7 +89,7 @@ PasswordEntries CPasswordInput::Entries() const {
     return entries;
 }
 
-std::string CPasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
+std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
     const bool terminal = ::isatty(input) == 1;
     for (const PasswordLine line : lines) {
         const bool isNew = line == PasswordLine::New;
@@ -101,11 +101,11 @@ std::string CPasswordInput::Read(int input, int prompt, std::span<const Password
             // Asked again after a signal that stopped the program (Ctrl-Z, then fg) or was handled.
             for (bool interrupted = true; interrupted;) {
                 Write(prompt, isNew ? "New password: " : "Password: ");
-                const CQuietTerminal quiet(input);
-                error = ReadLine(input, buffer, length, name, &CQuietTerminal::Interrupted);
+                const QuietTerminal quiet(input);
+                error = ReadLine(input, buffer, length, name, &QuietTerminal::Interrupted);
                 // The line feed typed was not echoed.
                 Write(prompt, "\n");
-                interrupted = CQuietTerminal::Interrupted();
+                interrupted = QuietTerminal::Interrupted();
                 if (interrupted) {
                     SecureWipe(buffer);
                 }

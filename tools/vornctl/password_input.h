@@ -3,7 +3,7 @@
 // at the end of the input and holds at most 127 characters and no NUL byte. Bytes are read one at a
 // time straight into the fixed buffers below, so no copy is left in a stdio buffer and nothing after
 // the last line is consumed. On a terminal each line is asked for with a prompt, and the typing is not
-// echoed (CQuietTerminal: the echo comes back also when a signal ends or stops the program; after a
+// echoed (QuietTerminal: the echo comes back also when a signal ends or stops the program; after a
 // stop the line is asked for again). The buffers are wiped when the object goes; nothing here ever
 // prints a password. Main thread only.
 #pragma once
@@ -25,12 +25,12 @@ struct PasswordEntries {
     std::optional<std::string_view> next{};
 };
 
-class CPasswordInput {
+class PasswordInput {
 public:
-    CPasswordInput() = default;
-    CPasswordInput(const CPasswordInput&) = delete;
-    CPasswordInput& operator=(const CPasswordInput&) = delete;
-    ~CPasswordInput();
+    PasswordInput() = default;
+    PasswordInput(const PasswordInput&) = delete;
+    PasswordInput& operator=(const PasswordInput&) = delete;
+    ~PasswordInput();
 
     // Reads one line per entry of lines from input; prompts go to prompt when input is a terminal.
     // The reason when the input cannot be used, empty on success.

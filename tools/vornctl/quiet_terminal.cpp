@@ -11,8 +11,8 @@ namespace vornctl {
 namespace {
 
 // The signals that would otherwise end or stop the program with the echo off.
-constexpr std::array caughtSignals{SIGALRM, SIGHUP,  SIGINT,  SIGPIPE, SIGQUIT,
-                                   SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr std::array kCaughtSignals{SIGALRM, SIGHUP,  SIGINT,  SIGPIPE, SIGQUIT,
+                                    SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU};
 
 // What the process-wide state was before the prompt; written before the handlers are installed and
 // read after they are gone, so the handler never sees it change.
@@ -20,7 +20,7 @@ struct SavedState {
     int terminal = -1;
     termios settings{};
     bool settingsChanged = false;
-    std::array<struct sigaction, caughtSignals.size()> actions{};
+    std::array<struct sigaction, kCaughtSignals.size()> actions{};
 };
 SavedState saved;
 
@@ -37,19 +37,19 @@ void SetTerminal(const termios& settings) {
 
 // Holds the signals back for its lifetime, so that none acts between the terminal and the handlers
 // being set, and a background program sets the terminal without being stopped for it.
-class CSignalsHeld {
+class SignalsHeld {
 public:
-    CSignalsHeld() {
+    SignalsHeld() {
         sigset_t held;
         ::sigemptyset(&held);
-        for (const int signal : caughtSignals) {
+        for (const int signal : kCaughtSignals) {
             ::sigaddset(&held, signal);
         }
         ::sigprocmask(SIG_BLOCK, &held, &before);
     }
-    CSignalsHeld(const CSignalsHeld&) = delete;
-    CSignalsHeld& operator=(const CSignalsHeld&) = delete;
-    ~CSignalsHeld() { ::sigprocmask(SIG_SETMASK, &before, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before, nullptr); }
 
 private:
     sigset_t before{};
@@ -57,18 +57,18 @@ private:
 
 } // namespace
 
-CQuietTerminal::CQuietTerminal(int terminal) {
-    const CSignalsHeld held;
+QuietTerminal::QuietTerminal(int terminal) {
+    const SignalsHeld held;
     saved = SavedState{.terminal = terminal};
-    for (const int signal : caughtSignals) {
+    for (const int signal : kCaughtSignals) {
         received[signal] = 0;
     }
     // No SA_RESTART: the signal must interrupt the read that waits for the user.
     struct sigaction remember {};
     remember.sa_handler = Remember;
     ::sigemptyset(&remember.sa_mask);
-    for (std::size_t i = 0; i < caughtSignals.size(); ++i) {
-        ::sigaction(caughtSignals[i], &remember, &saved.actions[i]);
+    for (std::size_t i = 0; i < kCaughtSignals.size(); ++i) {
+        ::sigaction(kCaughtSignals[i], &remember, &saved.actions[i]);
     }
     if (::tcgetattr(terminal, &saved.settings) != 0) {
         return;
@@ -80,23 +80,23 @@ CQuietTerminal::CQuietTerminal(int terminal) {
 }
 
 // The signals raised here wait until the mask comes back, then act with their former handling.
-CQuietTerminal::~CQuietTerminal() {
-    const CSignalsHeld held;
+QuietTerminal::~QuietTerminal() {
+    const SignalsHeld held;
     if (saved.settingsChanged) {
         SetTerminal(saved.settings);
     }
-    for (std::size_t i = 0; i < caughtSignals.size(); ++i) {
-        ::sigaction(caughtSignals[i], &saved.actions[i], nullptr);
+    for (std::size_t i = 0; i < kCaughtSignals.size(); ++i) {
+        ::sigaction(kCaughtSignals[i], &saved.actions[i], nullptr);
     }
-    for (const int signal : caughtSignals) {
+    for (const int signal : kCaughtSignals) {
         if (received[signal] != 0) {
             ::raise(signal);
         }
     }
 }
 
-bool CQuietTerminal::Interrupted() {
-    for (const int signal : caughtSignals) {
+bool QuietTerminal::Interrupted() {
+    for (const int signal : kCaughtSignals) {
         if (received[signal] != 0) {
             return true;
         }

@@ -9,12 +9,12 @@
 
 namespace vornctl {
 
-class CQuietTerminal {
+class QuietTerminal {
 public:
-    explicit CQuietTerminal(int terminal);
-    CQuietTerminal(const CQuietTerminal&) = delete;
-    CQuietTerminal& operator=(const CQuietTerminal&) = delete;
-    ~CQuietTerminal();
+    explicit QuietTerminal(int terminal);
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+    ~QuietTerminal();
 
     // A signal came since the echo was turned off: the line being read is to be given up, and asked
     // for again should the program go on.

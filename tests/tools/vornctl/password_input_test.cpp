@@ -70,7 +70,7 @@ class PasswordInputTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(PasswordInputTest, ReadsOneLinePerOptionInOrder) {
     InputPipe pipe(GetParam().input);
     ASSERT_TRUE(pipe.ok);
-    CPasswordInput input;
+    PasswordInput input;
     EXPECT_EQ(input.Read(pipe.readEnd, -1, GetParam().lines), GetParam().error);
     const PasswordEntries entries = input.Entries();
     EXPECT_EQ(entries.current, GetParam().current);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasswordInputRestTest, ReadsNothingAfterItsLines) {
     InputPipe pipe("one\ntwo\nthree\n");
     ASSERT_TRUE(pipe.ok);
-    CPasswordInput input;
+    PasswordInput input;
     const std::vector<PasswordLine> lines{PasswordLine::Current};
     EXPECT_EQ(input.Read(pipe.readEnd, -1, lines), "");
     EXPECT_EQ(pipe.Rest(), "two\nthree\n");
@@ -167,7 +167,7 @@ protected:
 
     // Whether the terminal came to echo as wanted within the limit.
     bool WaitForEcho(bool wanted) const {
-        const auto limit = std::chrono::steady_clock::now() + waitLimit;
+        const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
         while (Echoes() != wanted && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -180,7 +180,7 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             ::setpgid(0, 0);
-            CPasswordInput input;
+            PasswordInput input;
             const std::vector<PasswordLine> lines{PasswordLine::Current};
             const bool read =
                 input.Read(terminal, terminal, lines).empty() && input.Entries().current == "hush";
@@ -192,7 +192,7 @@ protected:
     // The child's status once it ended (or stopped, with WUNTRACED); nothing when the limit passed
     // first, and the child is then killed.
     static std::optional<int> WaitForChild(pid_t child, int options) {
-        const auto limit = std::chrono::steady_clock::now() + waitLimit;
+        const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
         int status = 0;
         while (std::chrono::steady_clock::now() < limit) {
             if (::waitpid(child, &status, options | WNOHANG) == child) {
@@ -205,7 +205,7 @@ protected:
         return std::nullopt;
     }
 
-    static constexpr auto waitLimit = std::chrono::seconds(10);
+    static constexpr auto kWaitLimit = std::chrono::seconds(10);
 
     int master = -1;
     int terminal = -1;
@@ -221,7 +221,7 @@ TEST_F(TerminalTest, AsksForEachLineWithoutEchoingIt) {
         }
         static_cast<void>(::write(master, "hush\n", 5));
     });
-    CPasswordInput input;
+    PasswordInput input;
     const std::vector<PasswordLine> lines{PasswordLine::Current};
     EXPECT_EQ(input.Read(terminal, terminal, lines), "");
     user.join();
