@@ -8,8 +8,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 
 #include <system_error>
@@ -69,12 +67,11 @@ std::uint16_t PortOf(const UniqueFd& fd) {
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenSocket(port, bindAddress)), wakeUp(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+    : socket(OpenSocket(port, bindAddress)), boundPort(PortOf(socket)), targetAddress(targetAddress) {}
 
 Engine::~Engine() {
     stopRequest = true;
-    WakeUp();
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         // Only a notification function that ends the process destroys the engine on its own receive
         // thread; that thread never comes back, and joining it would abort.
@@ -91,7 +88,8 @@ bool Engine::Start() {
         return false;
     }
     const std::lock_guard guard(lifecycle);
-    if (!stopped) {
+    // Without the event, nothing could wake the receive thread to end its run.
+    if (!stopped || !wakeUp.Usable()) {
         return false;
     }
     // A run stopped from its own notification function has ended but was not joined yet.
@@ -118,12 +116,14 @@ bool Engine::Start() {
 }
 
 void Engine::Stop() {
-    stopRequest = true;
-    WakeUp();
     if (OnReceiveThread()) {
+        stopRequest = true;
+        wakeUp.Signal();
         return;
     }
     const std::lock_guard guard(lifecycle);
+    stopRequest = true;
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         receiveThread.join();
     }
@@ -139,6 +139,12 @@ bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
+    if (OnReceiveThread()) {
+        // The call under way is the caller's own; the next one reads the new function.
+        notify = function;
+        return function;
+    }
+    const std::lock_guard guard(notifying);
     notify = function;
     return function;
 }
@@ -193,33 +199,27 @@ bool Engine::Send(const std::string& text) {
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
+        int watched = -1;
         {
             const Lock guard = TakeLock();
             if (guard.owns_lock()) {
-                Drain();
+                watched = Drain();
             }
         }
+        // A lock not obtained leaves the socket undrained and readable, so the wait returns at once
+        // and the drain is tried again. A Stop after this test signals the event and ends the wait.
         if (!stopRequest) {
-            WaitForTraffic();
+            wakeUp.WaitForTraffic(watched);
         }
     }
     stopped = true;
 }
 
-// Wakes on arrival, on Stop, and at least once a millisecond.
-void Engine::WaitForTraffic() {
-    pollfd watched[2] = {{socket.Get(), POLLIN, 0}, {wakeUp.Get(), POLLIN, 0}};
-    if (::poll(watched, 2, 1) > 0 && (watched[1].revents & POLLIN) != 0) {
-        eventfd_t count = 0;
-        eventfd_read(wakeUp.Get(), &count);
-    }
-}
-
 // Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
 // asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-void Engine::Drain() {
+int Engine::Drain() {
     if (!socket) {
-        return;
+        return -1;
     }
     bool more = true;
     while (!stopRequest) {
@@ -229,14 +229,15 @@ void Engine::Drain() {
         }
         // A batch that came back short emptied the socket; what arrives later ends the next wait.
         if (!more) {
-            return;
+            break;
         }
         const std::size_t count = received.Receive(socket.Get());
         if (count == 0) {
-            return;
+            break;
         }
         more = count == DatagramBatch::kCapacity;
     }
+    return socket.Get();
 }
 
 void Engine::Handle(std::string_view text) {
@@ -258,13 +259,10 @@ void Engine::Handle(std::string_view text) {
 }
 
 void Engine::Notify(std::int32_t code) {
+    const std::lock_guard guard(notifying);
     if (const VORN_NotifyFunction function = notify.load()) {
         function(code);
     }
-}
-
-void Engine::WakeUp() {
-    eventfd_write(wakeUp.Get(), 1);
 }
 
 } // namespace vorn

@@ -1,6 +1,5 @@
 #include "prober_dlg.h"
 
-#include "message_box.h"
 #include "minimum_size.h"
 
 #include "engine_binding.h"
@@ -13,6 +12,7 @@
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
+#include "widget_message_boxes.h"
 
 #include "cell_texts.h"
 #include "vorn_list_ctrl.h"
@@ -46,7 +46,7 @@ PixelRect ToPixelRect(const QRect& rect) {
 } // namespace
 
 CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
-    : QDialog(nullptr), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
+    : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
             return control.id == kModuleListId ? new CVornListCtrl(&parent) : nullptr;
@@ -95,10 +95,10 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, kWrongVersionMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kWrongVersionMessage);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, kLoadFailedMessage, "Error", QMessageBox::Critical);
+        messageBoxes.Show(MessageIcon::Error, "Error", kLoadFailedMessage);
         return false;
     }
 
@@ -182,7 +182,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, kInvalidPasswordMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
     }
 }
 
@@ -204,8 +204,9 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
-    ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
-                    [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); });
+    ConfigureModule(
+        record, caption, engine.EntryPoints().sendConfigure,
+        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {

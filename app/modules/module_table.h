@@ -30,8 +30,6 @@ public:
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
 
-    // Nothing until the first configure request has been sent.
-    [[nodiscard]] std::optional<MacAddress> LastConfiguredMac() const { return lastConfiguredMac; }
     void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
     // False while no module has been configured, whatever the bytes.
     [[nodiscard]] bool MatchesLastConfiguredMac(const MacAddress& mac) const;

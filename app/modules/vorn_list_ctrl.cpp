@@ -83,15 +83,6 @@ void CVornListCtrl::ClearModules() {
     moduleTable.Clear();
 }
 
-void CVornListCtrl::GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const {
-    const MacAddress last = moduleTable.LastConfiguredMac().value_or(MacAddress{});
-    std::memcpy(mac, last.data(), last.size());
-}
-
-bool CVornListCtrl::HasLastConfiguredMac() const {
-    return moduleTable.LastConfiguredMac().has_value();
-}
-
 bool CVornListCtrl::MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const {
     MacAddress queued{};
     std::memcpy(queued.data(), mac, queued.size());

@@ -39,10 +39,6 @@ public:
     // Removes every row and record; the sort order and the last configured MAC stay.
     void ClearModules();
 
-    // Copies the last configured MAC into mac, six zero bytes while no module has been configured:
-    // compare with MatchesLastConfiguredMac, which knows that state.
-    void GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const;
-    [[nodiscard]] bool HasLastConfiguredMac() const;
     // False while no module has been configured.
     [[nodiscard]] bool MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const;
     // For the configure sequence, just before it hands a request to the engine.

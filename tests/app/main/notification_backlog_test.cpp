@@ -27,7 +27,8 @@ TEST_F(NotificationBacklogTest, OnlyTheFirstCodeAsksForASlice) {
     EXPECT_TRUE(backlog.Add(1));
     EXPECT_FALSE(backlog.Add(1));
     EXPECT_FALSE(backlog.Add(3));
-    EXPECT_EQ(backlog.Waiting(), 3u);
+    EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));
+    EXPECT_THAT(dispatched, ElementsAre(1, 1, 3));
 }
 
 TEST_F(NotificationBacklogTest, ASliceWithTimeDispatchesEveryCodeInOrder) {
@@ -36,7 +37,6 @@ TEST_F(NotificationBacklogTest, ASliceWithTimeDispatchesEveryCodeInOrder) {
     ASSERT_FALSE(backlog.Add(2));
     EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));
     EXPECT_THAT(dispatched, ElementsAre(1, 3, 2));
-    EXPECT_EQ(backlog.Waiting(), 0u);
 
     // Emptied, the next code asks for a slice again.
     EXPECT_TRUE(backlog.Add(1));
@@ -76,14 +76,12 @@ TEST_F(NotificationBacklogTest, ASliceInANestedLoopGoesOnAfterTheCodeBeingDispat
     EXPECT_TRUE(nestedAskedForASlice);
     EXPECT_FALSE(nestedAskedForMore);
     EXPECT_THAT(dispatched, ElementsAre(3, 1, 1, 2));
-    EXPECT_EQ(backlog.Waiting(), 0u);
 }
 
 TEST_F(NotificationBacklogTest, ClearedCodesAreNeverDispatched) {
     ASSERT_TRUE(backlog.Add(1));
     ASSERT_FALSE(backlog.Add(2));
     backlog.Clear();
-    EXPECT_EQ(backlog.Waiting(), 0u);
 
     // The slice asked for before still runs, and finds nothing.
     EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));

@@ -85,7 +85,6 @@ TEST(ModuleTable, ClearEmptiesSoTheNextAnswerIsTaken) {
 
 TEST(ModuleTable, NoConfiguredModuleMatchesNothing) {
     const ModuleTable table;
-    EXPECT_FALSE(table.LastConfiguredMac().has_value());
     for (const MacAddress& mac : {MacAddress{}, kNoMac, kMacA}) {
         EXPECT_FALSE(table.MatchesLastConfiguredMac(mac)) << FormatMacText(mac);
     }
@@ -97,7 +96,6 @@ TEST(ModuleTable, LastConfiguredMacMatchesOnlyItselfAndOutlivesClear) {
     table.SetLastConfiguredMac(kMacA);
     table.Clear();
 
-    EXPECT_EQ(table.LastConfiguredMac(), kMacA);
     EXPECT_TRUE(table.MatchesLastConfiguredMac(kMacA));
     EXPECT_FALSE(table.MatchesLastConfiguredMac(kMacB));
 

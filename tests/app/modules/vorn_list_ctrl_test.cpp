@@ -288,7 +288,6 @@ TEST_F(VornListCtrlTest, ShowsNoToolkitSortIndicator) {
 TEST_F(VornListCtrlTest, NoConfiguredModuleMatchesNoQueuedMac) {
     const std::uint8_t zeros[VORN_MAC_SIZE] = {};
     const std::uint8_t ones[VORN_MAC_SIZE] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_FALSE(list.HasLastConfiguredMac());
     EXPECT_FALSE(list.MatchesLastConfiguredMac(zeros));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(ones));
 }
@@ -298,10 +297,6 @@ TEST_F(VornListCtrlTest, LastConfiguredMacOutlivesANewScan) {
     list.SetLastConfiguredMac(kMacA);
     list.ClearModules();
 
-    std::uint8_t copy[VORN_MAC_SIZE] = {};
-    list.GetLastConfiguredMac(copy);
-    EXPECT_TRUE(std::equal(kMacA.begin(), kMacA.end(), copy));
-    EXPECT_TRUE(list.HasLastConfiguredMac());
     EXPECT_TRUE(list.MatchesLastConfiguredMac(kMacA.data()));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(kMacB.data()));
 }
