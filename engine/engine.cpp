@@ -1,73 +1,27 @@
 #include "engine.h"
 
+#include "os_error.h"
 #include "send_datagram.h"
+#include "udp_socket.h"
 #include "wire_build.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
+#include <cerrno>
 #include <system_error>
 
 namespace vorn {
 namespace {
 
-// Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
-// net.core.rmem_max.
-constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
-
 // The engine whose receive thread is the calling thread, if any.
 thread_local const Engine* receivingEngine = nullptr;
-
-sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    result.sin_addr.s_addr = htonl(address);
-    return result;
-}
-
-UniqueFd OpenSocket(std::uint16_t port, std::uint32_t bindAddress) {
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd) {
-        return {};
-    }
-    const int on = 1;
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-        return {};
-    }
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) !=
-        0) {
-        return {};
-    }
-    const sockaddr_in local = SocketAddress(bindAddress, port);
-    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        return {};
-    }
-    // Every receive asks not to wait anyway, so a failure here changes nothing that matters.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags >= 0) {
-        ::fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK);
-    }
-    return fd;
-}
-
-std::uint16_t PortOf(const UniqueFd& fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    if (!fd || ::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        return 0;
-    }
-    return ntohs(local.sin_port);
-}
 
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenSocket(port, bindAddress)), boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+    : port(port), bindAddress(bindAddress), targetAddress(targetAddress) {
+    static_cast<void>(HasSocket());
+}
 
 Engine::~Engine() {
     stopRequest = true;
@@ -102,6 +56,8 @@ bool Engine::Start() {
             return false;
         }
         stopRequest = false;
+        // A run begins without a socket when it still cannot be set up: sends try again.
+        static_cast<void>(HasSocket());
         responses.clear();
         invalidPasswordMacs.clear();
     }
@@ -135,7 +91,11 @@ bool Engine::SendModuleScan() {
 
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
     const std::optional<std::string> text = BuildConfigureText(request);
-    return text && Send(*text);
+    if (!text) {
+        SetLastOsError(EMSGSIZE);
+        return false;
+    }
+    return Send(*text);
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
@@ -155,6 +115,9 @@ bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
         return false;
     }
     buffer = responses.front();
+    if (responses.size() == kQueueBound) {
+        wakeUp.Signal();
+    }
     responses.pop_front();
     return true;
 }
@@ -188,56 +151,80 @@ bool Engine::OnReceiveThread() const {
 }
 
 bool Engine::Send(const std::string& text) {
-    const Lock guard = TakeLock();
-    if (!guard.owns_lock() || !socket) {
+    int reason = 0;
+    {
+        const Lock guard = TakeLock();
+        if (!guard.owns_lock()) {
+            reason = EBUSY;
+        } else if (!HasSocket()) {
+            reason = socketReason;
+        } else if (SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort)) {
+            // The NUL after the text belongs to the datagram.
+            return true;
+        } else {
+            reason = LastOsError();
+        }
+    }
+    // Set once the lock is released, so that nothing after it overwrites the reason.
+    SetLastOsError(reason);
+    return false;
+}
+
+bool Engine::HasSocket() {
+    if (socket) {
+        return true;
+    }
+    UdpSocket opened = OpenUdpSocket(port, bindAddress);
+    socketReason = opened.reason;
+    if (!opened.socket) {
         return false;
     }
-    // The NUL after the text belongs to the datagram.
-    return SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort);
+    socket = std::move(opened.socket);
+    boundPort = opened.port;
+    // A receive thread waiting without a socket watches this one from its next wait on.
+    wakeUp.Signal();
+    return true;
 }
 
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
-        int watched = -1;
+        AfterBatch after;
         {
             const Lock guard = TakeLock();
-            if (guard.owns_lock()) {
-                watched = Drain();
-            }
+            // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
+            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, -1};
         }
-        // A lock not obtained leaves the socket undrained and readable, so the wait returns at once
-        // and the drain is tried again. A Stop after this test signals the event and ends the wait.
-        if (!stopRequest) {
-            wakeUp.WaitForTraffic(watched);
+        // A Stop after this test signals the event and ends the wait.
+        if (!after.more && !stopRequest) {
+            wakeUp.WaitForTraffic(after.watched);
         }
     }
     stopped = true;
 }
 
-// Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
-// asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-int Engine::Drain() {
+// Hands out one batch, received first when none is held. The size of the next datagram is never asked
+// first: an empty datagram reports 0 bytes and would hold back every one behind it.
+Engine::AfterBatch Engine::TakeBatch() {
     if (!socket) {
-        return -1;
+        return {};
     }
-    bool more = true;
+    // Never more at once than the response queue has room for; a fetch from a full queue signals.
+    const std::size_t room = kQueueBound - std::min(responses.size(), kQueueBound);
+    if (room == 0) {
+        return {};
+    }
+    const std::size_t most = std::min(room, DatagramBatch::kCapacity);
+    const std::size_t held = received.Receive(socket.Get(), most);
     while (!stopRequest) {
-        if (const std::optional<std::span<const std::uint8_t>> datagram = received.Next()) {
-            Handle(DatagramText(datagram->data(), datagram->size()));
-            continue;
-        }
-        // A batch that came back short emptied the socket; what arrives later ends the next wait.
-        if (!more) {
+        const std::optional<std::span<const std::uint8_t>> datagram = received.Next();
+        if (!datagram) {
             break;
         }
-        const std::size_t count = received.Receive(socket.Get());
-        if (count == 0) {
-            break;
-        }
-        more = count == DatagramBatch::kCapacity;
+        Handle(DatagramText(datagram->data(), datagram->size()));
     }
-    return socket.Get();
+    // A batch that came back short emptied the socket; what arrives later ends the wait.
+    return {held == most, socket.Get()};
 }
 
 void Engine::Handle(std::string_view text) {
@@ -246,8 +233,10 @@ void Engine::Handle(std::string_view text) {
         Notify(VORN_NOTIFY_RECONFIGURED);
         break;
     case DatagramKind::InvalidPassword:
-        invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
-        Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        if (invalidPasswordMacs.size() < kQueueBound) {
+            invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+            Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        }
         break;
     case DatagramKind::ModuleScan:
         break;

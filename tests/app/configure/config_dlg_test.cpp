@@ -265,35 +265,43 @@ TEST_F(ConfigureModuleTest, ProtectedModuleSendsTheTypedPassword) {
     EXPECT_STREQ(OnlyRequest().password, "secret");
 }
 
-TEST_F(ConfigureModuleTest, DhcpNeitherOnNorOffSelectsOn) {
+// The DHCP buttons as the dialog opens for the module's answer, and what is sent after the user's click.
+struct DhcpRow {
+    const char* name;
+    std::uint8_t dhcp;      // the module's answer
+    std::uint8_t dhcpValid; // its flag
+    bool clickOff;          // the user chooses Off before Set
+    bool opensOn;           // On is checked when the dialog opens
+    std::uint8_t sent;
+};
+
+class DhcpTest : public ConfigureModuleTest, public testing::WithParamInterface<DhcpRow> {};
+
+TEST_P(DhcpTest, OpensWithTheModulesChoiceAndSendsTheOneLeftChecked) {
+    const DhcpRow& row = GetParam();
     VORN_ModuleScanResponseType record = FullRecord();
-    record.dhcp = 0xFF;
-    Configure(record, [](DialogView& view) {
-        EXPECT_TRUE(view.dhcpOn->isChecked());
-        EXPECT_FALSE(view.dhcpOff->isChecked());
+    record.dhcp = row.dhcp;
+    record.dhcpValid = row.dhcpValid;
+    Configure(record, [&row](DialogView& view) {
+        EXPECT_EQ(view.dhcpOn->isChecked(), row.opensOn);
+        EXPECT_NE(view.dhcpOff->isChecked(), row.opensOn);
+        if (row.clickOff) {
+            QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
+            EXPECT_FALSE(view.dhcpOn->isChecked());
+        }
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().dhcp, 1);
+    EXPECT_EQ(OnlyRequest().dhcp, row.sent);
 }
 
-TEST_F(ConfigureModuleTest, UntouchedDhcpOfAModuleWithoutOneSendsOff) {
-    VORN_ModuleScanResponseType record = FullRecord();
-    record.dhcpValid = 0;
-    Configure(record, [](DialogView& view) {
-        EXPECT_TRUE(view.dhcpOff->isChecked());
-        QTest::mouseClick(view.set, Qt::LeftButton);
-    });
-    EXPECT_EQ(OnlyRequest().dhcp, 0);
-}
-
-TEST_F(ConfigureModuleTest, ChoosingOffSendsOff) {
-    Configure(FullRecord(), [](DialogView& view) {
-        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
-        EXPECT_FALSE(view.dhcpOn->isChecked());
-        QTest::mouseClick(view.set, Qt::LeftButton);
-    });
-    EXPECT_EQ(OnlyRequest().dhcp, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, DhcpTest,
+                         testing::Values(DhcpRow{"OnStaysOn", 1, 1, false, true, 1},
+                                         DhcpRow{"NeitherOnNorOffSelectsOn", 0xFF, 1, false, true, 1},
+                                         DhcpRow{"UntouchedWithoutOneSendsOff", 1, 0, false, false, 0},
+                                         DhcpRow{"ChoosingOffSendsOff", 1, 1, true, true, 0}),
+                         [](const testing::TestParamInfo<DhcpRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ConfigureModuleTest, NewPasswordTypedThenUncheckedIsNotSent) {
     Configure(FullRecord(), [](DialogView& view) {
