@@ -18,10 +18,14 @@ constexpr std::array aboutBoxControls{
     ControlTemplate{1, DefaultPushButton, "OK", {178, 7, 50, 14}, ControlStyle::Group},
 };
 
+// The filter box above the list and the status line below it come after the first design's three
+// controls in the tab order, so that the focus still starts at Scan and Tab reaches the list next.
 constexpr std::array mainWindowControls{
-    ControlTemplate{1000, DefaultPushButton, "Scan", {299, 166, 50, 14}},
-    ControlTemplate{1, PushButton, "Exit", {359, 166, 50, 14}},
-    ControlTemplate{1002, ListView, "", {7, 7, 402, 154}},
+    ControlTemplate{1000, DefaultPushButton, "Scan", {299, 181, 50, 14}},
+    ControlTemplate{1, PushButton, "Exit", {359, 181, 50, 14}},
+    ControlTemplate{1002, ListView, "", {7, 23, 402, 154}},
+    ControlTemplate{1003, Edit, "", {7, 7, 402, 12}},
+    ControlTemplate{1004, StaticText, "", {7, 184, 285, 8}, ControlStyle::NoPrefix},
 };
 
 constexpr std::array configDialogControls{
@@ -62,7 +66,7 @@ constexpr DialogTemplate aboutBox{
 constexpr DialogTemplate mainWindow{
     .id = 102,
     .caption = "Tervo Lanset",
-    .bounds = {0, 0, 416, 185},
+    .bounds = {0, 0, 416, 200},
     .frame = DialogFrame::Sizable,
     .controls = mainWindowControls,
 };

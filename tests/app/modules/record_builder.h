@@ -60,6 +60,30 @@ public:
         record.macValid = 1;
         return *this;
     }
+    RecordBuilder& HostName(std::string_view text) {
+        std::memset(record.hostName, 0, sizeof record.hostName);
+        std::memcpy(record.hostName, text.data(), std::min(text.size(), sizeof record.hostName));
+        record.hostNameValid = 1;
+        return *this;
+    }
+    RecordBuilder& Password(std::uint8_t state) {
+        record.passwordEnabled = state;
+        record.passwordEnabledValid = 1;
+        return *this;
+    }
+    RecordBuilder& Protocol(std::uint8_t major, std::uint8_t minor) {
+        record.protocolVersionMajor = major;
+        record.protocolVersionMinor = minor;
+        record.protocolVersionValid = 1;
+        return *this;
+    }
+    RecordBuilder& Dns(std::uint32_t first, std::uint32_t second) {
+        record.dns1 = first;
+        record.dns1Valid = 1;
+        record.dns2 = second;
+        record.dns2Valid = 1;
+        return *this;
+    }
     // The six bytes without the flag: what an answer without a MAC would carry if it had other bytes.
     RecordBuilder& MacBytesOnly(const MacAddress& mac) {
         std::memcpy(record.mac, mac.data(), mac.size());

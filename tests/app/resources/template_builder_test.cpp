@@ -181,7 +181,7 @@ TEST(BuildTemplateAboutBoxTest, ShowsTheIconAndPlainVersionText) {
     EXPECT_EQ(controls.Find(noControlId), nullptr);
 }
 
-TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitList) {
+TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitListFilter) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, MainWindowTemplate(), MakeOwnersWidget);
     auto* scan = controls.Find<QPushButton>(1000);
@@ -192,7 +192,7 @@ TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitList) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(scan->isDefault());
     EXPECT_FALSE(exit->isDefault());
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, exit, list}));
+    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, exit, list, controls.Find(1003)}));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
@@ -217,7 +217,7 @@ TEST(BuildTemplateMainWindowTest, FocusStartsAtScanEvenWhenTheListWasMadeFirst) 
         dialog, MainWindowTemplate(), [list](const ControlTemplate&, QWidget&) { return list; });
     QWidget* scan = controls.Find(1000);
     ASSERT_NE(scan, nullptr);
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(1), list}));
+    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(1), list, controls.Find(1003)}));
 }
 
 class BuildTemplateConfigDialogTest : public testing::Test {
