@@ -19,7 +19,7 @@ std::string OnOffText(std::uint8_t flag, std::uint8_t value) {
     if (!Present(flag)) {
         return std::string(kNotAvailableText);
     }
-    return value == 1 ? "On" : "Off";
+    return std::string(value == 1 ? kOnText : kOffText);
 }
 
 // A text field holds at most 127 characters and a terminator; a record without one is read no further

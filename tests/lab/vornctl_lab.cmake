@@ -18,3 +18,4 @@ lanset_add_lab_test(vornctl_configure_lab_test SOURCES vornctl_configure_lab_tes
 target_compile_definitions(vornctl_configure_lab_test PRIVATE
     WRONG_VERSION_ENGINE="$<TARGET_FILE:fake_vorn_1_4_0_0>")
 add_dependencies(vornctl_configure_lab_test fake_vorn_1_4_0_0)
+lanset_add_lab_test(vornctl_warnings_lab_test SOURCES vornctl_warnings_lab_test.cpp LIBS vornctl_lab_support)

@@ -10,9 +10,6 @@
 #include "vornctl_command.h"
 #include "vornctl_exit_status.h"
 
-#include "cvfx_version_info.h"
-#include "cvfx_version_res.h"
-
 #include <unistd.h>
 
 #include <clocale>
@@ -24,19 +21,8 @@ namespace {
 
 using namespace vornctl;
 
-// The string table that the program's version resource carries.
-constexpr std::uint32_t kCodePageUnicode = 1200;
-constexpr std::uint16_t kLanguageEnglishUnitedStates = 1033;
-
 ExitStatus PrintVersion() {
-    CVFXVersionRes record;
-    CVFXVersionInfo reader(kCodePageUnicode, kLanguageEnglishUnitedStates);
-    if (!reader.Read(record)) {
-        std::cerr << "vornctl: " << record.Format() << '\n';
-        return ExitStatus::NothingFound;
-    }
-    std::cout << VersionText(record);
-    return ExitStatus::Success;
+    return PrintOwnVersion("vornctl", std::cout, std::cerr) ? ExitStatus::Success : ExitStatus::NothingFound;
 }
 
 ExitStatus RunEngineCommand(const VornctlCommand& command) {
@@ -61,7 +47,7 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
     if (command.kind == CommandKind::Configure) {
         return RunConfigureCommand(session.Engine(), command, passwords.Entries(), std::cout, std::cerr);
     }
-    return RunScanCommand(session.Engine(), command, std::cout, std::cerr);
+    return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {

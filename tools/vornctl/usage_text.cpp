@@ -3,7 +3,7 @@
 namespace vornctl {
 
 std::string_view UsageText() {
-    return R"(Usage: vornctl scan [--wait SECONDS] [--format table|json|csv]
+    return R"(Usage: vornctl scan [--wait SECONDS] [--format table|json|csv] [--fail-on-warnings]
        vornctl configure MAC [--ip A] [--mask A] [--gateway A] [--dns1 A] [--dns2 A]
                    [--hostname NAME] [--dhcp on|off] [--password-stdin]
                    [--new-password-stdin] [--wait SECONDS]
@@ -14,8 +14,12 @@ configures one of them, through the same engine (libvorn.so) as lanset.
 
 scan        one scan: every module that answers within the wait (default 2 s),
             in address order of the IP, with the list's seven columns plus host
-            name, password protection, protocol version and DNS servers.
+            name, password protection, protocol version and DNS servers, then
+            the warnings about its addresses (duplicate-ip, station-address,
+            outside-station-subnets, invalid-mask, gateway-outside-subnet,
+            unconfigured, network-or-broadcast-address).
             "N/A" (table, CSV) or null (JSON) for what a module did not report.
+            --fail-on-warnings: exit status 8 when a module has a warning.
 configure   scans, finds the module by its MAC (as in 00-30-11-AA-BB-CC), sends
             it its current settings with the given ones changed and waits for
             its answer (the wait is for the scan and again for the answer).
@@ -30,7 +34,8 @@ Exit status: 0 scan found a module, or the module was reconfigured;
              2 usage error, or a host name that is refused;
              3 invalid password;   4 no answer within the wait;
              5 module not found;   6 request too long for the protocol;
-             7 the engine could not be loaded or could not send.
+             7 the engine could not be loaded or could not send;
+             8 scan --fail-on-warnings: a module has a warning.
 
 See vornctl(1).
 )";

@@ -21,6 +21,7 @@ enum class OptionId {
     Help,
     Wait,
     Format,
+    FailOnWarnings,
     Ip,
     Mask,
     Gateway,
@@ -42,6 +43,7 @@ constexpr std::array kScanOptions{
     OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
     OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
     OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
+    OptionSpec{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
 };
 
 constexpr std::array kConfigureOptions{
@@ -191,6 +193,9 @@ private:
                 error = "--format is table, json or csv, not " + Quoted(value);
                 return false;
             }
+            return true;
+        case OptionId::FailOnWarnings:
+            command.failOnWarnings = true;
             return true;
         case OptionId::Ip:
             return ReadAddress(spec.name, value, changes.ip, error);

@@ -45,6 +45,7 @@ struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
     OutputFormat format = OutputFormat::Table; // scan
+    bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
     std::vector<PasswordLine> passwordLines;   // configure, in the order of their options

@@ -13,6 +13,7 @@ enum class ExitStatus : int {
     NotFound = 5,        // no module with the MAC answered the scan within the wait
     TooLong = 6,         // the request does not fit what the protocol carries; nothing was sent
     EngineFailed = 7,    // the engine could not be loaded or could not send
+    WarningsFound = 8,   // scan --fail-on-warnings: a module has a warning
 };
 
 [[nodiscard]] constexpr int ExitCode(ExitStatus status) {

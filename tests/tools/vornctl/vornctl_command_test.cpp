@@ -70,6 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                      c.format = OutputFormat::Csv;
                  })},
         {"ScanTable", {"scan", "--format", "table"}, Command(CommandKind::Scan)},
+        {"ScanFailOnWarnings",
+         {"scan", "--fail-on-warnings", "--format", "csv"},
+         Command(CommandKind::Scan,
+                 [](VornctlCommand& c) {
+                     c.failOnWarnings = true;
+                     c.format = OutputFormat::Csv;
+                 })},
         {"ScanHelp", {"scan", "--help"}, Command(CommandKind::Help)},
         {"HelpWhereTheMacIsStillMissing",
          {"configure", "--ip", "1.2.3.4", "--help"},
@@ -151,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
          {"scan", "--wait", "soon"},
          "--wait needs seconds from 0 to 3600, at most three digits after the point, not 'soon'"},
         {"ScanWaitTwice", {"scan", "--wait", "1", "--wait=2"}, "--wait is given twice"},
+        {"ScanFailOnWarningsWithValue",
+         {"scan", "--fail-on-warnings=yes"},
+         "--fail-on-warnings takes no value"},
+        {"ConfigureFailOnWarnings",
+         {"configure", "00-30-11-AA-BB-CC", "--fail-on-warnings"},
+         "unknown option --fail-on-warnings"},
         {"ConfigureWithoutMac",
          {"configure", "--ip", "1.2.3.4"},
          "configure needs the MAC address of the module, as in 00-30-11-AA-BB-CC"},
