@@ -16,12 +16,17 @@
 #include "template_builder.h"
 
 #include "cell_texts.h"
+#include "list_export.h"
 #include "vorn_list_ctrl.h"
+
+#include "platform/station_interfaces.h"
+#include "platform/whole_file.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -310,18 +315,24 @@ void CProberDlg::AddListActions(QAction* about) {
     // Only in the list: in the filter box Ctrl+C copies its own text.
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &CProberDlg::OnCopy);
+    auto* save = new QAction("Save list as...", this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CProberDlg::OnSaveList);
+    addAction(save);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configure, copy, separator, about});
+    moduleList->addActions({configure, copy, save, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* findFilter = new QAction(this);
+    // The filter box's own, so that the window's context menu does not list it.
+    auto* findFilter = new QAction(filterBox);
     findFilter->setShortcut(QKeySequence::Find);
+    findFilter->setShortcutContext(Qt::WindowShortcut);
     connect(findFilter, &QAction::triggered, this, [this] {
         filterBox->setFocus(Qt::ShortcutFocusReason);
         filterBox->selectAll();
     });
-    addAction(findFilter);
+    filterBox->addAction(findFilter);
 }
 
 void CProberDlg::OnCopy() {
@@ -329,6 +340,27 @@ void CProberDlg::OnCopy() {
     if (!text.empty()) {
         QGuiApplication::clipboard()->setText(
             QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+void CProberDlg::OnSaveList() {
+    const QString csvFilter = "CSV files (*.csv)";
+    const QString jsonFilter = "JSON files (*.json)";
+    QString chosenFilter = csvFilter;
+    QString path = QFileDialog::getSaveFileName(this, "Save list as", QString(),
+                                                csvFilter + ";;" + jsonFilter, &chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A name without either extension takes the one of the kind chosen in the dialog.
+    if (!ListFileFormatOf(path.toStdString())) {
+        path += chosenFilter == jsonFilter ? ".json" : ".csv";
+    }
+    const std::string file = path.toStdString();
+    const std::string contents = FormatList(moduleList->ExportRows(), *ListFileFormatOf(file));
+    if (const std::optional<std::string> error = platform::SaveWholeFile(file, contents)) {
+        ShowMessageBox(this, FromUtf8("The list could not be saved to " + file + ": " + *error),
+                       "Save list as", QMessageBox::Warning);
     }
 }
 
@@ -389,6 +421,12 @@ void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
 
 void CProberDlg::ClearModules() {
     moduleList->ClearModules();
+    // Read again for every scan: an interface may have come up or gone since.
+    platform::StationInterfacesReading reading = platform::ReadStationInterfaces();
+    if (!reading.interfaces) {
+        statusMessage = "this computer's addresses could not be read (" + reading.error + ")";
+    }
+    moduleList->SetStationNetworks(std::move(reading.interfaces));
     scanning = true;
     scanQuiet->start();
     UpdateStatusLine();

@@ -89,6 +89,7 @@ private:
     void UpdateMinimumSize();
     void AddListActions(QAction* about);
     void OnCopy();
+    void OnSaveList();
     void UpdateStatusLine();
     void RestoreSettings();
     void KeepSettings();

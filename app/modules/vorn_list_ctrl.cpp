@@ -125,6 +125,19 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
 
     auto* item = new CModuleRowItem(std::move(texts));
     insertTopLevelItem(static_cast<int>(index), item);
+    if (listedAddresses.Add(record) == 2) {
+        // The module listed before with this address has become a duplicate too.
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            auto* other = topLevelItem(row);
+            const std::optional<MacAddress> mac = ParseMacText(::RowText(TextsOf(other), kMacColumn));
+            const std::optional<VORN_ModuleScanResponseType> listed =
+                mac ? moduleTable.FindByMac(*mac) : std::nullopt;
+            if (other != item && listed && listed->ipValid != 0 && listed->ip == record.ip) {
+                SetRowWarnings(*static_cast<CModuleRowItem*>(other), *listed);
+            }
+        }
+    }
+    SetRowWarnings(*item, record);
     const bool shown = RowMatchesFilter(item->rowTexts, filter);
     item->setHidden(!shown);
     shownRows += shown ? 1 : 0;
@@ -147,7 +160,9 @@ void CVornListCtrl::ClearModules() {
     pressedMac.reset();
     clear();
     moduleTable.Clear();
+    listedAddresses.Clear();
     shownRows = 0;
+    warningRows = 0;
     ResetFitWidths();
     emit ContentsChanged();
 }
@@ -212,14 +227,13 @@ int CVornListCtrl::RowCount() const {
     return topLevelItemCount();
 }
 
-int CVornListCtrl::WarningRowCount() const {
-    int count = 0;
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = topLevelItem(row);
-        count += item->type() == CModuleRowItem::kItemType &&
-                 static_cast<const CModuleRowItem*>(item)->HasWarnings();
+std::vector<ExportRow> CVornListCtrl::ExportRows() const {
+    std::vector<VORN_ModuleScanResponseType> records;
+    records.reserve(static_cast<std::size_t>(moduleTable.Count()));
+    for (int position = 0; position < moduleTable.Count(); ++position) {
+        records.push_back(*moduleTable.RecordAt(position));
     }
-    return count;
+    return ExportRowsInAddressOrder(records, station);
 }
 
 std::optional<int> CVornListCtrl::FirstSelectedRow() const {
@@ -298,11 +312,13 @@ void CVornListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Taken first: the toolkit treats a double-click on another row than the press as a new press.
+    const std::optional<std::string> firstClickMac = std::exchange(pressedMac, std::nullopt);
     QTreeWidget::mouseDoubleClickEvent(event);
     const CModuleRowItem* item = ModuleRowAt(event->position().toPoint().y());
     // Answers may have moved the rows between the two clicks: only the module that the first click
     // hit opens, and only while it is still under the pointer.
-    if (item == nullptr || !pressedMac || ::RowText(item->rowTexts, kMacColumn) != *pressedMac) {
+    if (item == nullptr || !firstClickMac || ::RowText(item->rowTexts, kMacColumn) != *firstClickMac) {
         return;
     }
     Configure(*item);
@@ -470,6 +486,12 @@ const CModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {
         return nullptr;
     }
     return static_cast<const CModuleRowItem*>(item);
+}
+
+void CVornListCtrl::SetRowWarnings(CModuleRowItem& item, const VORN_ModuleScanResponseType& record) {
+    const bool before = item.HasWarnings();
+    item.SetWarnings(WarningReasonsText(ModuleWarningsOf(record, listedAddresses, station)));
+    warningRows += static_cast<int>(item.HasWarnings()) - static_cast<int>(before);
 }
 
 void CVornListCtrl::Configure(const CModuleRowItem& item) {

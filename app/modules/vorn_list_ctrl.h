@@ -2,16 +2,19 @@
 // the column spec and five more that the header's context menu shows on request, rows kept in the
 // order of the sorted column (address order for addresses, number order for versions, text order
 // otherwise), the header showing that order, and a double-click that hands the module's record to the
-// configure sequence. A record without a MAC is no module and is left out. Columns are at least as
-// wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the last
-// shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
+// configure sequence. A record without a MAC is no module and is left out. A module whose address
+// settings deserve a warning shows an icon in its first cell and the reasons as its tooltip. Columns are at
+// least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
+// last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
 // selected module is selected again when it answers a new scan. It owns the module table, the last
 // configured MAC and its header. Each new answer goes straight to the place a full sort would give it
 // and is measured once; a click on a heading sorts once. User-interface thread only.
 #pragma once
 
 #include "column_widths.h"
+#include "export_row.h"
 #include "module_table.h"
+#include "module_warnings.h"
 #include "sort_header_ctrl.h"
 #include "sort_state.h"
 
@@ -71,9 +74,15 @@ public:
     // selection.
     void SetFilter(const std::string& filter);
 
+    // This computer's addresses and subnets for the warnings of the modules that answer from now on;
+    // nothing while they are not known.
+    void SetStationNetworks(StationNetworks networks) { station = std::move(networks); }
+    // The listed modules with their warnings, in address order, as a file of the list holds them.
+    [[nodiscard]] std::vector<ExportRow> ExportRows() const;
+
     [[nodiscard]] int RowCount() const;
     [[nodiscard]] int ShownRowCount() const { return shownRows; }
-    [[nodiscard]] int WarningRowCount() const;
+    [[nodiscard]] int WarningRowCount() const { return warningRows; }
     // The first selected row that is shown.
     [[nodiscard]] std::optional<int> FirstSelectedRow() const;
     // The text of a cell as the row keeps it; empty outside the rows and columns.
@@ -116,6 +125,7 @@ private:
     [[nodiscard]] int CellWidth(const QTreeWidgetItem& item, int column) const;
     [[nodiscard]] const CModuleRowItem* ModuleRowAt(int y) const;
     void Configure(const CModuleRowItem& item);
+    void SetRowWarnings(CModuleRowItem& item, const VORN_ModuleScanResponseType& record);
 
     CModuleTable moduleTable;
     SortState sort;
@@ -124,6 +134,9 @@ private:
     CColumnWidths fitWidths;
     std::string filter;
     int shownRows = 0;
+    int warningRows = 0;
+    StationNetworks station;
+    CListedAddresses listedAddresses;
     // The MAC text of the module selected when the list was last emptied, until it answers again or
     // the user selects another.
     std::optional<std::string> keptMac;

@@ -145,6 +145,65 @@ case_columns_fit_their_texts() {
     expect_handoff "row 0 by version" 198.51.100.10 02-56-53-00-00-01
 }
 
+# save_list WINDOW FILE: Ctrl+S, the file's name typed into the file dialog, Return.
+save_list() {
+    local dialog
+    desktop_keys "$1" ctrl+s
+    dialog=$(desktop_wait_window "Save list as")
+    desktop_type "$dialog" "$2"
+    desktop_keys "$dialog" Return
+    desktop_wait_no_window "Save list as"
+    e2e_wait_for "the list to be saved to $2" test -s "$2"
+}
+
+# Ctrl+S saves every listed module, the ones the filter hides too, with their warnings: as CSV or as
+# JSON by the file's extension, read back by python3's parsers.
+case_ctrl_s_saves_the_list_as_csv_and_json() {
+    open_picker
+    lanset_wait_status "$window" "$summary"
+    save_list "$window" "$e2e_dir/field.csv"
+    desktop_keys "$window" ctrl+f
+    desktop_type "$window" "100.4"
+    lanset_wait_status "$window" "$summary, 1 shown"
+    save_list "$window" "$e2e_dir/field.json"
+    python3 - "$e2e_dir/field.csv" "$e2e_dir/field.json" "$long_type" <<'CHECK' || e2e_fail "the saved lists are not as expected"
+import csv, json, sys
+expected = {
+    "198.51.100.2": ["station-address"],
+    "198.51.100.10": [],
+    "198.51.100.20": ["duplicate-ip"],
+    "198.51.100.30": ["invalid-mask"],
+    "198.51.100.40": ["gateway-outside-subnet"],
+    "198.51.100.50": [],
+    "198.51.100.199": [],
+}
+with open(sys.argv[1], newline="") as f:
+    rows = list(csv.DictReader(f))
+with open(sys.argv[2]) as f:
+    modules = json.load(f)
+ok = True
+def check(what, got, want):
+    global ok
+    if got != want:
+        print(f"{what}: expected {want!r}, got {got!r}", file=sys.stderr)
+        ok = False
+check("CSV rows", len(rows), 8)
+check("JSON modules", len(modules), 8)
+check("CSV IPs in address order", [r["IP"] for r in rows],
+      ["198.51.100.2", "198.51.100.10", "198.51.100.20", "198.51.100.20", "198.51.100.30", "198.51.100.40",
+       "198.51.100.50", "198.51.100.199"])
+for r in rows:
+    check(f"CSV warnings of {r['MAC']}", r["Warnings"].split(), expected[r["IP"]])
+for m in modules:
+    check(f"JSON warnings of {m['mac']}", m["warnings"], expected[m["ip"]])
+    check(f"JSON DHCP of {m['mac']}", m["dhcp"], False)
+check("the long type in the CSV", [r["Type"] for r in rows if r["MAC"] == "02-56-53-00-00-07"], [sys.argv[3]])
+sys.exit(0 if ok else 1)
+CHECK
+    lanset_click_ok "$window"
+    expect_handoff "OK after saving" "" ""
+}
+
 e2e_begin "$1" "$0" "$@"
 begin_with_field
 "case_$1"

@@ -138,6 +138,7 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     bool iconSet = false;
     QWidget* focus = nullptr;
     QList<QAction*> actions;
+    QStringList listMenu;
     Run({[&] {
              title = dialog.windowTitle();
              iconSet = !dialog.windowIcon().isNull();
@@ -145,7 +146,12 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
              actions = dialog.actions();
              const QTreeWidgetItem* header = dialog.ModuleList().headerItem();
              for (int column = 0; column < header->columnCount(); ++column) {
-                 headings << header->text(column);
+                 if (dialog.ModuleList().IsColumnShown(column)) {
+                     headings << header->text(column);
+                 }
+             }
+             for (const QAction* action : dialog.ModuleList().actions()) {
+                 listMenu << action->text();
              }
              return true;
          },
@@ -156,10 +162,15 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     EXPECT_EQ(Button(dialog, "Exit"), nullptr);
     EXPECT_EQ(focus, Button(dialog, "Scan"));
     EXPECT_EQ(headings, (QStringList{"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"}));
-    ASSERT_EQ(actions.size(), 1);
+    ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "&About Lanset...");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(actions[1]->text(), "Save list as...");
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The rows' context menu: the row's entries, then the window's.
+    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Copy", "Save list as...", "", "&About Lanset..."}));
+    EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 // The About box that is modal now, or null.

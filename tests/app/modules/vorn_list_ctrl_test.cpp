@@ -346,6 +346,10 @@ protected:
     // The two clicks of a double-click, as the window system delivers them: a press and a release,
     // then a double-click and a release. (QTest would take a press soon after an earlier test's click
     // for a double-click of its own.)
+    void DoubleClick(const QPoint& point) {
+        FirstClick(point);
+        SecondClick(point);
+    }
     void FirstClick(const QPoint& point) {
         Send(QEvent::MouseButtonPress, point);
         Send(QEvent::MouseButtonRelease, point);
@@ -367,7 +371,7 @@ protected:
 
 TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
     ASSERT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowPoint(1, kMacColumn));
+    DoubleClick(RowPoint(1, kMacColumn));
 
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
@@ -376,14 +380,14 @@ TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
 }
 
 TEST_F(VornListCtrlDoubleClickTest, FindsTheRowFromAnyColumn) {
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowPoint(0, kIpColumn));
+    DoubleClick(RowPoint(0, kIpColumn));
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0A");
 }
 
 TEST_F(VornListCtrlDoubleClickTest, FindsTheRowAtTheRightEnd) {
     const QPoint point(list.viewport()->width() - 3, RowPoint(1, kMacColumn).y());
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    DoubleClick(point);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
 }
@@ -391,7 +395,7 @@ TEST_F(VornListCtrlDoubleClickTest, FindsTheRowAtTheRightEnd) {
 TEST_F(VornListCtrlDoubleClickTest, BelowTheLastRowHandsNothing) {
     const QRect last = list.visualItemRect(list.topLevelItem(list.RowCount() - 1));
     ASSERT_LT(last.bottom() + 10, list.viewport()->height());
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, last.bottom() + 10));
+    DoubleClick(QPoint(20, last.bottom() + 10));
     EXPECT_TRUE(captions.empty());
 }
 
