@@ -21,6 +21,10 @@ enum class ListFileFormat { Csv, Json };
 // The table's and the CSV's texts of a row, in heading order (see ExportHeadings).
 [[nodiscard]] std::vector<std::string> PlainFieldsOf(const ExportRow& row);
 
+// One CSV field: the text as it stands, or in double quotes with inner quotes doubled when it holds ","
+// or a quote.
+[[nodiscard]] std::string CsvField(std::string_view text);
+
 // The form a file name asks for by its extension, ".csv" or ".json" in any case; nothing for another.
 [[nodiscard]] std::optional<ListFileFormat> ListFileFormatOf(std::string_view fileName);
 

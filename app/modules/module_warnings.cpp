@@ -24,6 +24,16 @@ constexpr std::array<WarningText, kModuleWarnings.size()> kWarningTexts{{
     {"network-or-broadcast-address", "The IP address is its subnet's network or broadcast address."},
 }};
 
+constexpr bool ListedInTheirOwnOrder() {
+    for (std::size_t i = 0; i < kModuleWarnings.size(); ++i) {
+        if (static_cast<std::size_t>(kModuleWarnings[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(ListedInTheirOwnOrder(), "kWarningTexts and the rules follow the order of ModuleWarning");
+
 const WarningText& TextOf(ModuleWarning warning) {
     return kWarningTexts[static_cast<std::size_t>(warning)];
 }

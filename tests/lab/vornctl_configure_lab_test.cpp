@@ -103,7 +103,7 @@ TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0a", "--ip", "198.18.1.1", "--hostname", "renamed"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "Reconfigured\n");
+    EXPECT_EQ(result.out, "Reconfigured\n02-00-00-00-00-0A: new settings confirmed\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-0A;IP = 198.18.1.1;SN = 255.254.0.0;"
@@ -143,7 +143,7 @@ TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
     const std::optional<ProgramResult> result = vornctl->Finish(60s);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0) << result->err;
-    EXPECT_EQ(result->out, "Reconfigured\n");
+    EXPECT_EQ(result->out, "Reconfigured\n02-00-00-00-00-09: new settings confirmed\n");
     ExpectNoPassword(*result, kPassword);
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-09;Password: ***;IP = 198.18.2.2;"
@@ -286,8 +286,10 @@ TEST_F(VornctlPlayedModuleLabTest, ARefusalOfAnotherModuleIsNotOurs) {
     const std::unique_ptr<PlayedModule> module =
         Play({"Invalid Password: 02-00-00-00-00-99\0"s, "Reconfigured: 02-00-00-00-00-33\0"s});
     ASSERT_TRUE(module);
+    // The played module answers scans with its old address: only its notice is looked at here.
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34"}, "played\n");
+        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34", "--no-confirm"},
+                "played\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Reconfigured\n");
 }

@@ -1,8 +1,10 @@
-// vornctl: scans for field-bus interface modules and configures one from the command line, through
-// the engine lanset uses (vornctl --help, vornctl(1)).
+// vornctl: scans for field-bus interface modules and configures one, or many by a plan, from the
+// command line, through the engine lanset uses (vornctl --help, vornctl(1)).
+#include "apply_command.h"
 #include "configure_command.h"
 #include "engine_file.h"
 #include "engine_session.h"
+#include "interrupt_request.h"
 #include "password_input.h"
 #include "scan_command.h"
 #include "usage_text.h"
@@ -14,6 +16,7 @@
 
 #include <clocale>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,15 +28,8 @@ ExitStatus PrintVersion() {
     return PrintOwnVersion("vornctl", std::cout, std::cerr) ? ExitStatus::Success : ExitStatus::NothingFound;
 }
 
-ExitStatus RunEngineCommand(const VornctlCommand& command) {
-    // Before the engine is loaded: input that cannot be used stops the run before anything is sent.
-    CPasswordInput passwords;
-    if (const std::string error = passwords.Read(STDIN_FILENO, STDERR_FILENO, command.passwordLines);
-        !error.empty()) {
-        std::cerr << "vornctl: " << error << '\n';
-        return ExitStatus::UsageError;
-    }
-    CEngineSession session;
+// Loads and starts the engine; the reason goes to standard error when that fails.
+std::optional<ExitStatus> StartEngine(CEngineSession& session) {
     switch (session.Start(ResolveEngineFile())) {
     case BindResult::Bound:
         break;
@@ -44,10 +40,40 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
         std::cerr << "vornctl: " << loadFailedMessage << '\n';
         return ExitStatus::EngineFailed;
     }
+    return std::nullopt;
+}
+
+ExitStatus RunEngineCommand(const VornctlCommand& command) {
+    // Before the engine is loaded: input that cannot be used stops the run before anything is sent.
+    CPasswordInput passwords;
+    if (const std::string error = passwords.Read(STDIN_FILENO, STDERR_FILENO, command.passwordLines);
+        !error.empty()) {
+        std::cerr << "vornctl: " << error << '\n';
+        return ExitStatus::UsageError;
+    }
+    CEngineSession session;
+    if (const std::optional<ExitStatus> failed = StartEngine(session)) {
+        return *failed;
+    }
     if (command.kind == CommandKind::Configure) {
         return RunConfigureCommand(session.Engine(), command, passwords.Entries(), std::cout, std::cerr);
     }
     return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
+}
+
+ExitStatus RunApply(const VornctlCommand& command) {
+    CApplyInputs inputs;
+    if (!inputs.Read(command, STDIN_FILENO, STDERR_FILENO, std::cerr)) {
+        return ExitStatus::UsageError;
+    }
+    CEngineSession session;
+    if (const std::optional<ExitStatus> failed = StartEngine(session)) {
+        return *failed;
+    }
+    const CInterruptRequest interrupt;
+    return RunApplyCommand(
+        session.Engine(), command, inputs, [&interrupt] { return interrupt.Requested(); }, std::cout,
+        std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {
@@ -62,6 +88,8 @@ ExitStatus Run(const std::vector<std::string_view>& arguments) {
         return ExitStatus::Success;
     case CommandKind::Version:
         return PrintVersion();
+    case CommandKind::Apply:
+        return RunApply(*parse.command);
     case CommandKind::Scan:
     case CommandKind::Configure:
         break;

@@ -77,7 +77,8 @@ TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     // No second scan after the reconfigured report, and the report stays queued for whom it concerns.
-    EXPECT_EQ(EngineDouble().calls, (std::vector<std::string>{"SendModuleScan", "GetResponse"}));
+    EXPECT_EQ(EngineDouble().calls,
+              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse"}));
     EXPECT_EQ(EngineDouble().macs.size(), 1u);
 }
 
