@@ -10,10 +10,14 @@
 #include "row_order.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <algorithm>
@@ -38,6 +42,26 @@ QString FromLocal8Bit(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Rows as high as their text: a warning's icon draws within that height instead of raising its row,
+// so every row stands where the font alone puts it.
+class CTextHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem textOnly = option;
+        initStyleOption(&textOnly, index);
+        textOnly.features &= ~QStyleOptionViewItem::HasDecoration;
+        textOnly.icon = QIcon();
+        textOnly.decorationSize = QSize();
+        const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        size.setHeight(
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &textOnly, QSize(), option.widget).height());
+        return size;
+    }
+};
+
 } // namespace
 
 CVornListCtrl::CVornListCtrl(QWidget* parent)
@@ -51,9 +75,10 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A warning's icon as high as a line of text, so that a row with one is no higher than others.
-    const int lineHeight = fontMetrics().height();
-    setIconSize(QSize(lineHeight, lineHeight));
+    setItemDelegate(new CTextHeightDelegate(this));
+    // A warning's icon fits a line of text.
+    const int iconSide = std::max(1, fontMetrics().height() - 2);
+    setIconSize(QSize(iconSide, iconSide));
     // The rows are ordered here, and the header shows its own mark.
     setSortingEnabled(false);
     sortHeader->setSortIndicatorShown(false);

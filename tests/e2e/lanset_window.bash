@@ -19,7 +19,7 @@ lanset_measure_columns() {
     lanset_config_home=$config_home lanset_start "$E2E_INSTALL_PREFIX/bin/lanset"
     window=$(desktop_wait_window Lanset)
     field_wait_scans 1
-    lanset_wait_status "$window" "$(lanset_expected_summary)"
+    lanset_wait_scan_done "$window"
     desktop_click_close_box "$window"
     lanset_wait_exit
     line=$(sed -n 's/^columnWidths=//p' "$config_home/Tervo/Lanset.conf")
@@ -156,18 +156,29 @@ lanset_sort_mark() {
 readonly lanset_icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128"
 
 # lanset_status_text WINDOW: prints the status line below the list, taken as a user copies it: the
-# pointer drags over the whole line, which selects it, and the selection is read back.
+# pointer drags over the whole line, from its right end (past the text, so that the press never lands
+# on a selection from before, which would start dragging that) to its left, which selects it, and
+# the selection is read back once the program has taken it over from an empty one of the test's.
 lanset_status_text() {
     local window=$1 unit_x unit_y left top width height y
     lanset_units "$window" 416 200
     read -r left top width height < <(desktop_client_geometry "$window")
     y=$((top + 188 * unit_y / 8))
+    # xclip stays to serve its empty selection until the program takes it: none of the test's output
+    # may stay open with it.
+    printf '' | xclip -selection primary -i >/dev/null 2>&1
     desktop_activate "$window"
-    desktop_point_at $((left + 7 * unit_x / 4)) "$y"
+    desktop_point_at $((left + 290 * unit_x / 4)) "$y"
     xdotool mousedown 1
-    xdotool mousemove --sync $((left + 290 * unit_x / 4)) "$y"
+    xdotool mousemove --sync $((left + 7 * unit_x / 4)) "$y"
     xdotool mouseup 1
-    xclip -o -selection primary 2>/dev/null || true
+    # A drag that selected nothing prints nothing; the callers try again.
+    local deadline=$((SECONDS + 2)) text=
+    while [ -z "$text" ] && [ "$SECONDS" -le "$deadline" ]; do
+        text=$(xclip -o -selection primary 2>/dev/null) || true
+        [ -n "$text" ] || sleep 0.05
+    done
+    printf '%s\n' "$text"
 }
 
 # lanset_wait_status WINDOW TEXT: waits until the status line reads TEXT.

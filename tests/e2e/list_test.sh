@@ -10,7 +10,7 @@ source "$(dirname "$0")/e2e.bash"
 readonly long_type="Ethernet/IP adapter with a field-bus type text far longer than the list gives room"
 
 # warning_field FILE: eight modules in the station's subnet (198.51.100.0/24, the station being
-# 198.51.100.2): two on one address, one on the station's own, one with the mask 255.0.255.0, one
+# 198.51.100.1): two on one address, one on the station's own, one with the mask 255.0.255.0, one
 # with a gateway outside its subnet, and three clean ones, one of them with the longest texts.
 warning_field() {
     local mac ip sn gw type version
@@ -22,7 +22,7 @@ warning_field() {
 01 198.51.100.10 255.255.255.0 198.51.100.1 1.35.761 EtherCAT
 02 198.51.100.20 255.255.255.0 198.51.100.1 1.35.761 Modbus_RTU
 03 198.51.100.20 255.255.255.0 198.51.100.1 2.05.3 PROFINET_IO
-04 198.51.100.2 255.255.255.0 198.51.100.1 2.65.614 CANopen
+04 198.51.100.1 255.255.255.0 198.51.100.1 2.65.614 CANopen
 05 198.51.100.30 255.0.255.0 198.51.100.1 2.65.7 DeviceNet
 06 198.51.100.40 255.255.255.0 10.0.0.1 10.00.1 PROFIBUS_DP
 07 198.51.100.50 255.255.255.0 198.51.100.1 1.35.761 LONG
@@ -31,7 +31,7 @@ FIELD
     sed -i "s|^fb type = LONG\$|fb type = $long_type|" "$1"
 }
 
-# Rows by address: 198.51.100.2, .10, .20, .20, .30, .40, .50, .199; those with a warning.
+# Rows by address: 198.51.100.1, .10, .20, .20, .30, .40, .50, .199; those with a warning.
 readonly warned_rows=(1 0 1 1 1 1 0 0)
 readonly summary="8 modules, 5 with warnings"
 
@@ -169,7 +169,7 @@ case_ctrl_s_saves_the_list_as_csv_and_json() {
     python3 - "$e2e_dir/field.csv" "$e2e_dir/field.json" "$long_type" <<'CHECK' || e2e_fail "the saved lists are not as expected"
 import csv, json, sys
 expected = {
-    "198.51.100.2": ["station-address"],
+    "198.51.100.1": ["station-address"],
     "198.51.100.10": [],
     "198.51.100.20": ["duplicate-ip"],
     "198.51.100.30": ["invalid-mask"],
@@ -190,7 +190,7 @@ def check(what, got, want):
 check("CSV rows", len(rows), 8)
 check("JSON modules", len(modules), 8)
 check("CSV IPs in address order", [r["IP"] for r in rows],
-      ["198.51.100.2", "198.51.100.10", "198.51.100.20", "198.51.100.20", "198.51.100.30", "198.51.100.40",
+      ["198.51.100.1", "198.51.100.10", "198.51.100.20", "198.51.100.20", "198.51.100.30", "198.51.100.40",
        "198.51.100.50", "198.51.100.199"])
 for r in rows:
     check(f"CSV warnings of {r['MAC']}", r["Warnings"].split(), expected[r["IP"]])

@@ -29,6 +29,8 @@ begin_with_field() {
     desktop_start "$e2e_dir"
     e2e_mixed_field "$e2e_dir/field.txt"
     field_start "$e2e_dir/field.txt"
+    # The headings are found by the widths the columns take for this field.
+    lanset_measure_columns
     handoff_listen
 }
 

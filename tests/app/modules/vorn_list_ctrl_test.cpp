@@ -2,6 +2,7 @@
 
 #include "cell_texts.h"
 #include "header_geometry.h"
+#include "module_row_item.h"
 #include "record_builder.h"
 #include "row_order.h"
 
@@ -688,6 +689,19 @@ TEST_F(VornListCtrlTest, TheSelectedRowStaysInSightAsAnswersArriveAboveIt) {
         ASSERT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(selected)))
             << "after answer " << int(i);
     }
+}
+
+// The icon of a warning leaves a row as high as one without, so rows stand where the font puts them.
+TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
+    Show();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    const int plain = list.visualItemRect(list.topLevelItem(0)).height();
+    auto* item = static_cast<CModuleRowItem*>(list.topLevelItem(0));
+    item->SetWarnings("Another listed module reports the same IP address.");
+    ASSERT_FALSE(item->icon(0).isNull());
+    list.doItemsLayout();
+    EXPECT_EQ(list.visualItemRect(item).height(), plain);
+    EXPECT_EQ(list.sizeHintForIndex(list.model()->index(0, 0)).height(), plain);
 }
 
 } // namespace
