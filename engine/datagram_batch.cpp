@@ -5,7 +5,7 @@
 namespace vorn {
 
 DatagramBatch::DatagramBatch(std::size_t longestDatagram)
-    : longest(longestDatagram), bytes(capacity * longestDatagram) {}
+    : longest(longestDatagram), bytes(kCapacity * longestDatagram) {}
 
 std::size_t DatagramBatch::Receive(int socket) {
     if (next < held) {
@@ -13,7 +13,7 @@ std::size_t DatagramBatch::Receive(int socket) {
     }
     held = 0;
     next = 0;
-    for (std::size_t i = 0; i < capacity; ++i) {
+    for (std::size_t i = 0; i < kCapacity; ++i) {
         parts[i] = {bytes.data() + i * longest, longest};
         messages[i] = {};
         messages[i].msg_hdr.msg_iov = &parts[i];
@@ -21,7 +21,7 @@ std::size_t DatagramBatch::Receive(int socket) {
     }
     int received = -1;
     do {
-        received = ::recvmmsg(socket, messages.data(), capacity, MSG_DONTWAIT, nullptr);
+        received = ::recvmmsg(socket, messages.data(), kCapacity, MSG_DONTWAIT, nullptr);
     } while (received < 0 && errno == EINTR);
     // Nothing waiting (EAGAIN), or an error that the next receive tries past.
     held = received > 0 ? static_cast<std::size_t>(received) : 0;

@@ -19,7 +19,7 @@ namespace {
 
 // Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
 // net.core.rmem_max.
-constexpr int receiveBufferBytes = 4 * 1024 * 1024;
+constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 
 // The engine whose receive thread is the calling thread, if any.
 thread_local const Engine* receivingEngine = nullptr;
@@ -41,7 +41,8 @@ UniqueFd OpenSocket(std::uint16_t port, std::uint32_t bindAddress) {
     if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
         return {};
     }
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes) != 0) {
+    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) !=
+        0) {
         return {};
     }
     const sockaddr_in local = SocketAddress(bindAddress, port);
@@ -129,7 +130,7 @@ void Engine::Stop() {
 }
 
 bool Engine::SendModuleScan() {
-    return Send(std::string(scanText));
+    return Send(std::string(kScanText));
 }
 
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
@@ -173,7 +174,7 @@ bool Engine::RemoveFirstInvPswdMacId() {
 }
 
 Engine::Lock Engine::TakeLock() {
-    return Lock(lock, lockWait);
+    return Lock(lock, kLockWait);
 }
 
 bool Engine::OnReceiveThread() const {
@@ -234,7 +235,7 @@ void Engine::Drain() {
         if (count == 0) {
             return;
         }
-        more = count == DatagramBatch::capacity;
+        more = count == DatagramBatch::kCapacity;
     }
 }
 

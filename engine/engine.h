@@ -32,8 +32,8 @@ using platform::UniqueFd;
 
 class Engine {
 public:
-    static constexpr std::chrono::milliseconds lockWait{1000};
-    static constexpr std::size_t longestDatagram = 1500;
+    static constexpr std::chrono::milliseconds kLockWait{1000};
+    static constexpr std::size_t kLongestDatagram = 1500;
 
     // Addresses are numbers with the first octet most significant, as in the records. Requests go to
     // targetAddress at the port bound; port 0 lets the system choose that port.
@@ -86,7 +86,7 @@ private:
     RecursiveTimedLock lock;
     std::deque<VORN_ModuleScanResponseType> responses;
     std::deque<MacAddress> invalidPasswordMacs;
-    DatagramBatch received{longestDatagram};
+    DatagramBatch received{kLongestDatagram};
 
     std::atomic<VORN_NotifyFunction> notify{nullptr};
     std::atomic<bool> stopRequest{false};

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view engineFileName = "libvorn.so";
+inline constexpr std::string_view kEngineFileName = "libvorn.so";
 
 // The directories searched, in order. loaderPath is a colon-separated list like LD_LIBRARY_PATH; its
 // empty and relative entries are left out, as they would make the file found depend on the current
@@ -23,7 +23,7 @@ EngineSearchDirectories(const std::filesystem::path& programDirectory,
 // /usr/bin: /usr/lib), so an install works wherever its prefix lies; empty for an unknown program.
 [[nodiscard]] std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& programDirectory);
 
-// The first directory that holds a regular file named engineFileName, as the path of that file.
+// The first directory that holds a regular file named kEngineFileName, as the path of that file.
 [[nodiscard]] std::optional<std::filesystem::path>
 FindEngineFile(std::span<const std::filesystem::path> directories);
 

@@ -7,7 +7,7 @@
 
 void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
                      const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
-                     const std::function<void(const ModuleMac&)>& setLastConfiguredMac) {
+                     const std::function<void(const MacAddress&)>& setLastConfiguredMac) {
     // The window that took the double-click; it outlives the dialog, which runs modal over it.
     QWidget* const owner = QApplication::activeWindow();
     CConfigDlg dialog(owner);

@@ -12,4 +12,4 @@
 
 void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
                      const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
-                     const std::function<void(const ModuleMac&)>& setLastConfiguredMac);
+                     const std::function<void(const MacAddress&)>& setLastConfiguredMac);

@@ -14,12 +14,12 @@ int CProberApp::InitInstance(std::span<const std::string> arguments) {
     if (!setup.probeSocketLayer()) {
         ShowMessageBox(nullptr, "Socket init failed", QCoreApplication::applicationName(),
                        QMessageBox::Warning);
-        return exitFailure;
+        return kExitFailure;
     }
     const CommandLineResult parsed = ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
         *setup.errors << QCoreApplication::applicationName().toStdString() << ": " << parsed.error << '\n';
-        return exitUsage;
+        return kExitUsage;
     }
     const CommandLine& commandLine = parsed.commandLine;
 
@@ -31,5 +31,5 @@ int CProberApp::InitInstance(std::span<const std::string> arguments) {
         // Nothing is reported when the datagram cannot be sent: the caller simply hears nothing.
         SendHandoff(commandLine.handoffPort, HandoffText(mainWindow.SelectedIp(), mainWindow.SelectedMac()));
     }
-    return result == ModalResult::Ok ? exitSuccess : exitFailure;
+    return result == ModalResult::Ok ? kExitSuccess : kExitFailure;
 }

@@ -11,6 +11,7 @@
 #include "about_dlg.h"
 #include "app_icon.h"
 #include "configure_module.h"
+#include "control_ids.h"
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
@@ -40,22 +41,12 @@
 
 namespace {
 
-constexpr int scanButtonId = 1000;
-constexpr int exitButtonId = 1;
-constexpr int moduleListId = 1002;
-constexpr int filterBoxId = 1003;
-constexpr int statusLineId = 1004;
-constexpr int aboutEntryString = 101;
-constexpr int windowTitleString = 104;
-constexpr const char* moduleColumns = "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
-constexpr int ipColumn = 0;
-constexpr int macColumn = 6;
 // The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
 // modules brings them faster than the list takes them in; in slices the window keeps answering input.
-constexpr auto notificationSlice = std::chrono::milliseconds(16);
+constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
 // How long the answers must have stopped before a scan counts as complete: every module answers a scan
 // within milliseconds, so a second of silence means no further answer is coming.
-constexpr auto scanQuietTime = std::chrono::seconds(1);
+constexpr auto kScanQuietTime = std::chrono::seconds(1);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -75,13 +66,13 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
     : QDialog(nullptr), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
-            return control.id == moduleListId ? new CVornListCtrl(&parent) : nullptr;
+            return control.id == kModuleListId ? new CVornListCtrl(&parent) : nullptr;
         });
-    moduleList = controls.Find<CVornListCtrl>(moduleListId);
-    scanButton = controls.Find<QPushButton>(scanButtonId);
-    exitButton = controls.Find<QPushButton>(exitButtonId);
-    filterBox = controls.Find<QLineEdit>(filterBoxId);
-    statusLine = controls.Find<QLabel>(statusLineId);
+    moduleList = controls.Find<CVornListCtrl>(kModuleListId);
+    scanButton = controls.Find<QPushButton>(kScanButtonId);
+    exitButton = controls.Find<QPushButton>(kOkId);
+    filterBox = controls.Find<QLineEdit>(kFilterBoxId);
+    statusLine = controls.Find<QLabel>(kStatusLineId);
     filterBox->setPlaceholderText("Filter");
     filterBox->setClearButtonEnabled(true);
     statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,7 +80,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
     statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     scanQuiet = new QTimer(this);
     scanQuiet->setSingleShot(true);
-    scanQuiet->setInterval(scanQuietTime);
+    scanQuiet->setInterval(kScanQuietTime);
     connect(scanQuiet, &QTimer::timeout, this, [this] {
         scanning = false;
         UpdateStatusLine();
@@ -129,8 +120,8 @@ QString CProberDlg::StatusText() const {
 }
 
 bool CProberDlg::OnInitDialog() {
-    setWindowTitle(FromUtf8(LoadString(windowTitleString).value_or("")));
-    const std::string aboutEntry = LoadString(aboutEntryString).value_or("");
+    setWindowTitle(FromUtf8(LoadString(kWindowTitleString).value_or("")));
+    const std::string aboutEntry = LoadString(kAboutEntryString).value_or("");
     if (!aboutEntry.empty()) {
         // No system menu exists on X11 or Wayland: the entry sits in the window's context menu and on F1.
         auto* about = new QAction(FromUtf8(aboutEntry), this);
@@ -149,17 +140,17 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, wrongVersionMessage, "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, kWrongVersionMessage, "Warning", QMessageBox::Warning);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, loadFailedMessage, "Error", QMessageBox::Critical);
+        ShowMessageBox(this, kLoadFailedMessage, "Error", QMessageBox::Critical);
         return false;
     }
 
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static_cast<void>(moduleList->SetColumns(moduleColumns));
+    static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
     RestoreSettings();
 
     const EngineEntryPoints& entry = engine.EntryPoints();
@@ -241,8 +232,8 @@ void CProberDlg::OnScan() {
 
 void CProberDlg::OnExit() {
     if (const std::optional<int> row = moduleList->FirstSelectedRow()) {
-        selectedIp = moduleList->RowText(*row, ipColumn).substr(0, selectionTextLength);
-        selectedMac = moduleList->RowText(*row, macColumn).substr(0, selectionTextLength);
+        selectedIp = moduleList->RowText(*row, kIpColumn).substr(0, kSelectionTextLength);
+        selectedMac = moduleList->RowText(*row, kMacColumn).substr(0, kSelectionTextLength);
     } else {
         selectedIp.clear();
         selectedMac.clear();
@@ -255,7 +246,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, invalidPasswordMessage, "Warning", QMessageBox::Warning);
+        ShowMessageBox(this, kInvalidPasswordMessage, "Warning", QMessageBox::Warning);
     }
 }
 
@@ -265,7 +256,7 @@ void CProberDlg::ScheduleNotificationSlice() {
 }
 
 void CProberDlg::OnNotificationSlice() {
-    if (notificationBacklog.RunSlice(notificationSlice,
+    if (notificationBacklog.RunSlice(kNotificationSlice,
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
@@ -278,7 +269,7 @@ void CProberDlg::OnAbout() {
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
     ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
-                    [this](const ModuleMac& mac) { moduleList->SetLastConfiguredMac(mac); });
+                    [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); });
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -432,6 +423,6 @@ void CProberDlg::ClearModules() {
     UpdateStatusLine();
 }
 
-bool CProberDlg::IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const {
+bool CProberDlg::IsLastConfiguredMac(const MacAddress& mac) const {
     return moduleList->MatchesLastConfiguredMac(mac.data());
 }

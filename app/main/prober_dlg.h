@@ -36,9 +36,9 @@ class QPushButton;
 class QTimer;
 
 // Longest selection text kept, as the list's cell buffer allows.
-inline constexpr std::size_t selectionTextLength = 17;
+inline constexpr std::size_t kSelectionTextLength = 17;
 
-class CProberDlg : public QDialog, private CModuleListSink {
+class CProberDlg : public QDialog, private ModuleListSink {
     Q_OBJECT
 
 public:
@@ -96,7 +96,7 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
 
     std::string selectedIp;
     std::string selectedMac;
@@ -113,7 +113,7 @@ private:
     bool scanning = false;
     std::string statusMessage;
     std::optional<std::filesystem::path> engineFile;
-    CEngineLibrary engine;
+    EngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;
-    CNotificationBacklog notificationBacklog;
+    NotificationBacklog notificationBacklog;
 };

@@ -6,25 +6,25 @@
 
 namespace {
 
-constexpr const char* organisation = "Tervo";
-constexpr const char* application = "Lanset";
-constexpr const char* sizeKey = "mainWindow/size";
-constexpr const char* widthsKey = "moduleList/columnWidths";
-constexpr const char* shownKey = "moduleList/shownColumns";
-constexpr const char* sortColumnKey = "moduleList/sortColumn";
-constexpr const char* sortOrderKey = "moduleList/sortOrder";
-constexpr const char* ascendingText = "ascending";
-constexpr const char* descendingText = "descending";
+constexpr const char* kOrganisation = "Tervo";
+constexpr const char* kApplication = "Lanset";
+constexpr const char* kSizeKey = "mainWindow/size";
+constexpr const char* kWidthsKey = "moduleList/columnWidths";
+constexpr const char* kShownKey = "moduleList/shownColumns";
+constexpr const char* kSortColumnKey = "moduleList/sortColumn";
+constexpr const char* kSortOrderKey = "moduleList/sortOrder";
+constexpr const char* kAscendingText = "ascending";
+constexpr const char* kDescendingText = "descending";
 
 } // namespace
 
 WindowSettings LoadWindowSettings() {
-    const QSettings stored(organisation, application);
+    const QSettings stored(kOrganisation, kApplication);
     WindowSettings settings;
-    if (const QSize size = stored.value(sizeKey).toSize(); size.isValid()) {
+    if (const QSize size = stored.value(kSizeKey).toSize(); size.isValid()) {
         settings.size = size;
     }
-    for (const QVariant& width : stored.value(widthsKey).toList()) {
+    for (const QVariant& width : stored.value(kWidthsKey).toList()) {
         bool number = false;
         const int value = width.toInt(&number);
         if (!number) {
@@ -33,42 +33,43 @@ WindowSettings LoadWindowSettings() {
         }
         settings.columnWidths.push_back(value);
     }
-    if (stored.contains(shownKey)) {
+    if (stored.contains(kShownKey)) {
         std::vector<std::string> shown;
-        for (const QString& heading : stored.value(shownKey).toStringList()) {
+        for (const QString& heading : stored.value(kShownKey).toStringList()) {
             shown.push_back(heading.toStdString());
         }
         settings.shownExtraColumns = shown;
     }
     bool number = false;
-    const int column = stored.value(sortColumnKey).toInt(&number);
-    const QString order = stored.value(sortOrderKey).toString();
-    if (number && column >= 0 && (order == ascendingText || order == descendingText)) {
+    const int column = stored.value(kSortColumnKey).toInt(&number);
+    const QString order = stored.value(kSortOrderKey).toString();
+    if (number && column >= 0 && (order == kAscendingText || order == kDescendingText)) {
         settings.sort =
-            SortState{column, order == ascendingText ? SortDirection::Ascending : SortDirection::Descending};
+            SortState{column, order == kAscendingText ? SortDirection::Ascending : SortDirection::Descending};
     }
     return settings;
 }
 
 std::optional<std::string> SaveWindowSettings(const WindowSettings& settings) {
-    QSettings stored(organisation, application);
+    QSettings stored(kOrganisation, kApplication);
     if (settings.size) {
-        stored.setValue(sizeKey, *settings.size);
+        stored.setValue(kSizeKey, *settings.size);
     }
     QVariantList widths;
     for (const int width : settings.columnWidths) {
         widths.append(width);
     }
-    stored.setValue(widthsKey, widths);
+    stored.setValue(kWidthsKey, widths);
     QStringList shown;
     for (const std::string& heading : settings.shownExtraColumns.value_or(std::vector<std::string>{})) {
         shown.append(QString::fromStdString(heading));
     }
-    stored.setValue(shownKey, shown);
+    stored.setValue(kShownKey, shown);
     if (settings.sort) {
-        stored.setValue(sortColumnKey, settings.sort->column);
-        stored.setValue(sortOrderKey, settings.sort->direction == SortDirection::Ascending ? ascendingText
-                                                                                           : descendingText);
+        stored.setValue(kSortColumnKey, settings.sort->column);
+        stored.setValue(kSortOrderKey, settings.sort->direction == SortDirection::Ascending
+                                           ? kAscendingText
+                                           : kDescendingText);
     }
     stored.sync();
     if (stored.status() != QSettings::NoError) {

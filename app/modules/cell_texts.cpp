@@ -39,19 +39,19 @@ std::string FormatDottedQuad(std::uint32_t address) {
 
 std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseType& record) {
     std::array<std::string, kCellTextCount> texts;
-    texts[0] = AddressText(record.ipValid, record.ip);
-    texts[1] = AddressText(record.subnetMaskValid, record.subnetMask);
-    texts[2] = AddressText(record.gatewayValid, record.gateway);
-    texts[3] = OnOffText(record.dhcpValid, record.dhcp);
+    texts[kIpColumn] = AddressText(record.ipValid, record.ip);
+    texts[kSubnetMaskColumn] = AddressText(record.subnetMaskValid, record.subnetMask);
+    texts[kGatewayColumn] = AddressText(record.gatewayValid, record.gateway);
+    texts[kDhcpColumn] = OnOffText(record.dhcpValid, record.dhcp);
     if (Present(record.moduleVersionValid)) {
         char version[sizeof "255.255.65535"];
         std::snprintf(version, sizeof version, "%u.%02u.%u", record.moduleVersionMajor,
                       record.moduleVersionMinor, record.moduleVersionBuild);
-        texts[4] = version;
+        texts[kVersionColumn] = version;
     } else {
-        texts[4] = kNotAvailableText;
+        texts[kVersionColumn] = kNotAvailableText;
     }
-    texts[5] = FieldText(record.fbTypeValid, record.fbType);
+    texts[kTypeColumn] = FieldText(record.fbTypeValid, record.fbType);
     texts[kMacColumn] =
         Present(record.macValid) ? FormatMacText(MacOf(record)) : std::string(kNotAvailableText);
     return texts;

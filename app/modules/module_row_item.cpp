@@ -18,10 +18,10 @@ QStringList ShownTexts(const RowTexts& texts) {
 
 } // namespace
 
-CModuleRowItem::CModuleRowItem(RowTexts texts)
+ModuleRowItem::ModuleRowItem(RowTexts texts)
     : QTreeWidgetItem(ShownTexts(texts), kItemType), rowTexts(std::move(texts)) {}
 
-void CModuleRowItem::SetWarnings(const std::string& reasons) {
+void ModuleRowItem::SetWarnings(const std::string& reasons) {
     if (reasons == warnings) {
         return;
     }

@@ -9,11 +9,11 @@
 
 #include <string>
 
-class CModuleRowItem : public QTreeWidgetItem {
+class ModuleRowItem : public QTreeWidgetItem {
 public:
     static constexpr int kItemType = QTreeWidgetItem::UserType + 1;
 
-    explicit CModuleRowItem(RowTexts texts);
+    explicit ModuleRowItem(RowTexts texts);
 
     // The reasons in words, one a line; the empty text for none.
     void SetWarnings(const std::string& reasons);

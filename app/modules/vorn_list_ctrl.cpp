@@ -1,7 +1,7 @@
 #include "vorn_list_ctrl.h"
 
 #include "cell_texts.h"
-#include "column_spec.h"
+#include "column_layout.h"
 #include "copy_text.h"
 #include "header_geometry.h"
 #include "mac_address.h"
@@ -31,11 +31,11 @@ constexpr int kFitCeilingCharacters = 48;
 
 // The kept texts of a row; nothing for an item that some other code put into the view.
 const RowTexts& TextsOf(const QTreeWidgetItem* item) {
-    static const RowTexts none;
-    if (item == nullptr || item->type() != CModuleRowItem::kItemType) {
-        return none;
+    static const RowTexts kNone;
+    if (item == nullptr || item->type() != ModuleRowItem::kItemType) {
+        return kNone;
     }
-    return static_cast<const CModuleRowItem*>(item)->rowTexts;
+    return static_cast<const ModuleRowItem*>(item)->rowTexts;
 }
 
 QString FromLocal8Bit(const std::string& text) {
@@ -101,16 +101,16 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
     setColumnCount(0);
 }
 
-bool CVornListCtrl::SetColumns(const std::string& spec) {
-    std::vector<ColumnSpecEntry> entries = ParseColumnSpec(spec);
-    const std::size_t specColumns = entries.size();
+bool CVornListCtrl::SetColumns(const std::string& layout) {
+    std::vector<ColumnLayoutEntry> entries = ParseColumnLayout(layout);
+    const std::size_t layoutColumns = entries.size();
     for (const std::string_view heading : kExtraColumnHeadings) {
         entries.push_back({std::string(heading), 0});
     }
     bool created = true;
     const bool wasFitting = std::exchange(fitting, true);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ColumnSpecEntry& entry = entries[i];
+        const ColumnLayoutEntry& entry = entries[i];
         const int column = columnCount();
         setColumnCount(column + 1);
         if (columnCount() != column + 1) {
@@ -121,7 +121,7 @@ bool CVornListCtrl::SetColumns(const std::string& spec) {
         headings->setText(column, FromLocal8Bit(entry.heading));
         headings->setTextAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
         setColumnWidth(column, std::max(0, entry.width));
-        setColumnHidden(column, i >= specColumns);
+        setColumnHidden(column, i >= layoutColumns);
     }
     fitting = wasFitting;
     ResetFitWidths();
@@ -148,7 +148,7 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
     const bool selectedInView =
         selected != nullptr && viewport()->rect().intersects(visualItemRect(selected));
 
-    auto* item = new CModuleRowItem(std::move(texts));
+    auto* item = new ModuleRowItem(std::move(texts));
     insertTopLevelItem(static_cast<int>(index), item);
     if (listedAddresses.Add(record) == 2) {
         // The module listed before with this address has become a duplicate too.
@@ -158,7 +158,7 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
             const std::optional<VORN_ModuleScanResponseType> listed =
                 mac ? moduleTable.FindByMac(*mac) : std::nullopt;
             if (other != item && listed && listed->ipValid != 0 && listed->ip == record.ip) {
-                SetRowWarnings(*static_cast<CModuleRowItem*>(other), *listed);
+                SetRowWarnings(*static_cast<ModuleRowItem*>(other), *listed);
             }
         }
     }
@@ -192,22 +192,13 @@ void CVornListCtrl::ClearModules() {
     emit ContentsChanged();
 }
 
-void CVornListCtrl::GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const {
-    const MacAddress last = moduleTable.LastConfiguredMac().value_or(MacAddress{});
-    std::memcpy(mac, last.data(), last.size());
-}
-
-bool CVornListCtrl::HasLastConfiguredMac() const {
-    return moduleTable.LastConfiguredMac().has_value();
-}
-
 bool CVornListCtrl::MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const {
     MacAddress queued{};
     std::memcpy(queued.data(), mac, queued.size());
     return moduleTable.MatchesLastConfiguredMac(queued);
 }
 
-void CVornListCtrl::SetLastConfiguredMac(const std::array<std::uint8_t, VORN_MAC_SIZE>& mac) {
+void CVornListCtrl::SetLastConfiguredMac(const MacAddress& mac) {
     moduleTable.SetLastConfiguredMac(mac);
 }
 
@@ -220,7 +211,7 @@ bool CVornListCtrl::ConfigureSelected() {
     if (!row) {
         return false;
     }
-    Configure(*static_cast<const CModuleRowItem*>(topLevelItem(*row)));
+    Configure(*static_cast<const ModuleRowItem*>(topLevelItem(*row)));
     return true;
 }
 
@@ -331,7 +322,7 @@ void CVornListCtrl::SetColumnShown(int column, bool shown) {
 }
 
 void CVornListCtrl::mousePressEvent(QMouseEvent* event) {
-    const CModuleRowItem* item = ModuleRowAt(event->position().toPoint().y());
+    const ModuleRowItem* item = ModuleRowAt(event->position().toPoint().y());
     pressedMac = item != nullptr ? std::optional(::RowText(item->rowTexts, kMacColumn)) : std::nullopt;
     QTreeWidget::mousePressEvent(event);
 }
@@ -340,7 +331,7 @@ void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     // Taken first: the toolkit treats a double-click on another row than the press as a new press.
     const std::optional<std::string> firstClickMac = std::exchange(pressedMac, std::nullopt);
     QTreeWidget::mouseDoubleClickEvent(event);
-    const CModuleRowItem* item = ModuleRowAt(event->position().toPoint().y());
+    const ModuleRowItem* item = ModuleRowAt(event->position().toPoint().y());
     // Answers may have moved the rows between the two clicks: only the module that the first click
     // hit opens, and only while it is still under the pointer.
     if (item == nullptr || !firstClickMac || ::RowText(item->rowTexts, kMacColumn) != *firstClickMac) {
@@ -362,8 +353,8 @@ bool CVornListCtrl::viewportEvent(QEvent* event) {
     const QModelIndex index = indexAt(help->pos());
     const QTreeWidgetItem* item = itemFromIndex(index);
     QStringList parts;
-    if (item != nullptr && item->type() == CModuleRowItem::kItemType) {
-        const auto* row = static_cast<const CModuleRowItem*>(item);
+    if (item != nullptr && item->type() == ModuleRowItem::kItemType) {
+        const auto* row = static_cast<const ModuleRowItem*>(item);
         const int column = index.column();
         if (column == 0 && row->HasWarnings()) {
             parts.append(FromLocal8Bit(row->Warnings()));
@@ -448,7 +439,7 @@ void CVornListCtrl::ResetFitWidths() {
     fitWidths.Reset(headings);
 }
 
-void CVornListCtrl::MeasureRow(const CModuleRowItem& item) {
+void CVornListCtrl::MeasureRow(const ModuleRowItem& item) {
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(columnCount()));
     for (int column = 0; column < columnCount(); ++column) {
@@ -504,22 +495,22 @@ int CVornListCtrl::CellWidth(const QTreeWidgetItem& item, int column) const {
     return itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
-const CModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {
+const ModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {
     // The row is found at the left edge, whichever column was clicked.
     const QTreeWidgetItem* item = itemAt(QPoint(2, y));
-    if (item == nullptr || item->type() != CModuleRowItem::kItemType) {
+    if (item == nullptr || item->type() != ModuleRowItem::kItemType) {
         return nullptr;
     }
-    return static_cast<const CModuleRowItem*>(item);
+    return static_cast<const ModuleRowItem*>(item);
 }
 
-void CVornListCtrl::SetRowWarnings(CModuleRowItem& item, const VORN_ModuleScanResponseType& record) {
+void CVornListCtrl::SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record) {
     const bool before = item.HasWarnings();
     item.SetWarnings(WarningReasonsText(ModuleWarningsOf(record, listedAddresses, station)));
     warningRows += static_cast<int>(item.HasWarnings()) - static_cast<int>(before);
 }
 
-void CVornListCtrl::Configure(const CModuleRowItem& item) {
+void CVornListCtrl::Configure(const ModuleRowItem& item) {
     const std::string macText = ::RowText(item.rowTexts, kMacColumn);
     const std::optional<MacAddress> mac = ParseMacText(macText);
     if (!mac) {

@@ -1,5 +1,5 @@
 // The module list of the main window: one row per module in its module table, the seven columns of
-// the column spec and five more that the header's context menu shows on request, rows kept in the
+// the column layout and five more that the header's context menu shows on request, rows kept in the
 // order of the sorted column (address order for addresses, number order for versions, text order
 // otherwise), the header showing that order, and a double-click that hands the module's record to the
 // configure sequence. A record without a MAC is no module and is left out. A module whose address
@@ -11,13 +11,14 @@
 // and is measured once; a click on a heading sorts once. User-interface thread only.
 #pragma once
 
-#include "column_widths.h"
+#include "column_fit_widths.h"
 #include "export_row.h"
 #include "module_table.h"
 #include "module_warnings.h"
 #include "sort_header_ctrl.h"
 #include "sort_state.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <QTreeWidget>
@@ -29,7 +30,7 @@
 #include <string>
 #include <vector>
 
-class CModuleRowItem;
+class ModuleRowItem;
 
 class CVornListCtrl : public QTreeWidget {
     Q_OBJECT
@@ -40,10 +41,10 @@ public:
 
     explicit CVornListCtrl(QWidget* parent = nullptr);
 
-    // Creates the columns of a spec such as "IP,90;SN,90", left-aligned, widths in pixels, then the
+    // Creates the columns of a layout such as "IP,90;SN,90", left-aligned, widths in pixels, then the
     // five further columns, hidden. Call once, before the first row. False when a column could not be
     // created; the ones before it stay.
-    bool SetColumns(const std::string& spec);
+    bool SetColumns(const std::string& layout);
 
     // Takes the record unless it has no MAC or a module with its MAC is listed already, and shows its
     // row in sort order, hidden when the filter says so.
@@ -52,14 +53,10 @@ public:
     // configured MAC stay, and the selected module is remembered for the next answers.
     void ClearModules();
 
-    // Copies the last configured MAC into mac, six zero bytes while no module has been configured:
-    // compare with MatchesLastConfiguredMac, which knows that state.
-    void GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const;
-    [[nodiscard]] bool HasLastConfiguredMac() const;
     // False while no module has been configured.
     [[nodiscard]] bool MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const;
     // For the configure sequence, just before it hands a request to the engine.
-    void SetLastConfiguredMac(const std::array<std::uint8_t, VORN_MAC_SIZE>& mac);
+    void SetLastConfiguredMac(const MacAddress& mac);
 
     // Run by a double-click on a listed module, or by ConfigureSelected, with a copy of its record and
     // "Configure: " followed by the row's MAC text.
@@ -98,9 +95,9 @@ public:
     void SetColumnShown(int column, bool shown);
     [[nodiscard]] bool IsColumnShown(int column) const { return !isColumnHidden(column); }
 
-    [[nodiscard]] const CModuleTable& ModuleTable() const { return moduleTable; }
+    [[nodiscard]] const ModuleTable& Table() const { return moduleTable; }
     [[nodiscard]] CSortHeaderCtrl& SortHeader() const { return *sortHeader; }
-    [[nodiscard]] const CColumnWidths& FitWidths() const { return fitWidths; }
+    [[nodiscard]] const ColumnFitWidths& FitWidths() const { return fitWidths; }
 
 signals:
     // Rows came or went, or the filter or the warnings changed what the counts say.
@@ -118,25 +115,25 @@ private:
     void OnHeaderMenu(const QPoint& position);
     void SortRows();
     void ResetFitWidths();
-    void MeasureRow(const CModuleRowItem& item);
+    void MeasureRow(const ModuleRowItem& item);
     void FitColumns();
     void StretchLastColumn();
     [[nodiscard]] int LastShownColumn() const;
     [[nodiscard]] int CellWidth(const QTreeWidgetItem& item, int column) const;
-    [[nodiscard]] const CModuleRowItem* ModuleRowAt(int y) const;
-    void Configure(const CModuleRowItem& item);
-    void SetRowWarnings(CModuleRowItem& item, const VORN_ModuleScanResponseType& record);
+    [[nodiscard]] const ModuleRowItem* ModuleRowAt(int y) const;
+    void Configure(const ModuleRowItem& item);
+    void SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record);
 
-    CModuleTable moduleTable;
+    ModuleTable moduleTable;
     SortState sort;
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
     ConfigureHandler configureHandler;
-    CColumnWidths fitWidths;
+    ColumnFitWidths fitWidths;
     std::string filter;
     int shownRows = 0;
     int warningRows = 0;
     StationNetworks station;
-    CListedAddresses listedAddresses;
+    ListedAddresses listedAddresses;
     // The MAC text of the module selected when the list was last emptied, until it answers again or
     // the user selects another.
     std::optional<std::string> keptMac;

@@ -276,7 +276,7 @@ void RunSingles(const lab::LabEnvironment& lab, const BurstOptions& options, int
 int main(int argc, char** argv) {
     const std::optional<BurstOptions> options = ParseBurstOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: scan_burst_bench %s\n", burstUsage);
+        std::fprintf(stderr, "usage: scan_burst_bench %s\n", kBurstUsage);
         return 2;
     }
     const std::optional<lab::LabEnvironment> lab = lab::ReadLabEnvironment();

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
         std::perror("vorn-sim: sigprocmask");
         return 1;
     }
-    const vornsim::FileDescriptor signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
-    if (!signals.IsOpen()) {
+    const platform::UniqueFd signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
+    if (!signals) {
         std::perror("vorn-sim: signalfd");
         return 1;
     }

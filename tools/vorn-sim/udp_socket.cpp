@@ -35,8 +35,8 @@ std::string PeerText(std::uint32_t address, std::uint16_t port) {
 }
 
 OpenedSocket UdpSocket::Open(std::uint32_t bindAddress, std::uint16_t port) {
-    FileDescriptor fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd.IsOpen()) {
+    platform::UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!fd) {
         return {std::nullopt, Failed("socket")};
     }
     const int on = 1;

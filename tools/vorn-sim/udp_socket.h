@@ -3,7 +3,7 @@
 // while the socket's send buffer is full. One thread uses it.
 #pragma once
 
-#include "file_descriptor.h"
+#include "platform/unique_fd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +39,9 @@ public:
                                            std::uint16_t port);
 
 private:
-    explicit UdpSocket(FileDescriptor descriptor) : fd(std::move(descriptor)) {}
+    explicit UdpSocket(platform::UniqueFd descriptor) : fd(std::move(descriptor)) {}
 
-    FileDescriptor fd;
+    platform::UniqueFd fd;
 };
 
 struct OpenedSocket {

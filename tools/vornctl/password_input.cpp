@@ -12,9 +12,9 @@ namespace vornctl {
 namespace {
 
 // Switches the terminal's echo off for its lifetime and back to what it was.
-class CEchoOff {
+class EchoOff {
 public:
-    explicit CEchoOff(int terminal) : fd(terminal) {
+    explicit EchoOff(int terminal) : fd(terminal) {
         if (::tcgetattr(fd, &saved) != 0) {
             return;
         }
@@ -22,9 +22,9 @@ public:
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         changed = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
     }
-    CEchoOff(const CEchoOff&) = delete;
-    CEchoOff& operator=(const CEchoOff&) = delete;
-    ~CEchoOff() {
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+    ~EchoOff() {
         if (changed) {
             static_cast<void>(::tcsetattr(fd, TCSAFLUSH, &saved));
         }
@@ -85,7 +85,7 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
     if (length > 0 && buffer[length - 1] == '\r') {
         --length;
     }
-    if (length > maxTextLength) {
+    if (length > kMaxTextLength) {
         return "the " + std::string(name) + " is longer than 127 characters";
     }
     buffer[length] = '\0';
@@ -94,12 +94,12 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
 
 } // namespace
 
-CPasswordInput::~CPasswordInput() {
+PasswordInput::~PasswordInput() {
     SecureWipe(current);
     SecureWipe(next);
 }
 
-PasswordEntries CPasswordInput::Entries() const {
+PasswordEntries PasswordInput::Entries() const {
     PasswordEntries entries;
     if (hasCurrent) {
         entries.current = std::string_view(current.data(), currentLength);
@@ -110,7 +110,7 @@ PasswordEntries CPasswordInput::Entries() const {
     return entries;
 }
 
-std::string CPasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
+std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
     const bool terminal = ::isatty(input) == 1;
     for (const PasswordLine line : lines) {
         const bool isNew = line == PasswordLine::New;
@@ -120,7 +120,7 @@ std::string CPasswordInput::Read(int input, int prompt, std::span<const Password
         std::string error;
         if (terminal) {
             Write(prompt, isNew ? "New password: " : "Password: ");
-            const CEchoOff quiet(input);
+            const EchoOff quiet(input);
             error = ReadLine(input, buffer, length, name);
             // The line feed typed was not echoed.
             Write(prompt, "\n");

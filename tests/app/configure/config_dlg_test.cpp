@@ -50,7 +50,7 @@ protected:
                 requests.push_back(*request);
                 return sendResult;
             },
-            [this](const ModuleMac& mac) { lastConfiguredMac = mac; });
+            [this](const MacAddress& mac) { lastConfiguredMac = mac; });
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
     }
@@ -65,11 +65,11 @@ protected:
 
     std::int32_t sendResult = 1;
     std::vector<VORN_ConfigureRequestType> requests;
-    std::optional<ModuleMac> lastConfiguredMac;
+    std::optional<MacAddress> lastConfiguredMac;
     std::vector<MessageSeen> messages;
 };
 
-const ModuleMac moduleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
+const MacAddress kModuleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
 
 TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
     Configure(FullRecord(), [](DialogView& view) {
@@ -94,7 +94,7 @@ TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     const VORN_ConfigureRequestType& request = OnlyRequest();
-    EXPECT_TRUE(std::equal(moduleMac.begin(), moduleMac.end(), request.mac));
+    EXPECT_TRUE(std::equal(kModuleMac.begin(), kModuleMac.end(), request.mac));
     EXPECT_EQ(request.ip, 0xC0A80014u);
     EXPECT_EQ(request.subnetMask, 0xFFFFFF00u);
     EXPECT_EQ(request.gateway, 0xC0A80001u);
@@ -104,7 +104,7 @@ TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
     EXPECT_STREQ(request.hostName, "node1");
     EXPECT_STREQ(request.password, "");
     EXPECT_EQ(request.changePassword, 0);
-    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    EXPECT_EQ(lastConfiguredMac, kModuleMac);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -345,7 +345,7 @@ class CancelTest : public ConfigureModuleTest, public testing::WithParamInterfac
 
 TEST_P(CancelTest, SendsNothingAndKeepsTheLastConfiguredMac) {
     Configure(FullRecord(), [](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); });
-    const ModuleMac before = lastConfiguredMac.value_or(ModuleMac{});
+    const MacAddress before = lastConfiguredMac.value_or(MacAddress{});
     VORN_ModuleScanResponseType other = FullRecord();
     other.mac[5] = 0xDD;
     Configure(other, [this](DialogView& view) {
@@ -391,7 +391,7 @@ TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     EXPECT_EQ(requests.size(), 1u);
-    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    EXPECT_EQ(lastConfiguredMac, kModuleMac);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
     EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
@@ -407,7 +407,7 @@ protected:
         dialog.ipValue = 0xC0A80014;
         dialog.hostNameKnown = 1;
         std::strcpy(dialog.hostNameText.data(), "node1");
-        dialog.dhcpChoice = ConfigDialogData::dhcpOff;
+        dialog.dhcpChoice = ConfigDialogData::kDhcpOff;
         dialog.hasPassword = 1;
     }
 
@@ -456,18 +456,18 @@ TEST_F(ConfigDlgClosingTest, SetTakesEverything) {
     EXPECT_EQ(result, DialogResult::Ok);
     EXPECT_STREQ(dialog.passwordText.data(), "secret");
     EXPECT_STREQ(dialog.hostNameText.data(), "node1");
-    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpOn);
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::kDhcpOn);
     EXPECT_EQ(dialog.ipValue, 0xC0A80014u);
 }
 
 TEST_F(ConfigDlgClosingTest, NoDhcpChoiceChecksNeitherButton) {
-    dialog.dhcpChoice = ConfigDialogData::dhcpNone;
+    dialog.dhcpChoice = ConfigDialogData::kDhcpNone;
     Run([](DialogView& view) {
         EXPECT_FALSE(view.dhcpOn->isChecked());
         EXPECT_FALSE(view.dhcpOff->isChecked());
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpNone);
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::kDhcpNone);
 }
 
 TEST_F(ConfigDlgClosingTest, HostNameBytesAbove127RoundTrip) {

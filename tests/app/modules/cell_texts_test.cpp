@@ -1,6 +1,6 @@
 #include "cell_texts.h"
 
-#include "column_spec.h"
+#include "column_layout.h"
 #include "record_builder.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,8 @@ TEST(ExtraCellTexts, HostNameFillingItsFieldIsReadNoFurther) {
     EXPECT_EQ(ExtraCellTexts(record)[0], std::string(VORN_TEXT_SIZE, 'h'));
 }
 
-TEST(CellTexts, ModuleListSpecDescribesTheSevenColumnsInOrder) {
-    const std::vector<ColumnSpecEntry> columns = ParseColumnSpec(kModuleListColumnSpec);
+TEST(CellTexts, ModuleListLayoutDescribesTheSevenColumnsInOrder) {
+    const std::vector<ColumnLayoutEntry> columns = ParseColumnLayout(kModuleListColumnLayout);
     ASSERT_EQ(columns.size(), static_cast<std::size_t>(kCellTextCount));
     EXPECT_EQ(columns[kIpColumn].heading, "IP");
     EXPECT_EQ(columns[kMacColumn].heading, "MAC");

@@ -43,7 +43,7 @@ VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
 class VornListCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnSpec)));
+        ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
         list.resize(700, 300);
     }
 
@@ -76,7 +76,7 @@ protected:
     CVornListCtrl list;
 };
 
-TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheSpecThenTheFurtherOnesHidden) {
+TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
     ASSERT_EQ(list.columnCount(), kListColumnCount);
     const char* headings[] = {"IP",  "SN",        "GW",       "DHCP",     "Version", "Type",
                               "MAC", "Host name", "Password", "Protocol", "DNS 1",   "DNS 2"};
@@ -86,7 +86,7 @@ TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheSpecThenTheFurtherOnesHidden) {
         EXPECT_EQ(list.headerItem()->textAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         EXPECT_EQ(list.IsColumnShown(column), column < kCellTextCount) << headings[column];
     }
-    // The spec's widths where the headings fit them; the last shown column takes the rest.
+    // The layout's widths where the headings fit them; the last shown column takes the rest.
     for (int column = 0; column < kMacColumn; ++column) {
         EXPECT_EQ(list.columnWidth(column), std::max(widths[column], list.FitWidths().Needed(column)))
             << headings[column];
@@ -136,7 +136,7 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     EXPECT_EQ(list.RowText(0, kMacColumn), "00-30-11-AA-BB-0C");
     EXPECT_EQ(list.RowText(1, 0), "");
     EXPECT_EQ(list.RowText(0, kListColumnCount), "");
-    EXPECT_EQ(list.ModuleTable().Count(), 1);
+    EXPECT_EQ(list.Table().Count(), 1);
 }
 
 TEST_F(VornListCtrlTest, ListsAModuleThatAnswersTwiceOnceWithItsFirstAnswer) {
@@ -153,7 +153,7 @@ TEST_F(VornListCtrlTest, LeavesOutAnswersWithoutMac) {
     list.AddModule(Module(kMacB, Address(10, 0, 0, 3)));
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.0.3");
-    EXPECT_EQ(list.ModuleTable().Count(), 1);
+    EXPECT_EQ(list.Table().Count(), 1);
 }
 
 TEST_F(VornListCtrlTest, SortsByIpAscendingUntilAColumnIsClicked) {
@@ -206,7 +206,7 @@ TEST_F(VornListCtrlTest, ClearKeepsTheSortOrderForTheNextScan) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     list.ClearModules();
     EXPECT_EQ(list.RowCount(), 0);
-    EXPECT_EQ(list.ModuleTable().Count(), 0);
+    EXPECT_EQ(list.Table().Count(), 0);
 
     list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
@@ -295,7 +295,7 @@ TEST_F(VornListCtrlTest, MarksTheSortedColumnFromTheFirstAnswerOrClickOn) {
 
 TEST(VornListCtrlMarks, AClickMarksBeforeAnyAnswer) {
     CVornListCtrl list;
-    ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnSpec)));
+    ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
     list.SortByColumn(5, SortDirection::Ascending);
     EXPECT_TRUE(list.SortHeader().IsOwnerDrawn(5));
     EXPECT_FALSE(list.SortHeader().IsOwnerDrawn(kIpColumn));
@@ -311,7 +311,6 @@ TEST_F(VornListCtrlTest, ShowsNoToolkitSortIndicator) {
 TEST_F(VornListCtrlTest, NoConfiguredModuleMatchesNoQueuedMac) {
     const std::uint8_t zeros[VORN_MAC_SIZE] = {};
     const std::uint8_t ones[VORN_MAC_SIZE] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_FALSE(list.HasLastConfiguredMac());
     EXPECT_FALSE(list.MatchesLastConfiguredMac(zeros));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(ones));
 }
@@ -321,10 +320,6 @@ TEST_F(VornListCtrlTest, LastConfiguredMacOutlivesANewScan) {
     list.SetLastConfiguredMac(kMacA);
     list.ClearModules();
 
-    std::uint8_t copy[VORN_MAC_SIZE] = {};
-    list.GetLastConfiguredMac(copy);
-    EXPECT_TRUE(std::equal(kMacA.begin(), kMacA.end(), copy));
-    EXPECT_TRUE(list.HasLastConfiguredMac());
     EXPECT_TRUE(list.MatchesLastConfiguredMac(kMacA.data()));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(kMacB.data()));
 }
@@ -696,7 +691,7 @@ TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
     Show();
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     const int plain = list.visualItemRect(list.topLevelItem(0)).height();
-    auto* item = static_cast<CModuleRowItem*>(list.topLevelItem(0));
+    auto* item = static_cast<ModuleRowItem*>(list.topLevelItem(0));
     item->SetWarnings("Another listed module reports the same IP address.");
     ASSERT_FALSE(item->icon(0).isNull());
     list.doItemsLayout();

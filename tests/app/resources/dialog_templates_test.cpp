@@ -41,7 +41,7 @@ std::vector<TemplateCase> Templates() {
               "(Name and version updated automaticly)",
               {40, 10, 134, 8},
               ControlStyle::NoPrefix | ControlStyle::Group},
-             {noControlId,
+             {kNoControlId,
               StaticText,
               "Copyright (C) 2002-2009 Tervo",
               {40, 25, 167, 8},
@@ -70,27 +70,27 @@ std::vector<TemplateCase> Templates() {
          {
              {1, DefaultPushButton, "Set", {194, 199, 50, 14}},
              {2, PushButton, "Cancel", {250, 199, 50, 14}},
-             {noControlId, StaticText, "IP address:", {12, 17, 36, 8}},
+             {kNoControlId, StaticText, "IP address:", {12, 17, 36, 8}},
              {1004, IpAddress, "", {71, 15, 100, 15}},
-             {noControlId, StaticText, "Subnet mask:", {11, 40, 44, 8}},
+             {kNoControlId, StaticText, "Subnet mask:", {11, 40, 44, 8}},
              {1005, IpAddress, "", {71, 38, 100, 15}},
-             {noControlId, StaticText, "Default gateway:", {11, 63, 54, 8}},
+             {kNoControlId, StaticText, "Default gateway:", {11, 63, 54, 8}},
              {1006, IpAddress, "", {71, 61, 100, 15}},
-             {noControlId, StaticText, "Primary DNS:", {10, 86, 43, 8}},
+             {kNoControlId, StaticText, "Primary DNS:", {10, 86, 43, 8}},
              {1007, IpAddress, "", {71, 84, 100, 15}},
-             {noControlId, StaticText, "Secondary DNS:", {10, 109, 54, 8}},
+             {kNoControlId, StaticText, "Secondary DNS:", {10, 109, 54, 8}},
              {1014, IpAddress, "", {71, 107, 100, 15}},
-             {noControlId, StaticText, "Hostname:", {10, 132, 35, 8}},
+             {kNoControlId, StaticText, "Hostname:", {10, 132, 35, 8}},
              {1015, Edit, "", {71, 130, 100, 14}},
-             {noControlId, StaticText, "Password:", {10, 155, 34, 8}},
+             {kNoControlId, StaticText, "Password:", {10, 155, 34, 8}},
              {1010, PasswordEdit, "", {71, 152, 100, 14}},
-             {noControlId, StaticText, "New password:", {10, 178, 50, 8}},
+             {kNoControlId, StaticText, "New password:", {10, 178, 50, 8}},
              {1011, PasswordEdit, "", {71, 174, 100, 14}},
              {1012, GroupBox, "DHCP", {190, 15, 91, 52}},
              {1008, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
              {1009, RadioButton, "Off", {200, 48, 25, 10}},
              {1013, CheckBox, "Change password", {190, 155, 73, 10}},
-             {noControlId, GroupBox, "Ethernet configuration", {5, 5, 295, 190}},
+             {kNoControlId, GroupBox, "Ethernet configuration", {5, 5, 295, 190}},
          }},
     };
 }
@@ -128,7 +128,7 @@ TEST_P(DialogTemplateTest, ControlsMatchInTemplateOrder) {
 TEST_P(DialogTemplateTest, IdsThatAreLookedUpAreUnique) {
     std::set<int> seen;
     for (const ControlTemplate& control : GetParam().get().controls) {
-        if (control.id != noControlId) {
+        if (control.id != kNoControlId) {
             EXPECT_TRUE(seen.insert(control.id).second) << "id " << control.id << " repeats";
         }
     }

@@ -15,7 +15,7 @@ void PrintTo(const RecordField& value, std::ostream* out) {
     *out << value.name;
 }
 
-const std::vector<RecordField> recordFields{
+const std::vector<RecordField> kRecordFields{
     {"fileName", &CVFXVersionRes::fileName},
     {"fileMajor", nullptr, &CVFXVersionRes::fileMajor},
     {"fileMinor", nullptr, &CVFXVersionRes::fileMinor},
@@ -43,7 +43,7 @@ const std::vector<RecordField> recordFields{
 CVFXVersionRes FilledRecord() {
     CVFXVersionRes record;
     std::uint16_t number = 1;
-    for (const RecordField& field : recordFields) {
+    for (const RecordField& field : kRecordFields) {
         if (field.text != nullptr) {
             record.*field.text = std::string("value of ") + field.name;
         } else {
@@ -91,7 +91,7 @@ TEST_P(EachRecordField, IsCopiedByCopyFrom) {
     EXPECT_FALSE(SameField(GetParam(), copy, CVFXVersionRes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CVFXVersionRes, EachRecordField, testing::ValuesIn(recordFields),
+INSTANTIATE_TEST_SUITE_P(CVFXVersionRes, EachRecordField, testing::ValuesIn(kRecordFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CVFXVersionRes, FormatListsTheStringsButNotTheNumbers) {

@@ -4,6 +4,7 @@
 // under test loads, since a second dlopen of one file shares it) and reaches its control functions.
 // The fake records every call of the nine exports and delivers records and notifications when told.
 // Use it from the test's thread.
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <dlfcn.h>
@@ -70,7 +71,7 @@ public:
     }
 
     void QueueResponse(const VORN_ModuleScanResponseType& record) const { queueResponse(&record); }
-    void QueueInvalidPasswordMac(const std::array<std::uint8_t, 6>& mac) const { queueMac(mac.data()); }
+    void QueueInvalidPasswordMac(const MacAddress& mac) const { queueMac(mac.data()); }
 
     // Calls the registered notification function from a thread of the fake, with the fake's lock held,
     // as the real engine's receive thread does; returns when that call has returned.

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-class CColumnWidths {
+class ColumnFitWidths {
 public:
-    explicit CColumnWidths(int ceiling) : ceiling(ceiling) {}
+    explicit ColumnFitWidths(int ceiling) : ceiling(ceiling) {}
 
     // Starts again from the headings' widths alone, one per column.
     void Reset(std::span<const int> headingWidths);

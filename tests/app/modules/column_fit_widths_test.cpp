@@ -1,4 +1,4 @@
-#include "column_widths.h"
+#include "column_fit_widths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class ColumnWidthsTest : public testing::Test {
 protected:
     void SetUp() override { widths.Reset(std::vector<int>{40, 60, 20}); }
 
-    CColumnWidths widths{kCeiling};
+    ColumnFitWidths widths{kCeiling};
 };
 
 TEST_F(ColumnWidthsTest, HeadingsSetTheStart) {
@@ -61,7 +61,7 @@ struct DragCase {
 class ColumnWidthsDragTest : public testing::TestWithParam<DragCase> {};
 
 TEST_P(ColumnWidthsDragTest, KeepsAtLeastWhatTheColumnNeeds) {
-    CColumnWidths widths(kCeiling);
+    ColumnFitWidths widths(kCeiling);
     widths.Reset(std::vector<int>{40});
     ASSERT_TRUE(widths.Widen(std::vector<int>{100}));
     EXPECT_EQ(widths.AfterDrag(0, GetParam().dragged), GetParam().kept);

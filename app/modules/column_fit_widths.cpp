@@ -1,12 +1,12 @@
-#include "column_widths.h"
+#include "column_fit_widths.h"
 
 #include <algorithm>
 
-void CColumnWidths::Reset(std::span<const int> headingWidths) {
+void ColumnFitWidths::Reset(std::span<const int> headingWidths) {
     widest.assign(headingWidths.begin(), headingWidths.end());
 }
 
-bool CColumnWidths::Widen(std::span<const int> textWidths) {
+bool ColumnFitWidths::Widen(std::span<const int> textWidths) {
     bool grew = false;
     const std::size_t count = std::min(widest.size(), textWidths.size());
     for (std::size_t column = 0; column < count; ++column) {
@@ -17,14 +17,14 @@ bool CColumnWidths::Widen(std::span<const int> textWidths) {
     return grew;
 }
 
-int CColumnWidths::Needed(int column) const {
+int ColumnFitWidths::Needed(int column) const {
     if (column < 0 || static_cast<std::size_t>(column) >= widest.size()) {
         return 0;
     }
     return std::min(widest[static_cast<std::size_t>(column)], ceiling);
 }
 
-int CColumnWidths::AfterDrag(int column, int dragged) const {
+int ColumnFitWidths::AfterDrag(int column, int dragged) const {
     return std::max(dragged, Needed(column));
 }
 
