@@ -50,6 +50,9 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(Qt::DecorationRole).isNull()) {
+            return size;
+        }
         QStyleOptionViewItem textOnly = option;
         initStyleOption(&textOnly, index);
         textOnly.features &= ~QStyleOptionViewItem::HasDecoration;
