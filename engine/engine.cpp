@@ -8,8 +8,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 
 #include <system_error>
@@ -69,12 +67,11 @@ std::uint16_t PortOf(const UniqueFd& fd) {
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenSocket(port, bindAddress)), wakeUp(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+    : socket(OpenSocket(port, bindAddress)), boundPort(PortOf(socket)), targetAddress(targetAddress) {}
 
 Engine::~Engine() {
     stopRequest = true;
-    WakeUp();
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         // Only a notification function that ends the process destroys the engine on its own receive
         // thread; that thread never comes back, and joining it would abort.
@@ -91,7 +88,8 @@ bool Engine::Start() {
         return false;
     }
     const std::lock_guard guard(lifecycle);
-    if (!stopped) {
+    // Without the event, nothing could wake the receive thread to end its run.
+    if (!stopped || !wakeUp.Usable()) {
         return false;
     }
     // A run stopped from its own notification function has ended but was not joined yet.
@@ -118,12 +116,14 @@ bool Engine::Start() {
 }
 
 void Engine::Stop() {
-    stopRequest = true;
-    WakeUp();
     if (OnReceiveThread()) {
+        stopRequest = true;
+        wakeUp.Signal();
         return;
     }
     const std::lock_guard guard(lifecycle);
+    stopRequest = true;
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         receiveThread.join();
     }
@@ -139,6 +139,12 @@ bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
+    if (OnReceiveThread()) {
+        // The call under way is the caller's own; the next one reads the new function.
+        notify = function;
+        return function;
+    }
+    const std::lock_guard guard(notifying);
     notify = function;
     return function;
 }
@@ -149,6 +155,9 @@ bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
         return false;
     }
     buffer = responses.front();
+    if (responses.size() == kQueueBound) {
+        wakeUp.Signal();
+    }
     responses.pop_front();
     return true;
 }
@@ -193,50 +202,42 @@ bool Engine::Send(const std::string& text) {
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
+        AfterBatch after;
         {
             const Lock guard = TakeLock();
-            if (guard.owns_lock()) {
-                Drain();
-            }
+            // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
+            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, -1};
         }
-        if (!stopRequest) {
-            WaitForTraffic();
+        // A Stop after this test signals the event and ends the wait.
+        if (!after.more && !stopRequest) {
+            wakeUp.WaitForTraffic(after.watched);
         }
     }
     stopped = true;
 }
 
-// Wakes on arrival, on Stop, and at least once a millisecond.
-void Engine::WaitForTraffic() {
-    pollfd watched[2] = {{socket.Get(), POLLIN, 0}, {wakeUp.Get(), POLLIN, 0}};
-    if (::poll(watched, 2, 1) > 0 && (watched[1].revents & POLLIN) != 0) {
-        eventfd_t count = 0;
-        eventfd_read(wakeUp.Get(), &count);
-    }
-}
-
-// Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
-// asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-void Engine::Drain() {
+// Hands out one batch, received first when none is held. The size of the next datagram is never asked
+// first: an empty datagram reports 0 bytes and would hold back every one behind it.
+Engine::AfterBatch Engine::TakeBatch() {
     if (!socket) {
-        return;
+        return {};
     }
-    bool more = true;
+    // Never more at once than the response queue has room for; a fetch from a full queue signals.
+    const std::size_t room = kQueueBound - std::min(responses.size(), kQueueBound);
+    if (room == 0) {
+        return {};
+    }
+    const std::size_t most = std::min(room, DatagramBatch::kCapacity);
+    const std::size_t held = received.Receive(socket.Get(), most);
     while (!stopRequest) {
-        if (const std::optional<std::span<const std::uint8_t>> datagram = received.Next()) {
-            Handle(DatagramText(datagram->data(), datagram->size()));
-            continue;
+        const std::optional<std::span<const std::uint8_t>> datagram = received.Next();
+        if (!datagram) {
+            break;
         }
-        // A batch that came back short emptied the socket; what arrives later ends the next wait.
-        if (!more) {
-            return;
-        }
-        const std::size_t count = received.Receive(socket.Get());
-        if (count == 0) {
-            return;
-        }
-        more = count == DatagramBatch::kCapacity;
+        Handle(DatagramText(datagram->data(), datagram->size()));
     }
+    // A batch that came back short emptied the socket; what arrives later ends the wait.
+    return {held == most, socket.Get()};
 }
 
 void Engine::Handle(std::string_view text) {
@@ -245,8 +246,10 @@ void Engine::Handle(std::string_view text) {
         Notify(VORN_NOTIFY_RECONFIGURED);
         break;
     case DatagramKind::InvalidPassword:
-        invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
-        Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        if (invalidPasswordMacs.size() < kQueueBound) {
+            invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+            Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        }
         break;
     case DatagramKind::ModuleScan:
         break;
@@ -258,13 +261,10 @@ void Engine::Handle(std::string_view text) {
 }
 
 void Engine::Notify(std::int32_t code) {
+    const std::lock_guard guard(notifying);
     if (const VORN_NotifyFunction function = notify.load()) {
         function(code);
     }
-}
-
-void Engine::WakeUp() {
-    eventfd_write(wakeUp.Get(), 1);
 }
 
 } // namespace vorn

@@ -3,8 +3,9 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "handoff.h"
-#include "message_box.h"
 #include "prober_dlg.h"
+
+#include "widget_message_boxes.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,7 @@
 
 int CProberApp::InitInstance(std::span<const std::string> arguments) {
     if (!setup.probeSocketLayer()) {
-        ShowMessageBox(nullptr, "Socket init failed", QCoreApplication::applicationName(),
-                       QMessageBox::Warning);
+        WidgetMessageBoxes(nullptr).Show(MessageIcon::Warning, kProgramCaption, "Socket init failed");
         return kExitFailure;
     }
     const CommandLineResult parsed = ParseCommandLine(arguments);

@@ -1,6 +1,5 @@
 #include "prober_dlg.h"
 
-#include "message_box.h"
 #include "minimum_size.h"
 #include "status_text.h"
 #include "window_settings.h"
@@ -15,6 +14,7 @@
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
+#include "widget_message_boxes.h"
 
 #include "cell_texts.h"
 #include "list_export.h"
@@ -63,7 +63,7 @@ PixelRect ToPixelRect(const QRect& rect) {
 } // namespace
 
 CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
-    : QDialog(nullptr), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
+    : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
             return control.id == kModuleListId ? new CVornListCtrl(&parent) : nullptr;
@@ -140,10 +140,10 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, kWrongVersionMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kWrongVersionMessage);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, kLoadFailedMessage, "Error", QMessageBox::Critical);
+        messageBoxes.Show(MessageIcon::Error, "Error", kLoadFailedMessage);
         return false;
     }
 
@@ -246,7 +246,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, kInvalidPasswordMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
     }
 }
 
@@ -268,8 +268,9 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
-    ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
-                    [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); });
+    ConfigureModule(
+        record, caption, engine.EntryPoints().sendConfigure,
+        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {

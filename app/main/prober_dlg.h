@@ -20,6 +20,7 @@
 #include "notification_dispatch.h"
 
 #include "engine_library.h"
+#include "widget_message_boxes.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -101,6 +102,7 @@ private:
     std::string selectedIp;
     std::string selectedMac;
     QString exitCaption;
+    WidgetMessageBoxes messageBoxes;     // over this window
     CVornListCtrl* moduleList = nullptr; // child of this window
     QIcon appIcon;
     QPushButton* exitButton = nullptr;

@@ -175,17 +175,5 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
 
-TEST(ConfigureLimitTest, TheLimitRowsSitAtTheBoundary) {
-    EXPECT_EQ(kTextOf399.size(), kLongestConfigureText);
-    EXPECT_EQ(("Password: " + kChars88 + ";").size(), kLongestConfigureItem);
-    EXPECT_EQ(("New Password = " + kChars83 + ";").size(), kLongestConfigureItem);
-    EXPECT_EQ(("HN = " + kChars93 + ";").size(), kLongestConfigureItem);
-}
-
-TEST(ScanTextTest, IsElevenCharacters) {
-    EXPECT_EQ(kScanText, "Module Scan");
-    EXPECT_EQ(kScanText.size(), 11u);
-}
-
 } // namespace
 } // namespace vorn

@@ -2,6 +2,7 @@
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -50,7 +51,7 @@ protected:
                 requests.push_back(*request);
                 return sendResult;
             },
-            [this](const MacAddress& mac) { lastConfiguredMac = mac; });
+            [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
     }
@@ -67,6 +68,7 @@ protected:
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<MacAddress> lastConfiguredMac;
     std::vector<MessageSeen> messages;
+    WidgetMessageBoxes boxes{nullptr};
 };
 
 const MacAddress kModuleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
@@ -379,7 +381,7 @@ TEST_F(ConfigureModuleTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
     EXPECT_FALSE(lastConfiguredMac.has_value());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Illegal hostname! Configuration was NOT downloaded!");
-    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(messages[0].passwordsGone);
 }
@@ -394,7 +396,7 @@ TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
     EXPECT_EQ(lastConfiguredMac, kModuleMac);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
-    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(messages[0].passwordsGone);
 }

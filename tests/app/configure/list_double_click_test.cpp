@@ -4,6 +4,7 @@
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "vorn_list_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -30,7 +31,7 @@ protected:
                         requests.push_back(*request);
                         return 1;
                     },
-                    [this](const MacAddress& mac) { list.SetLastConfiguredMac(mac); });
+                    [this](const MacAddress& mac) { list.SetLastConfiguredMac(mac); }, boxes);
             });
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -54,6 +55,7 @@ protected:
     }
 
     CVornListCtrl list;
+    WidgetMessageBoxes boxes{&list};
     std::vector<VORN_ConfigureRequestType> requests;
 };
 

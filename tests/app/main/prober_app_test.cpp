@@ -193,9 +193,8 @@ TEST_F(ProberAppTest, AFailedSocketLayerEndsBeforeTheWindowInEitherMode) {
     for (const Arguments& arguments : {Arguments{}, Picker()}) {
         MessageBoxCloser boxes;
         EXPECT_EQ(Run(arguments, FAKE_ENGINE_RECORDING, &FailingProbe), 1);
-        EXPECT_EQ(boxes.Seen(), (std::vector<SeenMessageBox>{
-                                    {"Socket init failed", QCoreApplication::applicationName().toStdString(),
-                                     QMessageBox::Warning}}));
+        EXPECT_EQ(boxes.Seen(),
+                  (std::vector<SeenMessageBox>{{"Socket init failed", "Lanset", QMessageBox::Warning}}));
     }
     EXPECT_TRUE(fake.Calls().empty()) << "the engine was never bound";
     EXPECT_TRUE(NothingSent());

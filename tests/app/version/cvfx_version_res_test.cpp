@@ -1,5 +1,7 @@
 #include "cvfx_version_res.h"
 
+#include "recorded_message_boxes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,15 +122,18 @@ TEST(CVFXVersionRes, RecordWithOnlyNumbersStillFormatsItsLines) {
 
 TEST(CVFXVersionRes, ShowOnTheConsolePrintsTheReport) {
     const CVFXVersionRes record = FilledRecord();
+    RecordedMessageBoxes boxes;
     testing::internal::CaptureStdout();
-    record.Show(ShowTarget::Console);
+    record.Show(ShowTarget::Console, boxes);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), record.Format());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(CVFXVersionRes, ShowOfAnEmptyRecordPrintsTheFixedText) {
+    RecordedMessageBoxes boxes;
     testing::internal::CaptureStdout();
-    CVFXVersionRes().Show(ShowTarget::Console);
+    CVFXVersionRes().Show(ShowTarget::Console, boxes);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "No version information is available");
 }
