@@ -351,8 +351,8 @@ void CProberDlg::OnSaveList() {
     const std::string file = path.toStdString();
     const std::string contents = FormatList(moduleList->ExportRows(), *ListFileFormatOf(file));
     if (const std::optional<std::string> error = platform::SaveWholeFile(file, contents)) {
-        ShowMessageBox(this, FromUtf8("The list could not be saved to " + file + ": " + *error),
-                       "Save list as", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Save list as",
+                          "The list could not be saved to " + file + ": " + *error);
     }
 }
 
