@@ -1,7 +1,7 @@
 #include "cell_texts.h"
 
 #include "column_layout.h"
-#include "record_builder.h"
+#include "module_records.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +95,13 @@ const ExtraCellTextsCase kExtraCellTextsCases[] = {
     {"EveryValue",
      RecordBuilder()
          .HostName("plc-hall-3")
-         .Password(1)
-         .Protocol(1, 12)
+         .PasswordEnabled(1)
+         .ProtocolVersion(1, 12)
          .Dns(Address(10, 0, 0, 53), Address(10, 0, 1, 53))
          .Build(),
      {"plc-hall-3", "On", "1.12", "10.0.0.53", "10.0.1.53"}},
-    {"PasswordOff", RecordBuilder().Password(0).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
-    {"PasswordNeither", RecordBuilder().Password(0xFF).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
+    {"PasswordOff", RecordBuilder().PasswordEnabled(0).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
+    {"PasswordNeither", RecordBuilder().PasswordEnabled(0xFF).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
     {"EmptyHostName", RecordBuilder().HostName("").Build(), {"", "N/A", "N/A", "N/A", "N/A"}},
     {"NothingReported", RecordBuilder().Build(), {"N/A", "N/A", "N/A", "N/A", "N/A"}},
 };

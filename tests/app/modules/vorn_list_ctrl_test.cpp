@@ -2,8 +2,8 @@
 
 #include "cell_texts.h"
 #include "header_geometry.h"
+#include "module_records.h"
 #include "module_row_item.h"
-#include "record_builder.h"
 #include "row_order.h"
 
 #include <QApplication>
