@@ -93,9 +93,6 @@ void CSortHeaderCtrl::PaintOwnerDrawnSection(QPainter& painter, const QRect& rec
         painter.drawText(textRect, alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                          shown);
     }
-    // Both edges in the text's colour: the default palettes' light and shadow colours lie too close to
-    // the face for the triangle to be seen.
-    const QColor markColour = palette().color(QPalette::ButtonText);
-    DrawStroke(painter, markColour, layout.lightStroke);
-    DrawStroke(painter, markColour, layout.shadowStroke);
+    DrawStroke(painter, palette().color(QPalette::Light), layout.lightStroke);
+    DrawStroke(painter, palette().color(QPalette::Dark), layout.shadowStroke);
 }

@@ -43,10 +43,8 @@ protected:
             if (list.RowText(row, kMacColumn) == macText) {
                 const ModalPlayer player(script);
                 const QRect rect = list.visualItemRect(list.topLevelItem(row));
-                // A double-click as the window system delivers it: a click, then the double-click.
-                const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
-                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                                   {list.columnViewportPosition(0) + 5, rect.center().y()});
                 EXPECT_EQ(player.DialogsPlayed(), 1);
                 return;
             }

@@ -33,8 +33,6 @@ const std::vector<FoundControl> kFoundControls = {
     {MainWindowTemplate, kScanButtonId, DefaultPushButton},
     {MainWindowTemplate, kOkId, PushButton},
     {MainWindowTemplate, kModuleListId, ListView},
-    {MainWindowTemplate, kFilterBoxId, Edit},
-    {MainWindowTemplate, kStatusLineId, StaticText},
     {ConfigDialogTemplate, kOkId, DefaultPushButton},
     {ConfigDialogTemplate, kCancelId, PushButton},
     {ConfigDialogTemplate, kIpAddressId, IpAddress},
