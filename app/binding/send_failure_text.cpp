@@ -9,6 +9,10 @@ int LastSendFailureReason() {
     return errno;
 }
 
+bool IsTooLongReason(int reason) {
+    return reason == EMSGSIZE;
+}
+
 std::string SendFailureText(int reason) {
     if (reason == EADDRINUSE) {
         return "Port " + std::to_string(VORN_PORT) + " is in use by another program";

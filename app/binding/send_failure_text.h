@@ -8,6 +8,9 @@
 // The reason the engine left for the send that just failed on this thread.
 [[nodiscard]] int LastSendFailureReason();
 
+// The reason of a configure request that does not fit in one datagram, which the engine refuses.
+[[nodiscard]] bool IsTooLongReason(int reason);
+
 // Another program holding the engine's port is named as such; any other reason is the system's own
 // text for it.
 [[nodiscard]] std::string SendFailureText(int reason);

@@ -1,13 +1,13 @@
 #include "configure_command.h"
 
 #include "engine_double.h"
-#include "module_scan.h"
 #include "notification_queue.h"
 #include "scan_record.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 namespace vornctl {
@@ -183,20 +183,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedHostNameTest,
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigureCommandTest, ARequestTheEngineCannotSendIsTooLong) {
-    AnswerScan(FullRecord());
-    EngineDouble().configureResult = 0;
-    command.changes.hostName = std::string(100, 'h');
-    EXPECT_EQ(Run(), ExitStatus::TooLong);
-    EXPECT_EQ(err.str(), "vornctl: Configuration is too long! Configuration was NOT downloaded!\n");
-}
-
-TEST_F(ConfigureCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
-    EngineDouble().scanResult = 0;
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_TRUE(EngineDouble().requests.empty());
-}
-
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
     AnswerReadBack(Moved());
@@ -259,15 +245,59 @@ TEST_F(ConfigureCommandTest, NoConfirmSendsNoScanAfterReconfigured) {
     EXPECT_EQ(std::ranges::count(CallsAfterScan(), "SendModuleScan"), 0);
 }
 
-TEST_F(ConfigureCommandTest, AReadBackScanThatCannotBeSentIsAnEngineFailure) {
+enum class FailingSend { Scan, Configure, ReadBackScan };
+
+struct SendFailureCase {
+    const char* name;
+    FailingSend failing;
+    int reason;
+    ExitStatus status;
+    std::size_t requests; // configure requests the engine was given
+    std::string out;
+    std::string err;
+};
+
+class ConfigureSendFailureTest : public ConfigureCommandTest,
+                                 public testing::WithParamInterface<SendFailureCase> {};
+
+TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
     AnswerScan(FullRecord());
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
-    // The engine loses its socket after the first scan.
-    EngineDouble().scansSent = 1;
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_EQ(out.str(), "Reconfigured\n");
-    EXPECT_EQ(err.str(), std::string("vornctl: ") + kScanNotSentMessage + "\n");
+    EngineDouble().sendFailureReason = GetParam().reason;
+    switch (GetParam().failing) {
+    case FailingSend::Scan:
+        EngineDouble().scanResult = 0;
+        break;
+    case FailingSend::Configure:
+        EngineDouble().configureResult = 0;
+        break;
+    case FailingSend::ReadBackScan:
+        // The engine loses its socket after the first scan.
+        EngineDouble().scansSent = 1;
+        break;
+    }
+    command.changes.hostName = std::string(100, 'h');
+    EXPECT_EQ(Run(), GetParam().status);
+    EXPECT_EQ(EngineDouble().requests.size(), GetParam().requests);
+    EXPECT_EQ(out.str(), GetParam().out);
+    EXPECT_EQ(err.str(), GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, ConfigureSendFailureTest,
+    testing::ValuesIn(std::vector<SendFailureCase>{
+        {"ScanPortTaken", FailingSend::Scan, EADDRINUSE, ExitStatus::EngineFailed, 0, "",
+         "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestTooLong", FailingSend::Configure, EMSGSIZE, ExitStatus::TooLong, 1, "",
+         "vornctl: Configuration is too long! Configuration was NOT downloaded!\n"},
+        {"RequestPortTaken", FailingSend::Configure, EADDRINUSE, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestEngineBusy", FailingSend::Configure, EBUSY, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Device or resource busy\n"},
+        {"ReadBackScanNoRoute", FailingSend::ReadBackScan, ENETUNREACH, ExitStatus::EngineFailed, 1,
+         "Reconfigured\n", "vornctl: the scan request could not be sent: Network is unreachable\n"},
+    }),
+    [](const testing::TestParamInfo<SendFailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vornctl

@@ -2,6 +2,7 @@
 
 #include "notification_queue.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace vornctl {
@@ -9,6 +10,13 @@ namespace vornctl {
 namespace {
 
 EngineDoubleState state;
+
+std::int32_t SendResult(std::int32_t result) {
+    if (result == 0) {
+        errno = state.sendFailureReason;
+    }
+    return result;
+}
 
 std::int32_t GetResponse(VORN_ModuleScanResponseType* buffer) {
     state.calls.emplace_back("GetResponse");
@@ -61,7 +69,7 @@ std::int32_t SendModuleScan() {
             AnswerScan(record);
         }
     }
-    return state.scanResult;
+    return SendResult(state.scanResult);
 }
 
 std::int32_t SendConfigure(const VORN_ConfigureRequestType* request) {
@@ -73,7 +81,7 @@ std::int32_t SendConfigure(const VORN_ConfigureRequestType* request) {
     for (const std::int32_t code : state.codesOnConfigure) {
         NotificationQueue::Notify(code);
     }
-    return state.configureResult;
+    return SendResult(state.configureResult);
 }
 
 VORN_NotifyFunction RegisterCallBack(VORN_NotifyFunction notify) {

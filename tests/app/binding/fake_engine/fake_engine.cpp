@@ -1,9 +1,11 @@
 // A stand-in for libvorn.so in tests: the nine exports, sending nothing. It records every call and
-// hands out records and invalid-password MACs that the test queued; notifications reach the registered
+// hands out records and invalid-password MACs that the test queued, and fails its sends with the reason
+// the test chose, left in errno as the engine leaves it; notifications reach the registered
 // function from a thread of the fake with its lock held, as the real engine's receive thread does.
 // Built several times: with and without DllGetVersion, with different version resources.
 #include <vorn/vorn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -23,6 +25,7 @@ struct FakeState {
     std::deque<std::vector<std::uint8_t>> macs;
     VORN_NotifyFunction notify = nullptr;
     std::int32_t codeOnStop = 0;
+    int sendFailureReason = 0; // 0: sends succeed
 };
 
 FakeState& State() {
@@ -45,6 +48,17 @@ void NotifyFromThread(std::int32_t code) {
         }
     });
     receiver.join();
+}
+
+// The result of a send, its reason in errno when it fails.
+int32_t SendResult() {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    if (state.sendFailureReason == 0) {
+        return 1;
+    }
+    errno = state.sendFailureReason;
+    return 0;
 }
 
 } // namespace
@@ -105,7 +119,7 @@ VORN_API int32_t VORN_Stop(void) {
 
 VORN_API int32_t VORN_SendModuleScan(void) {
     Record("VORN_SendModuleScan");
-    return 1;
+    return SendResult();
 }
 
 VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
@@ -113,7 +127,7 @@ VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
     std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", request->mac[0], request->mac[1],
                   request->mac[2], request->mac[3], request->mac[4], request->mac[5]);
     Record(std::string("VORN_SendConfigure ") + mac);
-    return 1;
+    return SendResult();
 }
 
 VORN_API VORN_NotifyFunction VORN_RegisterCallBack(VORN_NotifyFunction notify) {
@@ -143,6 +157,7 @@ FAKE_ENGINE_API void FakeEngine_Reset(void) {
     state.macs.clear();
     state.notify = nullptr;
     state.codeOnStop = 0;
+    state.sendFailureReason = 0;
 }
 
 // Copies the call names joined by line feeds into buffer when it is large enough; returns the length
@@ -181,6 +196,12 @@ FAKE_ENGINE_API void FakeEngine_NotifyOnStop(std::int32_t code) {
     FakeState& state = State();
     std::lock_guard guard(state.lock);
     state.codeOnStop = code;
+}
+
+FAKE_ENGINE_API void FakeEngine_FailSends(int reason) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.sendFailureReason = reason;
 }
 
 FAKE_ENGINE_API std::size_t FakeEngine_PendingResponses(void) {

@@ -23,6 +23,7 @@ using FakeEngineQueueResponseFunction = void (*)(const VORN_ModuleScanResponseTy
 using FakeEngineQueueMacFunction = void (*)(const std::uint8_t* mac);
 using FakeEngineNotifyFunction = void (*)(std::int32_t code);
 using FakeEngineCountFunction = std::size_t (*)();
+using FakeEngineFailSendsFunction = void (*)(int reason);
 }
 
 class FakeEngine {
@@ -40,6 +41,7 @@ public:
         notifyOnStop = Bind<FakeEngineNotifyFunction>("FakeEngine_NotifyOnStop");
         pendingResponses = Bind<FakeEngineCountFunction>("FakeEngine_PendingResponses");
         pendingMacs = Bind<FakeEngineCountFunction>("FakeEngine_PendingMacs");
+        failSends = Bind<FakeEngineFailSendsFunction>("FakeEngine_FailSends");
     }
     FakeEngine(const FakeEngine&) = delete;
     FakeEngine& operator=(const FakeEngine&) = delete;
@@ -51,7 +53,7 @@ public:
 
     [[nodiscard]] bool IsOpen() const {
         return library != nullptr && reset && callLog && queueResponse && queueMac && notify &&
-               notifyOnStop && pendingResponses && pendingMacs;
+               notifyOnStop && pendingResponses && pendingMacs && failSends;
     }
 
     void Reset() const { reset(); }
@@ -80,6 +82,10 @@ public:
     // Arms one notification that VORN_Stop delivers the same way before it returns.
     void NotifyOnStop(std::int32_t code) const { notifyOnStop(code); }
 
+    // From now on both sends fail with this reason in errno, as the engine's do without a socket; 0
+    // lets them succeed again.
+    void FailSends(int reason) const { failSends(reason); }
+
     [[nodiscard]] std::size_t PendingResponses() const { return pendingResponses(); }
     [[nodiscard]] std::size_t PendingMacs() const { return pendingMacs(); }
 
@@ -97,4 +103,5 @@ private:
     FakeEngineNotifyFunction notifyOnStop = nullptr;
     FakeEngineCountFunction pendingResponses = nullptr;
     FakeEngineCountFunction pendingMacs = nullptr;
+    FakeEngineFailSendsFunction failSends = nullptr;
 };
