@@ -167,11 +167,11 @@ VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
     std::vector<std::int32_t> codes;
     {
         std::lock_guard guard(state.lock);
+        state.requests.push_back(*request);
         if (state.configureError != 0) {
             errno = state.configureError;
             return 0;
         }
-        state.requests.push_back(*request);
         state.responses.insert(state.responses.end(), state.responsesOnConfigure.begin(),
                                state.responsesOnConfigure.end());
         state.macs.insert(state.macs.end(), state.macsOnConfigure.begin(), state.macsOnConfigure.end());
@@ -290,7 +290,7 @@ FAKE_ENGINE_API void FakeEngine_FailConfigures(int error) {
     state.configureError = error;
 }
 
-// Copies at most size of the requests sent into buffer; returns how many there are.
+// Copies at most size of the requests given into buffer; returns how many there are.
 FAKE_ENGINE_API std::size_t FakeEngine_ConfigureRequests(VORN_ConfigureRequestType* buffer,
                                                          std::size_t size) {
     FakeState& state = State();

@@ -107,13 +107,14 @@ public:
     [[nodiscard]] std::size_t PendingMacs() const { return pendingMacs(); }
 
     // The scans after the first `after` return 0 and leave error in errno of the calling thread, as
-    // the engine does when it has no socket (EADDRINUSE: another program holds the port).
+    // the engine does when it has no socket (EADDRINUSE: another program holds the port); an error
+    // of 0 lets them succeed again.
     void FailScans(int error, std::size_t after = 0) const { failScans(error, after); }
-    // Every configure request returns 0 with error in errno (EMSGSIZE: it does not fit a datagram);
-    // a failed one is not kept and sets off no reaction.
+    // Every configure request returns 0 with error in errno (EMSGSIZE: it does not fit a datagram)
+    // and sets off no reaction; 0 lets them succeed again.
     void FailConfigures(int error) const { failConfigures(error); }
 
-    // Every configure request sent, whole, oldest first.
+    // Every configure request VORN_SendConfigure was given, whole, oldest first, failed ones too.
     [[nodiscard]] std::vector<VORN_ConfigureRequestType> ConfigureRequests() const {
         std::vector<VORN_ConfigureRequestType> sent(requests(nullptr, 0));
         requests(sent.data(), sent.size());

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -264,6 +265,24 @@ TEST_F(ApplyCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
     engine.fake.FailScans(EADDRINUSE);
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n");
+}
+
+TEST_F(ApplyCommandTest, RequestsThatCannotBeSentFailTheirLinesAndAreAnEngineFailure) {
+    Plan(
+        "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
+    Answers({{Module(1), Module(2), Module(3)}});
+    engine.fake.FailConfigures(EADDRINUSE);
+    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     failed     the configure request could not be sent: Port "
+                         "3250 is in use by another program\n"
+                         "02-00-00-00-00-02  3     failed     the configure request could not be sent: Port "
+                         "3250 is in use by another program\n"
+                         "02-00-00-00-00-03  4     unchanged\n");
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/", "2/"}));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "configure_command.h"
 
 #include "bound_fake_engine.h"
-#include "module_scan.h"
 #include "notification_queue.h"
 #include "scan_record.h"
 
@@ -195,20 +194,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedHostNameTest,
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigureCommandTest, ARequestTheEngineCannotSendIsTooLong) {
-    AnswerScan(FullRecord());
-    engine.fake.FailConfigures(EMSGSIZE);
-    command.changes.hostName = std::string(100, 'h');
-    EXPECT_EQ(Run(), ExitStatus::TooLong);
-    EXPECT_EQ(err.str(), "vornctl: Configuration is too long! Configuration was NOT downloaded!\n");
-}
-
-TEST_F(ConfigureCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
-    engine.fake.FailScans(EADDRINUSE);
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
-}
-
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
     AnswerReadBack(Moved());
@@ -275,15 +260,58 @@ TEST_F(ConfigureCommandTest, NoConfirmSendsNoScanAfterReconfigured) {
     EXPECT_EQ(std::ranges::count(CallsAfterScan(), "VORN_SendModuleScan"), 0);
 }
 
-TEST_F(ConfigureCommandTest, AReadBackScanThatCannotBeSentIsAnEngineFailure) {
+enum class FailingSend { Scan, Configure, ReadBackScan };
+
+struct SendFailureCase {
+    const char* name;
+    FailingSend failing;
+    int reason;
+    ExitStatus status;
+    std::size_t requests; // configure requests the engine was given
+    std::string out;
+    std::string err;
+};
+
+class ConfigureSendFailureTest : public ConfigureCommandTest,
+                                 public testing::WithParamInterface<SendFailureCase> {};
+
+TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
     AnswerScan(FullRecord());
     ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
-    // The engine loses its socket after the first scan.
-    engine.fake.FailScans(ENETDOWN, 1);
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_EQ(out.str(), "Reconfigured\n");
-    EXPECT_EQ(err.str(), std::string("vornctl: ") + kScanNotSentMessage + "\n");
+    switch (GetParam().failing) {
+    case FailingSend::Scan:
+        engine.fake.FailScans(GetParam().reason);
+        break;
+    case FailingSend::Configure:
+        engine.fake.FailConfigures(GetParam().reason);
+        break;
+    case FailingSend::ReadBackScan:
+        // The engine loses its socket after the first scan.
+        engine.fake.FailScans(GetParam().reason, 1);
+        break;
+    }
+    command.changes.hostName = std::string(100, 'h');
+    EXPECT_EQ(Run(), GetParam().status);
+    EXPECT_EQ(engine.fake.ConfigureRequests().size(), GetParam().requests);
+    EXPECT_EQ(out.str(), GetParam().out);
+    EXPECT_EQ(err.str(), GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, ConfigureSendFailureTest,
+    testing::ValuesIn(std::vector<SendFailureCase>{
+        {"ScanPortTaken", FailingSend::Scan, EADDRINUSE, ExitStatus::EngineFailed, 0, "",
+         "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestTooLong", FailingSend::Configure, EMSGSIZE, ExitStatus::TooLong, 1, "",
+         "vornctl: Configuration is too long! Configuration was NOT downloaded!\n"},
+        {"RequestPortTaken", FailingSend::Configure, EADDRINUSE, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestEngineBusy", FailingSend::Configure, EBUSY, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Device or resource busy\n"},
+        {"ReadBackScanNoRoute", FailingSend::ReadBackScan, ENETUNREACH, ExitStatus::EngineFailed, 1,
+         "Reconfigured\n", "vornctl: the scan request could not be sent: Network is unreachable\n"},
+    }),
+    [](const testing::TestParamInfo<SendFailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vornctl

@@ -94,14 +94,30 @@ TEST_F(ScanCommandTest, ANotificationWithNothingQueuedAddsNothing) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
-TEST_F(ScanCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
-    engine.fake.FailScans(EADDRINUSE);
+struct NotSentCase {
+    const char* name;
+    int reason;
+    std::string err;
+};
+
+class ScanNotSentTest : public ScanCommandTest, public testing::WithParamInterface<NotSentCase> {};
+
+TEST_P(ScanNotSentTest, IsAnEngineFailureThatSaysWhy) {
+    engine.fake.FailScans(GetParam().reason);
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "vornctl: the scan request could not be sent (is another program using UDP port 3250?)\n");
+    EXPECT_EQ(err.str(), GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, ScanNotSentTest,
+    testing::Values(NotSentCase{"PortTaken", EADDRINUSE,
+                                "vornctl: the scan request could not be sent: Port 3250 is in use by another "
+                                "program\n"},
+                    NotSentCase{"NoRoute", ENETUNREACH,
+                                "vornctl: the scan request could not be sent: Network is unreachable\n"}),
+    [](const testing::TestParamInfo<NotSentCase>& info) { return std::string(info.param.name); });
 
 struct FailOnWarningsCase {
     const char* name;
