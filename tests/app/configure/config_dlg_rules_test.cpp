@@ -1,7 +1,7 @@
 // The configuration dialog under the rules of "Set": what it refuses, with the dialog staying open,
 // the user's edits kept and the faulty field focused, and what DHCP "On" does to the addresses.
 #include "config_dlg.h"
-#include "config_dlg_driver.h"
+#include "config_dlg_view.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
 #include "widget_message_boxes.h"
@@ -37,8 +37,10 @@ VORN_ModuleScanResponseType StaticModule() {
 
 class ConfigDlgRulesTest : public testing::Test {
 protected:
-    void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
-        ModalPlayer player(script);
+    void Configure(const VORN_ModuleScanResponseType& record, const ConfigDlgScript& script) {
+        ModalPlayer player(PlayConfigDlg(script), nullptr, [this](const QMessageBox& box) {
+            defaultButtons.push_back(box.standardButton(box.defaultButton()));
+        });
         player.answer = answer;
         ConfigureModule(
             record, "Configure: 00-30-11-AA-BB-CC", listed,
@@ -48,13 +50,15 @@ protected:
             },
             [](const MacAddress&) {}, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
-        messages = player.Messages();
+        messages = player.Seen();
     }
 
     WidgetMessageBoxes boxes{nullptr};
     std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
-    std::vector<MessageSeen> messages;
+    std::vector<SeenMessageBox> messages;
+    // The button each box would take on Enter.
+    std::vector<QMessageBox::StandardButton> defaultButtons;
     QMessageBox::StandardButton answer = QMessageBox::No;
 };
 
@@ -81,7 +85,7 @@ TEST_P(RefusedInDialogTest, StaysOpenWithTheEditsAndTheFieldFocused) {
     });
     EXPECT_TRUE(requests.empty());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text.toStdString(), GetParam().message);
+    EXPECT_EQ(messages[0].text, GetParam().message);
     EXPECT_EQ(messages[0].caption, "Lanset: 00-30-11-AA-BB-CC");
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
 }
@@ -233,7 +237,7 @@ TEST_P(SendAnywayTest, AnAddressOfAnotherModuleIsAskedAbout) {
               "IP address 192.168.0.30 is already used by 00-30-11-AA-BB-07.\n\nSend anyway?");
     EXPECT_EQ(messages[0].caption, "Lanset: 00-30-11-AA-BB-CC");
     EXPECT_EQ(messages[0].icon, QMessageBox::Question);
-    EXPECT_EQ(messages[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(defaultButtons, std::vector{QMessageBox::No});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SendAnywayTest,
