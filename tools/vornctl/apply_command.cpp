@@ -130,8 +130,8 @@ std::optional<std::string_view> ApplyInputs::PasswordFor(const MacAddress& mac) 
 }
 
 ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                           const ApplyInputs& inputs, const std::function<bool()>& stopRequested,
-                           std::ostream& out, std::ostream& err) {
+                           const ApplyInputs& inputs, const platform::StationInterfacesReading& station,
+                           const std::function<bool()>& stopRequested, std::ostream& out, std::ostream& err) {
     ModuleCollector modules;
     if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
@@ -139,8 +139,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     }
     const std::vector<VORN_ModuleScanResponseType> scanned = modules.Records();
     const PlanReview review = ReviewPlan(
-        inputs.Plan(), scanned,
-        [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac).has_value(); },
+        inputs.Plan(), scanned, [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac); }, station,
         FormatWait(command.wait));
 
     if (command.dryRun == DryRunChoice::DryRun) {
@@ -175,7 +174,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
             PasswordEntries passwords;
             passwords.current = inputs.PasswordFor(module.planned.mac);
             const ModuleConfigured configured =
-                ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing);
+                // The review asked the questions already; a refusal still keeps the module from being sent.
+                ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing,
+                                    {{}, &station, ForceChoice::Force});
             if (configured.status == ExitStatus::Success) {
                 line.result = ApplyResult::Confirmed;
                 line.detail = ChangesText(module.changes);

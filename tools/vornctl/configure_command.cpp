@@ -12,11 +12,15 @@
 namespace vornctl {
 
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                               const PasswordEntries& passwords, std::ostream& out, std::ostream& err) {
+                               const PasswordEntries& passwords,
+                               const platform::StationInterfacesReading& station, std::ostream& out,
+                               std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
     ModuleCollector modules;
-    const auto found = [&command](const ModuleCollector& collected) {
-        return collected.FindByMac(command.mac).has_value();
+    // A new IP address is asked about when another module has it: every module must have answered.
+    const bool listEveryModule = command.changes.ip && command.force == ForceChoice::Ask;
+    const auto found = [&command, listEveryModule](const ModuleCollector& collected) {
+        return !listEveryModule && collected.FindByMac(command.mac).has_value();
     };
     if (ScanForModules(engine, modules, Clock::now() + command.wait, found) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
@@ -30,8 +34,9 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
     }
 
     const ConfigureTiming timing{command.wait, command.confirmWait, command.readBack};
-    const ModuleConfigured configured =
-        ConfigureAndConfirm(engine, *record, command.changes, passwords, timing);
+    const std::vector<VORN_ModuleScanResponseType> listed = modules.Records();
+    const ModuleConfigured configured = ConfigureAndConfirm(engine, *record, command.changes, passwords,
+                                                            timing, {listed, &station, command.force});
     if (configured.reconfigured) {
         out << "Reconfigured\n";
     }

@@ -73,7 +73,8 @@ protected:
         if (!read) {
             return ExitStatus::UsageError;
         }
-        return RunApplyCommand(EngineDoubleEntryPoints(), command, inputs, stopRequested, out, err);
+        const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+        return RunApplyCommand(EngineDoubleEntryPoints(), command, inputs, station, stopRequested, out, err);
     }
 
     std::vector<std::string> RequestedIps() const {

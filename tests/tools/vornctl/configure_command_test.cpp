@@ -42,7 +42,11 @@ protected:
         return record;
     }
 
-    ExitStatus Run() { return RunConfigureCommand(EngineDoubleEntryPoints(), command, passwords, out, err); }
+    ExitStatus Run() {
+        return RunConfigureCommand(EngineDoubleEntryPoints(), command, passwords, station, out, err);
+    }
+
+    const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
 
     // The calls after the scan, which a wait of 0 ends at once.
     std::vector<std::string> CallsAfterScan() const {
