@@ -1,5 +1,6 @@
 #include "datagram_batch.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vorn {
@@ -7,7 +8,7 @@ namespace vorn {
 DatagramBatch::DatagramBatch(std::size_t longestDatagram)
     : longest(longestDatagram), bytes(kCapacity * longestDatagram) {}
 
-std::size_t DatagramBatch::Receive(int socket) {
+std::size_t DatagramBatch::Receive(int socket, std::size_t most) {
     if (next < held) {
         return held - next;
     }
@@ -21,7 +22,8 @@ std::size_t DatagramBatch::Receive(int socket) {
     }
     int received = -1;
     do {
-        received = ::recvmmsg(socket, messages.data(), kCapacity, MSG_DONTWAIT, nullptr);
+        received = ::recvmmsg(socket, messages.data(), static_cast<unsigned>(std::min(most, kCapacity)),
+                              MSG_DONTWAIT, nullptr);
     } while (received < 0 && errno == EINTR);
     // Nothing waiting (EAGAIN), or an error that the next receive tries past.
     held = received > 0 ? static_cast<std::size_t>(received) : 0;

@@ -24,9 +24,9 @@ public:
     DatagramBatch& operator=(const DatagramBatch&) = delete;
 
     // Once every datagram received before has been handed out, receives the ones waiting in the
-    // socket, up to kCapacity, without waiting. Returns how many are held now: 0 when none was waiting
-    // or the receive failed; fewer than kCapacity means the socket had no more at that moment.
-    [[nodiscard]] std::size_t Receive(int socket);
+    // socket, up to most (at most kCapacity), without waiting. Returns how many are held now: 0 when
+    // none was waiting or the receive failed; fewer than most means the socket had no more then.
+    [[nodiscard]] std::size_t Receive(int socket, std::size_t most);
 
     // The oldest datagram received and not yet handed out, valid until the next Receive; nothing once
     // all were handed out.

@@ -155,6 +155,9 @@ bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
         return false;
     }
     buffer = responses.front();
+    if (responses.size() == kQueueBound) {
+        wakeUp.Signal();
+    }
     responses.pop_front();
     return true;
 }
@@ -199,45 +202,42 @@ bool Engine::Send(const std::string& text) {
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
-        int watched = -1;
+        AfterBatch after;
         {
             const Lock guard = TakeLock();
-            if (guard.owns_lock()) {
-                watched = Drain();
-            }
+            // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
+            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, -1};
         }
-        // A lock not obtained leaves the socket undrained and readable, so the wait returns at once
-        // and the drain is tried again. A Stop after this test signals the event and ends the wait.
-        if (!stopRequest) {
-            wakeUp.WaitForTraffic(watched);
+        // A Stop after this test signals the event and ends the wait.
+        if (!after.more && !stopRequest) {
+            wakeUp.WaitForTraffic(after.watched);
         }
     }
     stopped = true;
 }
 
-// Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
-// asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-int Engine::Drain() {
+// Hands out one batch, received first when none is held. The size of the next datagram is never asked
+// first: an empty datagram reports 0 bytes and would hold back every one behind it.
+Engine::AfterBatch Engine::TakeBatch() {
     if (!socket) {
-        return -1;
+        return {};
     }
-    bool more = true;
+    // Never more at once than the response queue has room for; a fetch from a full queue signals.
+    const std::size_t room = kQueueBound - std::min(responses.size(), kQueueBound);
+    if (room == 0) {
+        return {};
+    }
+    const std::size_t most = std::min(room, DatagramBatch::kCapacity);
+    const std::size_t held = received.Receive(socket.Get(), most);
     while (!stopRequest) {
-        if (const std::optional<std::span<const std::uint8_t>> datagram = received.Next()) {
-            Handle(DatagramText(datagram->data(), datagram->size()));
-            continue;
-        }
-        // A batch that came back short emptied the socket; what arrives later ends the next wait.
-        if (!more) {
+        const std::optional<std::span<const std::uint8_t>> datagram = received.Next();
+        if (!datagram) {
             break;
         }
-        const std::size_t count = received.Receive(socket.Get());
-        if (count == 0) {
-            break;
-        }
-        more = count == DatagramBatch::kCapacity;
+        Handle(DatagramText(datagram->data(), datagram->size()));
     }
-    return socket.Get();
+    // A batch that came back short emptied the socket; what arrives later ends the wait.
+    return {held == most, socket.Get()};
 }
 
 void Engine::Handle(std::string_view text) {
@@ -246,8 +246,10 @@ void Engine::Handle(std::string_view text) {
         Notify(VORN_NOTIFY_RECONFIGURED);
         break;
     case DatagramKind::InvalidPassword:
-        invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
-        Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        if (invalidPasswordMacs.size() < kQueueBound) {
+            invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+            Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        }
         break;
     case DatagramKind::ModuleScan:
         break;

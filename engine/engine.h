@@ -2,9 +2,11 @@
 // answers, and the MACs of modules that refused a password) and one notification function.
 //
 // Any thread may call it, Start and Stop too, in any interleaving. The receive thread sleeps until a
-// datagram arrives or it is woken, holds the lock for each whole drain of the socket and calls the
-// notification function with it held, right after the entry it reports was appended; the function may
-// call back into the engine, Stop included, without blocking. Every operation that needs the lock waits
+// datagram arrives or it is woken, takes the datagrams waiting a batch at a time, holds the lock for
+// each batch and releases it between batches, and calls the notification function with it held, right
+// after the entry it reports was appended; the function may call back into the engine, Stop included,
+// without blocking. Threads waiting for the lock get it in the order they came, so no fetch is kept
+// out by a flood. Every operation that needs the lock waits
 // for it at most 1000 ms and fails when it doesn't get it. The socket lives from construction to
 // destruction; when its set-up failed there is none, sends fail and nothing arrives. Records leave the
 // engine only as copies.
@@ -36,6 +38,11 @@ class Engine {
 public:
     static constexpr std::chrono::milliseconds kLockWait{1000};
     static constexpr std::size_t kLongestDatagram = 1500;
+    // The most answers queued at once. While the queue holds that many, datagrams wait in the socket
+    // until a fetch makes room; what the socket cannot hold then, the system drops and counts among
+    // the socket's drops (the drops column of /proc/net/udp). The same bound holds for the
+    // refused-password MACs, beyond which a report is passed over.
+    static constexpr std::size_t kQueueBound = 100000;
 
     // Addresses are numbers with the first octet most significant, as in the records. Requests go to
     // targetAddress at the port bound; port 0 lets the system choose that port.
@@ -77,8 +84,13 @@ private:
     [[nodiscard]] bool OnReceiveThread() const;
     [[nodiscard]] bool Send(const std::string& text);
     void Receive();
-    // Returns the socket to watch until the next drain, -1 for none.
-    [[nodiscard]] int Drain();
+    // What the receive thread does after a batch: take the next at once, or wait for traffic on the
+    // socket (-1: for a signal only).
+    struct AfterBatch {
+        bool more = false;
+        int watched = -1;
+    };
+    [[nodiscard]] AfterBatch TakeBatch();
     void Handle(std::string_view text);
     void Notify(std::int32_t code);
 

@@ -1,8 +1,8 @@
 #include "password_input.h"
 
+#include "quiet_terminal.h"
 #include "secure_wipe.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,31 +10,6 @@
 namespace vornctl {
 
 namespace {
-
-// Switches the terminal's echo off for its lifetime and back to what it was.
-class EchoOff {
-public:
-    explicit EchoOff(int terminal) : fd(terminal) {
-        if (::tcgetattr(fd, &saved) != 0) {
-            return;
-        }
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        changed = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
-    }
-    EchoOff(const EchoOff&) = delete;
-    EchoOff& operator=(const EchoOff&) = delete;
-    ~EchoOff() {
-        if (changed) {
-            static_cast<void>(::tcsetattr(fd, TCSAFLUSH, &saved));
-        }
-    }
-
-private:
-    int fd;
-    termios saved{};
-    bool changed = false;
-};
 
 void Write(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -50,11 +25,15 @@ void Write(int fd, std::string_view text) {
 }
 
 // Reads one line into buffer, NUL-terminated, and its length into length; the reason when the line
-// cannot be used.
-std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::string_view name) {
+// cannot be used. A read that a signal interrupts goes on unless givenUp says the line is given up.
+std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::string_view name,
+                     bool (*givenUp)()) {
     length = 0;
     bool any = false;
     for (;;) {
+        if (givenUp != nullptr && givenUp()) {
+            return "interrupted";
+        }
         char byte = 0;
         const ssize_t got = ::read(input, &byte, 1);
         if (got < 0 && errno == EINTR) {
@@ -119,13 +98,20 @@ std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordL
         const std::string_view name = isNew ? "new password" : "password";
         std::string error;
         if (terminal) {
-            Write(prompt, isNew ? "New password: " : "Password: ");
-            const EchoOff quiet(input);
-            error = ReadLine(input, buffer, length, name);
-            // The line feed typed was not echoed.
-            Write(prompt, "\n");
+            // Asked again after a signal that stopped the program (Ctrl-Z, then fg) or was handled.
+            for (bool interrupted = true; interrupted;) {
+                Write(prompt, isNew ? "New password: " : "Password: ");
+                const QuietTerminal quiet(input);
+                error = ReadLine(input, buffer, length, name, &QuietTerminal::Interrupted);
+                // The line feed typed was not echoed.
+                Write(prompt, "\n");
+                interrupted = QuietTerminal::Interrupted();
+                if (interrupted) {
+                    SecureWipe(buffer);
+                }
+            }
         } else {
-            error = ReadLine(input, buffer, length, name);
+            error = ReadLine(input, buffer, length, name, nullptr);
         }
         if (!error.empty()) {
             SecureWipe(buffer);
