@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 namespace vornctl {
@@ -46,7 +47,7 @@ protected:
         return RunConfigureCommand(EngineDoubleEntryPoints(), command, passwords, station, out, err);
     }
 
-    const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+    platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
 
     // The calls after the scan, which a wait of 0 ends at once.
     std::vector<std::string> CallsAfterScan() const {
@@ -186,6 +187,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedHostNameTest,
                              {"Kept", std::nullopt, "vs-018fed"},
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct QuestionCase {
+    const char* name;
+    std::function<void(ConfigureChanges&, platform::StationInterfacesReading&)> setUp;
+    std::string reason;
+};
+
+// A new static addressing that looks wrong: refused with the reasons unless forced.
+class SendQuestionTest : public ConfigureCommandTest, public testing::WithParamInterface<QuestionCase> {
+protected:
+    void SetUp() override {
+        ConfigureCommandTest::SetUp();
+        VORN_ModuleScanResponseType record = FullRecord();
+        record.dhcp = 0;
+        AnswerScan(record);
+        AnswerScan(RecordBuilder().Mac(kOtherMac).Ip(Address(192, 168, 0, 30)).Build());
+        command.readBack = ReadBackChoice::Skip;
+        EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+        GetParam().setUp(command.changes, station);
+    }
+};
+
+TEST_P(SendQuestionTest, RefusesWithTheReasonAndSendsNothing) {
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vornctl: " + GetParam().reason +
+                             "\nvornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
+
+TEST_P(SendQuestionTest, IsSentWhenForced) {
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(EngineDouble().requests.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SendQuestionTest,
+    testing::ValuesIn(std::vector<QuestionCase>{
+        {"AnotherModulesAddress",
+         [](ConfigureChanges& changes, auto&) { changes.ip = Address(192, 168, 0, 30); },
+         "IP address 192.168.0.30 is already used by 02-00-00-00-00-99"},
+        {"ThisComputersAddress",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station.interfaces = {{Address(192, 168, 0, 20), Address(255, 255, 255, 0)}};
+         },
+         "IP address 192.168.0.20 is one of this computer's addresses"},
+        {"AMaskWithAHole",
+         [](ConfigureChanges& changes, auto&) { changes.subnetMask = Address(255, 255, 0, 255); },
+         "Subnet mask 255.255.0.255 is not a run of ones followed by zeros"},
+        {"AGatewayOutsideTheSubnet",
+         [](ConfigureChanges& changes, auto&) { changes.gateway = Address(10, 0, 0, 1); },
+         "Default gateway 10.0.0.1 lies outside the new subnet 192.168.0.0/24"},
+        {"UnreadStationAddresses",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station = {std::nullopt, "No such device"};
+         },
+         "This computer's own addresses could not be read (No such device), so IP address 192.168.0.20 "
+         "was not checked against them"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigureCommandTest, EveryRefusalIsNamedAndNoneIsForced) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcp = 0;
+    AnswerScan(record);
+    command.changes.ip = Address(0, 0, 0, 0);
+    command.changes.hostName = "a;b";
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), "vornctl: IP address: 0.0.0.0 is no address for a module\n"
+                         "vornctl: Hostname: \";\" is not allowed\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
 
 TEST_F(ConfigureCommandTest, ARequestTheEngineCannotSendIsTooLong) {
     AnswerScan(FullRecord());

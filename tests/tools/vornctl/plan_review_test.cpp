@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
          {"line 2, 02-00-00-00-00-01: the module is password protected and no password is given for it "
           "(--password-stdin or --passwords)"}},
         {"TheChecksBeforeSending",
-         {{2, Mac(1), {.ip = Address(0, 0, 0, 0)}}, {3, Mac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
+         {{2, Mac(1), {.hostName = "n;1"}}, {3, Mac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
          {},
-         {{"IP address: 198.18.0.1 -> 0.0.0.0"}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
-         {"line 2, 02-00-00-00-00-01: " + RefusalOfIp(Address(0, 0, 0, 0)),
-          "line 3, 02-00-00-00-00-02: " + QuestionOfMask(Address(255, 0, 255, 0))}},
+         {{"Hostname: \"m_1\" -> \"n;1\""}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
+         {"line 2, 02-00-00-00-00-01: Hostname: \";\" is not allowed",
+          "line 3, 02-00-00-00-00-02: Subnet mask 255.0.255.0 is not a run of ones followed by zeros"}},
         {"AModuleThatDoesNotReportAValue",
          {{2, Mac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
          [](auto& field) {
