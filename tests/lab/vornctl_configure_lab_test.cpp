@@ -183,6 +183,13 @@ TEST_F(VornctlConfigureLabTest, ANewPasswordReplacesTheOld) {
     EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.2.4")"), std::string::npos);
 }
 
+TEST_F(VornctlConfigureLabTest, ForceSendsAnAddressAnotherModuleHas) {
+    const ProgramResult result =
+        Vornctl({"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.11", "--wait", "1", "--force"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReceivedRequests().size(), 1u);
+}
+
 TEST_F(VornctlConfigureLabTest, AModuleThatIsNotThereIsStatusFive) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-99", "--ip", "198.18.9.9", "--wait", "0.5"});
@@ -254,6 +261,13 @@ INSTANTIATE_TEST_SUITE_P(
          2,
          "vornctl: standard input ended before the line of the new password\n",
          false},
+        {"AnotherModulesAddress",
+         {"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.11", "--wait", "1"},
+         "",
+         2,
+         "vornctl: IP address 198.18.0.11 is already used by 02-00-00-00-00-0B\n"
+         "vornctl: nothing was sent: --force sends it all the same\n",
+         true},
     }),
     [](const auto& info) { return info.param.name; });
 
