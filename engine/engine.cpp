@@ -1,73 +1,27 @@
 #include "engine.h"
 
+#include "os_error.h"
 #include "send_datagram.h"
+#include "udp_socket.h"
 #include "wire_build.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
+#include <cerrno>
 #include <system_error>
 
 namespace vorn {
 namespace {
 
-// Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
-// net.core.rmem_max.
-constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
-
 // The engine whose receive thread is the calling thread, if any.
 thread_local const Engine* receivingEngine = nullptr;
-
-sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    result.sin_addr.s_addr = htonl(address);
-    return result;
-}
-
-UniqueFd OpenSocket(std::uint16_t port, std::uint32_t bindAddress) {
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd) {
-        return {};
-    }
-    const int on = 1;
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-        return {};
-    }
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) !=
-        0) {
-        return {};
-    }
-    const sockaddr_in local = SocketAddress(bindAddress, port);
-    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        return {};
-    }
-    // Every receive asks not to wait anyway, so a failure here changes nothing that matters.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags >= 0) {
-        ::fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK);
-    }
-    return fd;
-}
-
-std::uint16_t PortOf(const UniqueFd& fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    if (!fd || ::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        return 0;
-    }
-    return ntohs(local.sin_port);
-}
 
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenSocket(port, bindAddress)), boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+    : port(port), bindAddress(bindAddress), targetAddress(targetAddress) {
+    static_cast<void>(HasSocket());
+}
 
 Engine::~Engine() {
     stopRequest = true;
@@ -102,6 +56,8 @@ bool Engine::Start() {
             return false;
         }
         stopRequest = false;
+        // A run begins without a socket when it still cannot be set up: sends try again.
+        static_cast<void>(HasSocket());
         responses.clear();
         invalidPasswordMacs.clear();
     }
@@ -135,7 +91,11 @@ bool Engine::SendModuleScan() {
 
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
     const std::optional<std::string> text = BuildConfigureText(request);
-    return text && Send(*text);
+    if (!text) {
+        SetLastOsError(EMSGSIZE);
+        return false;
+    }
+    return Send(*text);
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
@@ -191,12 +151,39 @@ bool Engine::OnReceiveThread() const {
 }
 
 bool Engine::Send(const std::string& text) {
-    const Lock guard = TakeLock();
-    if (!guard.owns_lock() || !socket) {
+    int reason = 0;
+    {
+        const Lock guard = TakeLock();
+        if (!guard.owns_lock()) {
+            reason = EBUSY;
+        } else if (!HasSocket()) {
+            reason = socketReason;
+        } else if (SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort)) {
+            // The NUL after the text belongs to the datagram.
+            return true;
+        } else {
+            reason = LastOsError();
+        }
+    }
+    // Set once the lock is released, so that nothing after it overwrites the reason.
+    SetLastOsError(reason);
+    return false;
+}
+
+bool Engine::HasSocket() {
+    if (socket) {
+        return true;
+    }
+    UdpSocket opened = OpenUdpSocket(port, bindAddress);
+    socketReason = opened.reason;
+    if (!opened.socket) {
         return false;
     }
-    // The NUL after the text belongs to the datagram.
-    return SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort);
+    socket = std::move(opened.socket);
+    boundPort = opened.port;
+    // A receive thread waiting without a socket watches this one from its next wait on.
+    wakeUp.Signal();
+    return true;
 }
 
 void Engine::Receive() {

@@ -7,9 +7,9 @@
 // after the entry it reports was appended; the function may call back into the engine, Stop included,
 // without blocking. Threads waiting for the lock get it in the order they came, so no fetch is kept
 // out by a flood. Every operation that needs the lock waits
-// for it at most 1000 ms and fails when it doesn't get it. The socket lives from construction to
-// destruction; when its set-up failed there is none, sends fail and nothing arrives. Records leave the
-// engine only as copies.
+// for it at most 1000 ms and fails when it doesn't get it. The socket is set up at construction and,
+// while there is none, again at each Start and each send; once set up it lives until destruction.
+// Without it sends fail and nothing arrives. Records leave the engine only as copies.
 #pragma once
 
 #include "datagram_batch.h"
@@ -58,6 +58,9 @@ public:
     // function returns.
     void Stop();
 
+    // Each send sets the socket up first when there is none. False when nothing was sent, with the
+    // reason left for LastOsError: the socket's set-up's (EADDRINUSE when the port is taken), the
+    // send's, EBUSY when the lock was not obtained, EMSGSIZE when a configure text would not fit.
     [[nodiscard]] bool SendModuleScan();
     // False, and nothing sent, when the request doesn't fit in one configure text.
     [[nodiscard]] bool SendConfigure(const VORN_ConfigureRequestType& request);
@@ -83,6 +86,8 @@ private:
     [[nodiscard]] Lock TakeLock();
     [[nodiscard]] bool OnReceiveThread() const;
     [[nodiscard]] bool Send(const std::string& text);
+    // Sets the socket up when there is none; with the lock held, or before any other thread can call.
+    [[nodiscard]] bool HasSocket();
     void Receive();
     // What the receive thread does after a batch: take the next at once, or wait for traffic on the
     // socket (-1: for a signal only).
@@ -94,10 +99,14 @@ private:
     void Handle(std::string_view text);
     void Notify(std::int32_t code);
 
-    UniqueFd socket;
-    WakeUpEvent wakeUp;
-    std::uint16_t boundPort = 0;
+    std::uint16_t port;
+    std::uint32_t bindAddress;
     std::uint32_t targetAddress;
+    // Guarded by the lock: none until a set-up succeeds, then kept until destruction.
+    UniqueFd socket;
+    int socketReason = 0;
+    std::atomic<std::uint16_t> boundPort{0};
+    WakeUpEvent wakeUp;
 
     RecursiveTimedLock lock;
     std::deque<VORN_ModuleScanResponseType> responses;
