@@ -17,8 +17,12 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
                                std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
     ModuleCollector modules;
-    // A new IP address is asked about when another module has it: every module must have answered.
-    const bool listEveryModule = command.changes.ip && command.force == ForceChoice::Ask;
+    // A new addressing is asked about when another module has its IP address: every module must have
+    // answered.
+    const ConfigureChanges& changes = command.changes;
+    const bool changesAddressing = changes.ip || changes.subnetMask || changes.gateway ||
+                                   changes.dhcp == std::optional(DhcpSetting::Off);
+    const bool listEveryModule = changesAddressing && command.force == ForceChoice::Ask;
     const auto found = [&command, listEveryModule](const ModuleCollector& collected) {
         return !listEveryModule && collected.FindByMac(command.mac).has_value();
     };

@@ -1,5 +1,5 @@
 // vornctl configure: a scan until the module with the command's MAC has answered (at most the wait;
-// the whole wait when a new IP address is to be checked against every module that answers), then the
+// the whole wait when a new addressing is to be checked against every module that answers), then the
 // module configured and confirmed as module_configure.h says, station being this computer's addresses.
 // "Reconfigured" and the confirmation go to out, every message to err. Main thread only.
 #pragma once

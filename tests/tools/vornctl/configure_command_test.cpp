@@ -82,6 +82,9 @@ TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
 }
 
 TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
+    // No new addressing: nothing is to be checked against the other modules.
+    command.changes = {};
+    command.changes.hostName = "node2";
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build());
     AnswerScan(FullRecord());
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 2}).Build());
@@ -247,6 +250,47 @@ INSTANTIATE_TEST_SUITE_P(
          },
          "This computer's own addresses could not be read (No such device), so IP address 192.168.0.20 "
          "was not checked against them"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LateAnswerCase {
+    const char* name;
+    std::uint8_t reportedDhcp;
+    std::function<void(ConfigureChanges&)> change;
+    std::uint32_t otherIp; // of a module that answers after the configured one
+    std::string reason;
+    friend void PrintTo(const LateAnswerCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// A new addressing is checked against every module that answers within the wait, not only against
+// those that answered before the configured module.
+class LateAnswerTest : public ConfigureCommandTest, public testing::WithParamInterface<LateAnswerCase> {};
+
+TEST_P(LateAnswerTest, IsCheckedAgainstAModuleThatAnswersLater) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcp = GetParam().reportedDhcp;
+    AnswerScan(record);
+    EngineDouble().laterAnswers = {RecordBuilder().Mac(kOtherMac).Ip(GetParam().otherIp).Build()};
+    command.changes = {};
+    GetParam().change(command.changes);
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), "vornctl: " + GetParam().reason +
+                             " is already used by 02-00-00-00-00-99\n"
+                             "vornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateAnswerTest,
+    testing::ValuesIn(std::vector<LateAnswerCase>{
+        {"NewIp", 0, [](auto& changes) { changes.ip = Address(192, 168, 0, 20); }, Address(192, 168, 0, 20),
+         "IP address 192.168.0.20"},
+        {"NewMask", 0, [](auto& changes) { changes.subnetMask = Address(255, 255, 0, 0); },
+         Address(192, 168, 0, 10), "IP address 192.168.0.10"},
+        {"NewGateway", 0, [](auto& changes) { changes.gateway = Address(192, 168, 0, 254); },
+         Address(192, 168, 0, 10), "IP address 192.168.0.10"},
+        {"DhcpOff", 1, [](auto& changes) { changes.dhcp = DhcpSetting::Off; }, Address(192, 168, 0, 10),
+         "IP address 192.168.0.10"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

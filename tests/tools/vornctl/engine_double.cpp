@@ -13,6 +13,10 @@ EngineDoubleState state;
 std::int32_t GetResponse(VORN_ModuleScanResponseType* buffer) {
     state.calls.emplace_back("GetResponse");
     if (state.responses.empty()) {
+        if (!state.laterAnswers.empty()) {
+            AnswerScan(state.laterAnswers.front());
+            state.laterAnswers.pop_front();
+        }
         return 0;
     }
     *buffer = state.responses.front();

@@ -28,6 +28,9 @@ struct EngineDoubleState {
     std::vector<VORN_ConfigureRequestType> requests;
     // Each scan sent takes the first batch, if any, and answers with it as AnswerScan does.
     std::deque<std::vector<VORN_ModuleScanResponseType>> answersToScans;
+    // Each time the queued answers run out, the next of these arrives as AnswerScan delivers it: an
+    // answer that comes after the ones taken so far.
+    std::deque<VORN_ModuleScanResponseType> laterAnswers;
     // Appended to the queues, then notified, when a configure request is sent.
     std::vector<VORN_ModuleScanResponseType> responsesOnConfigure;
     std::vector<MacAddress> macsOnConfigure;
