@@ -14,6 +14,11 @@
 
 namespace vornctl {
 
+// Whether the scan lasts the whole wait: a change that may give the module a new addressing (IP
+// address, mask, gateway, DHCP off) is asked about when another module has its IP address, so every
+// module must have answered, unless --force passes the questions.
+[[nodiscard]] bool ScansTheWholeWait(const VornctlCommand& command);
+
 [[nodiscard]] ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                              const PasswordEntries& passwords,
                                              const platform::StationInterfacesReading& station,
