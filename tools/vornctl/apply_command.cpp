@@ -20,7 +20,8 @@ namespace vornctl {
 
 namespace {
 
-constexpr std::string_view kStoppedText = "not sent: stopped by Ctrl-C";
+// The start of the detail of a line whose module was sent nothing.
+constexpr std::string_view kNotSentText = "not sent: ";
 
 std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& err) {
     std::ifstream file(path, std::ios::binary);
@@ -161,14 +162,14 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     for (const ModuleReview& module : review.modules) {
         ApplyReportLine line{module.planned.mac, module.planned.line, ApplyResult::Failed, {}};
         if (!IsFirstOfItsMac(review, module)) {
-            line.detail = "not sent: the module is planned on an earlier line";
+            line.detail = std::string(kNotSentText) + "the module is planned on an earlier line";
         } else if (!module.record) {
-            line.detail =
-                "not sent: no module with this MAC answered the scan within " + FormatWait(command.wait);
+            line.detail = std::string(kNotSentText) + "no module with this MAC answered the scan within " +
+                          FormatWait(command.wait);
         } else if (module.changes.empty()) {
             line.result = ApplyResult::Unchanged;
         } else if (stopRequested && stopRequested()) {
-            line.detail = std::string(kStoppedText);
+            line.detail = std::string(kNotSentText) + "stopped by Ctrl-C";
         } else {
             PasswordEntries passwords;
             passwords.current = inputs.PasswordFor(module.planned.mac);
@@ -180,7 +181,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
                 line.result = ApplyResult::Confirmed;
                 line.detail = ChangesText(module.changes);
             } else {
-                line.detail = Joined(configured.reasons);
+                // A refused value keeps the request from being sent at all.
+                line.detail = (configured.status == ExitStatus::UsageError ? std::string(kNotSentText) : "") +
+                              Joined(configured.reasons);
                 engineFailed = engineFailed || configured.status == ExitStatus::EngineFailed;
             }
         }

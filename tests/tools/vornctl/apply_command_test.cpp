@@ -192,6 +192,21 @@ TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
 }
 
+TEST_F(ApplyCommandTest, ForcedAQuestionedValueIsSentAndARefusedOneIsNot) {
+    Plan("mac,mask,hostname\n02-00-00-00-00-01,,p;1\n02-00-00-00-00-02,255.0.255.0,\n");
+    command.force = ForceChoice::Force;
+    VORN_ModuleScanResponseType remasked = Module(2);
+    remasked.subnetMask = Address(255, 0, 255, 0);
+    Answers({{Module(1), Module(2)}, {remasked}});
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     failed     not sent: Hostname: \";\" is not allowed\n"
+                         "02-00-00-00-00-02  3     confirmed  Subnet mask: 255.254.0.0 -> 255.0.255.0\n");
+    const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].subnetMask, Address(255, 0, 255, 0));
+}
+
 TEST_F(ApplyCommandTest, AStopRequestEndsTheWorkAfterTheModuleUnderWay) {
     Plan(
         "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");

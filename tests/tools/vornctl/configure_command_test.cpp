@@ -329,6 +329,48 @@ TEST_F(ConfigureCommandTest, EveryRefusalIsNamedAndNoneIsForced) {
     EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
+struct ItemBreakerCase {
+    const char* name;
+    std::optional<std::string_view> password;
+    std::optional<std::string_view> newPassword;
+    std::optional<std::string> hostName;
+    std::string error;
+    friend void PrintTo(const ItemBreakerCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// Text that would end its item of the request and start another is refused, the message naming the
+// character and never the password.
+class ItemBreakerTest : public ConfigureCommandTest, public testing::WithParamInterface<ItemBreakerCase> {};
+
+TEST_P(ItemBreakerTest, IsRefusedAndNothingIsSent) {
+    AnswerScan(FullRecord());
+    command.changes = {};
+    command.changes.hostName = GetParam().hostName;
+    passwords.current = GetParam().password;
+    passwords.next = GetParam().newPassword;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), GetParam().error);
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemBreakerTest,
+    testing::ValuesIn(std::vector<ItemBreakerCase>{
+        {"ASemicolonInThePassword", "pw;1", std::nullopt, std::nullopt,
+         "vornctl: Password: \";\" is not allowed\n"},
+        {"AnExtraItemInTheNewPassword", "pw_1", "abc;DNS1 = 10.9.9.9", std::nullopt,
+         "vornctl: New password: \";\" is not allowed\n"},
+        {"ATabInTheNewPassword", std::nullopt, "ab\tc", std::nullopt,
+         "vornctl: New password: the control character 0x09 is not allowed\n"},
+        {"ALineFeedInTheHostName", std::nullopt, std::nullopt, "node\n1",
+         "vornctl: Hostname: the control character 0x0A is not allowed\n"},
+        {"EveryOneOfThem", "p;w", "n;w", "h;n",
+         "vornctl: Hostname: \";\" is not allowed\nvornctl: Password: \";\" is not allowed\n"
+         "vornctl: New password: \";\" is not allowed\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
     AnswerReadBack(Moved());
