@@ -48,6 +48,23 @@ VORN_ConfigureRequestType Request(const MacAddress& mac) {
     return request;
 }
 
+// A request with every item, each field a value of its own, so that a field read from the wrong place
+// shows; the password is that of kGuardedModule.
+VORN_ConfigureRequestType EveryItemRequest(const MacAddress& mac) {
+    VORN_ConfigureRequestType request = Request(mac);
+    SetText(request.password, "hush:1");
+    request.changePassword = 1;
+    SetText(request.newPassword, "new pw");
+    request.ip = 0xC6120163;
+    request.subnetMask = 0xFFFFFF00;
+    request.gateway = 0xC61201FE;
+    request.dhcp = 1;
+    SetText(request.hostName, "renamed");
+    request.dns1 = 0x01020304;
+    request.dns2 = 0x05060708;
+    return request;
+}
+
 MacAddress RecordMac(const Record& record) {
     MacAddress mac;
     std::memcpy(mac.data(), record.mac, mac.size());
@@ -283,26 +300,15 @@ TEST_F(EngineLabTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
     ASSERT_TRUE(field);
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
-    VORN_ConfigureRequestType request = Request({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
-    SetText(request.password, "old:pw");
-    request.changePassword = 1;
-    SetText(request.newPassword, "new pw");
-    request.ip = 0x0A000001;
-    request.subnetMask = 0xFF000000;
-    request.gateway = 0x0A0000FE;
-    request.dhcp = 1;
-    SetText(request.hostName, "host");
-    request.dns1 = 0x01020304;
-    request.dns2 = 0;
+    const VORN_ConfigureRequestType request = EveryItemRequest({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
     ASSERT_EQ(library->SendConfigure(&request), 1);
 
     const std::optional<PeerDatagram> arrived = field->Receive(kLimit);
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(
-        arrived->bytes,
-        "Configure: 00-30-11-02-A0-5F;Password: old:pw;New Password = new pw;IP = 10.0.0.1;SN = 255.0.0.0;"
-        "GW = 10.0.0.254;DHCP = ON;HN = host;DNS1 = 1.2.3.4;DNS2 = 0.0.0.0;"s +
-            '\0');
+    EXPECT_EQ(arrived->bytes, "Configure: 00-30-11-02-A0-5F;Password: hush:1;New Password = new pw;"
+                              "IP = 198.18.1.99;SN = 255.255.255.0;GW = 198.18.1.254;DHCP = ON;HN = renamed;"
+                              "DNS1 = 1.2.3.4;DNS2 = 5.6.7.8;"s +
+                                  '\0');
     EXPECT_EQ(arrived->destination, kBroadcast);
     EXPECT_EQ(arrived->sourcePort, kPort);
 }
@@ -314,17 +320,7 @@ TEST_F(EngineLabTest, AModuleTakesEveryItemOfARequestAndItsNewPassword) {
     ASSERT_TRUE(sim);
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
-    VORN_ConfigureRequestType request = Request(kGuardedModule.mac);
-    SetText(request.password, "hush:1");
-    request.changePassword = 1;
-    SetText(request.newPassword, "new pw");
-    request.ip = 0xC6120163;
-    request.subnetMask = 0xFFFFFF00;
-    request.gateway = 0xC61201FE;
-    request.dhcp = 1;
-    SetText(request.hostName, "renamed");
-    request.dns1 = 0x01020304;
-    request.dns2 = 0x05060708;
+    const VORN_ConfigureRequestType request = EveryItemRequest(kGuardedModule.mac);
     ASSERT_EQ(library->SendConfigure(&request), 1);
     ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
 
