@@ -200,6 +200,20 @@ TEST_F(VornctlConfigureLabTest, ForceSendsAnAddressAnotherModuleHas) {
     EXPECT_EQ(ReceivedRequests().size(), 1u);
 }
 
+// This computer's addresses as vornctl reads them in the station: every reason is named.
+TEST_F(VornctlConfigureLabTest, TheStationsOwnAddressIsRefusedWithEveryReason) {
+    const std::string& station = Field().stationAddress;
+    const ProgramResult result = Vornctl({"configure", "02-00-00-00-00-0A", "--ip", station, "--wait", "1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "vornctl: IP address " + station +
+                              " is one of this computer's addresses\n"
+                              "vornctl: Default gateway 198.19.255.254 lies outside the new subnet "
+                              "198.50.0.0/15\n"
+                              "vornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(ReceivedRequests().empty());
+}
+
 TEST_F(VornctlConfigureLabTest, AModuleThatIsNotThereIsStatusFive) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-99", "--ip", "198.18.9.9", "--wait", "0.5"});
