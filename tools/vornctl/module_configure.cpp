@@ -30,7 +30,7 @@ struct SequenceOutcome {
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          ModuleCollector& modules) {
+                          NotificationDispatch& dispatch) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
@@ -49,7 +49,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 }
                 return outcome.sendResult;
             },
-        .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
+        .setLastConfiguredMac = [&](const MacAddress& mac) { dispatch.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
     RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
@@ -66,8 +66,9 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
                                      const ConfigureTiming& timing) {
+    NotificationDispatch dispatch;
     ModuleCollector modules;
-    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, dispatch);
     if (!outcome.sent) {
         return Failed(ExitStatus::UsageError, outcome.message);
     }
@@ -94,7 +95,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             continue;
         }
         // Code 3 is ours when it names the module.
-        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+        if (dispatch.Dispatch(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
             return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }
