@@ -27,3 +27,12 @@ void WipePasswords(ConfigDialogData& data) {
     SecureWipe(data.passwordText);
     SecureWipe(data.newPasswordText);
 }
+
+KeptEdits::KeptEdits(const ConfigDialogData& edits) : data(edits) {
+    SecureWipe(data.passwordEntry);
+    SecureWipe(data.passwordText);
+}
+
+KeptEdits::~KeptEdits() {
+    WipePasswords(data);
+}

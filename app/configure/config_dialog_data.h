@@ -55,3 +55,20 @@ void CopyEntriesToTexts(ConfigDialogData& data);
 
 // Overwrites the passwords, entries and texts alike, the confirmation of the new one included.
 void WipePasswords(ConfigDialogData& data);
+
+// The user's edits of a dialog whose request went out, kept so that the dialog can open with them
+// again when the module refuses the password: everything but that password, which is left empty. The
+// new password and its confirmation are wiped when the edits go; neither copied nor moved, so no other
+// copy of them is left behind.
+class KeptEdits {
+public:
+    explicit KeptEdits(const ConfigDialogData& edits);
+    ~KeptEdits();
+    KeptEdits(const KeptEdits&) = delete;
+    KeptEdits& operator=(const KeptEdits&) = delete;
+
+    [[nodiscard]] const ConfigDialogData& Data() const { return data; }
+
+private:
+    ConfigDialogData data;
+};

@@ -173,6 +173,9 @@ void CConfigDlg::OnInitDialog() {
     newPasswordEdit->setReadOnly(changePasswordChecked != 1);
     confirmNewPasswordEdit->setReadOnly(changePasswordChecked != 1);
     OnDhcpChosen();
+    if (focusAtOpening) {
+        FieldWidget(*focusAtOpening)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CConfigDlg::OnChangePasswordClicked() {

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CIPAddressCtrl;
@@ -44,6 +45,9 @@ public:
     // caption of the dialog's message boxes. Before DoModal.
     void SetModule(const VORN_ModuleScanResponseType& reported, RefusalCheck refusals,
                    QuestionCheck questions, QString boxCaption);
+
+    // The field that has the keyboard when the dialog opens; before DoModal.
+    void FocusAtOpening(ConfigField field) { focusAtOpening = field; }
 
     // Opens the dialog filled from the members and returns Ok only after "Set".
     [[nodiscard]] DialogResult DoModal();
@@ -79,4 +83,5 @@ private:
     RefusalCheck refusalCheck;
     QuestionCheck questionCheck;
     QString boxCaption;
+    std::optional<ConfigField> focusAtOpening;
 };

@@ -9,11 +9,12 @@
 
 #include <QApplication>
 
-void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
-                     const std::vector<VORN_ModuleScanResponseType>& listed,
-                     const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
-                     const std::function<void(const MacAddress&)>& setLastConfiguredMac,
-                     MessageBoxes& boxes) {
+std::optional<ConfigureSent>
+ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                const std::vector<VORN_ModuleScanResponseType>& listed,
+                const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
+                const std::function<void(const MacAddress&)>& setLastConfiguredMac, MessageBoxes& boxes,
+                const KeptEdits* edits) {
     // The window that took the double-click; it outlives the dialog, which runs modal over it.
     QWidget* const owner = QApplication::activeWindow();
     const std::string boxCaption = ModuleBoxCaption(MacOf(record));
@@ -23,12 +24,35 @@ void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::strin
         record, [&record](const ConfigDialogData& data) { return FindRefusals(data, record); },
         [&](const ConfigDialogData& data) { return FindSendQuestions(data, record, listed, station); },
         QString::fromStdString(boxCaption));
+    if (edits != nullptr) {
+        static_cast<ConfigDialogData&>(dialog) = edits->Data();
+        dialog.FocusAtOpening(ConfigField::Password);
+    }
+    std::optional<ConfigureSent> sent;
+    // Taken as the dialog closes, before the sequence wipes the passwords of its data.
+    std::unique_ptr<KeptEdits> kept;
     const ConfigureActions actions{
-        .sendConfigure = sendConfigure,
+        .sendConfigure =
+            [&](const VORN_ConfigureRequestType* request) {
+                const std::int32_t result = sendConfigure(request);
+                if (result != 0) {
+                    sent = ConfigureSent{SentSettingsOf(*request), std::move(kept)};
+                }
+                return result;
+            },
         .setLastConfiguredMac = setLastConfiguredMac,
         .showMessage = [&boxes, &boxCaption](
                            const std::string& text) { boxes.Show(MessageIcon::Warning, boxCaption, text); },
     };
     RunConfigureSequence(
-        dialog, record, caption, [&dialog] { return dialog.DoModal(); }, actions);
+        dialog, record, caption,
+        [&dialog, &kept] {
+            const DialogResult result = dialog.DoModal();
+            if (result == DialogResult::Ok) {
+                kept = std::make_unique<KeptEdits>(dialog);
+            }
+            return result;
+        },
+        actions, edits != nullptr ? DialogStart::FromEdits : DialogStart::FromModule);
+    return sent;
 }

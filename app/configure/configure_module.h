@@ -6,16 +6,30 @@
 #pragma once
 
 #include "configure_sequence.h"
+#include "settings_confirmation.h"
 
 #include "message_boxes.h"
 
 #include <vorn/vorn.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
-                     const std::vector<VORN_ModuleScanResponseType>& listed,
-                     const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
-                     const std::function<void(const MacAddress&)>& setLastConfiguredMac, MessageBoxes& boxes);
+// A request the engine sent: the settings to confirm, and the user's edits for another try.
+struct ConfigureSent {
+    SentSettings settings;
+    std::unique_ptr<KeptEdits> edits;
+};
+
+// `edits`: the dialog opens with these instead of the module's values, the Password box focused (the
+// module refused the password of the try before). Nothing when the user cancelled, a rule refused the
+// values or the engine did not send the request.
+[[nodiscard]] std::optional<ConfigureSent>
+ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                const std::vector<VORN_ModuleScanResponseType>& listed,
+                const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
+                const std::function<void(const MacAddress&)>& setLastConfiguredMac, MessageBoxes& boxes,
+                const KeptEdits* edits = nullptr);

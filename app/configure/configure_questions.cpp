@@ -20,12 +20,14 @@ std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
     return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
 }
 
-// The other listed modules that report ip, by the list's own rule, one module at a time.
+// The other listed modules that report ip, by the list's own rule, one module at a time. An answer
+// without a MAC is no module: the engine hears its own configure request as one, carrying the
+// address just sent.
 std::string OtherModulesAt(std::uint32_t ip, const MacAddress& mac,
                            std::span<const VORN_ModuleScanResponseType> listed) {
     std::string macs;
     for (const VORN_ModuleScanResponseType& record : listed) {
-        if (IsAddressOfAnotherModule(ip, mac, std::span(&record, 1))) {
+        if (record.macValid != 0 && IsAddressOfAnotherModule(ip, mac, std::span(&record, 1))) {
             macs += (macs.empty() ? "" : ", ") + FormatMacText(MacOf(record));
         }
     }

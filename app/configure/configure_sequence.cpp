@@ -26,9 +26,11 @@ const char* Send(const VORN_ConfigureRequestType& request, const ConfigureAction
 
 void RunConfigureSequence(ConfigDialogData& dialog, const VORN_ModuleScanResponseType& record,
                           const std::string& caption, const std::function<DialogResult()>& runModal,
-                          const ConfigureActions& actions) {
+                          const ConfigureActions& actions, DialogStart start) {
     dialog.caption = caption;
-    FillConfigDialog(dialog, record);
+    if (start == DialogStart::FromModule) {
+        FillConfigDialog(dialog, record);
+    }
     if (runModal() != DialogResult::Ok) {
         WipePasswords(dialog);
         return;

@@ -21,6 +21,10 @@ inline constexpr const char* kTooLongMessage = "Configuration is too long! Confi
 
 enum class DialogResult { Ok, Cancel };
 
+// Where the dialog's values come from: the module's answer, or edits the caller put into the dialog's
+// data (the edits of an earlier try, see KeptEdits).
+enum class DialogStart { FromModule, FromEdits };
+
 struct ConfigureActions {
     // Returns 1 when the engine sent the request and 0 when it did not.
     std::function<std::int32_t(const VORN_ConfigureRequestType*)> sendConfigure;
@@ -32,4 +36,4 @@ struct ConfigureActions {
 // dialog and leaves the values at closing in `dialog`.
 void RunConfigureSequence(ConfigDialogData& dialog, const VORN_ModuleScanResponseType& record,
                           const std::string& caption, const std::function<DialogResult()>& runModal,
-                          const ConfigureActions& actions);
+                          const ConfigureActions& actions, DialogStart start = DialogStart::FromModule);

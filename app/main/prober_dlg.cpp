@@ -15,6 +15,8 @@
 #include "widget_message_boxes.h"
 
 #include "cell_texts.h"
+#include "mac_address.h"
+#include "module_box_caption.h"
 #include "vorn_list_ctrl.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -60,6 +63,9 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
         [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
             OnConfigureModule(record, caption);
         });
+    watchTimer = new QTimer(this);
+    watchTimer->setSingleShot(true);
+    connect(watchTimer, &QTimer::timeout, this, &CProberDlg::OnWatchTimer);
 }
 
 CProberDlg::~CProberDlg() {
@@ -117,6 +123,8 @@ bool CProberDlg::OnInitDialog() {
 }
 
 void CProberDlg::OnDestroy() {
+    watchTimer->stop();
+    configuredEdits.reset();
     if (NotifyTarget() == this) {
         SetNotifyTarget(nullptr);
     }
@@ -181,9 +189,17 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (notificationDispatch.Dispatch(code, engine.EntryPoints(), *this) ==
-        NotifyFollowUp::WarnInvalidPassword) {
+    const NotifyFollowUp followUp = notificationDispatch.Dispatch(code, engine.EntryPoints(), *this);
+    if (code == VORN_NOTIFY_RECONFIGURED) {
+        configureWatch.OnReconfigured(ConfigureWatch::Clock::now());
+        ArmWatchTimer();
+    }
+    if (followUp == NotifyFollowUp::WarnInvalidPassword) {
+        configureWatch.OnInvalidPassword();
+        ArmWatchTimer();
         messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
+        // Opened from the event loop, not from within the notification being handled.
+        QTimer::singleShot(0, this, &CProberDlg::OnConfigureAgain);
     }
 }
 
@@ -204,7 +220,8 @@ void CProberDlg::OnAbout() {
     about.exec();
 }
 
-void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
+void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                                   const KeptEdits* edits) {
     std::vector<VORN_ModuleScanResponseType> listed;
     const ModuleTable& table = moduleList->Table();
     for (int position = 0; position < table.Count(); ++position) {
@@ -212,9 +229,66 @@ void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, co
             listed.push_back(*listedRecord);
         }
     }
-    ConfigureModule(
+    std::optional<ConfigureSent> sent = ConfigureModule(
         record, caption, listed, engine.EntryPoints().sendConfigure,
-        [this](const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }, messageBoxes);
+        [this](const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }, messageBoxes,
+        edits);
+    if (!sent) {
+        return;
+    }
+    configureWatch.Start(MacOf(record), sent->settings, record, ConfigureWatch::Clock::now());
+    configuredRecord = record;
+    configuredCaption = caption;
+    configuredEdits = std::move(sent->edits);
+    ArmWatchTimer();
+}
+
+// The module refused the password: the dialog again, with the edits of the try before.
+void CProberDlg::OnConfigureAgain() {
+    if (!configuredEdits) {
+        return;
+    }
+    const std::unique_ptr<KeptEdits> edits = std::move(configuredEdits);
+    OnConfigureModule(configuredRecord, configuredCaption, edits.get());
+}
+
+void CProberDlg::ArmWatchTimer() {
+    const std::optional<ConfigureWatch::Clock::time_point> due = configureWatch.NextDue();
+    if (!due) {
+        watchTimer->stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - ConfigureWatch::Clock::now());
+    watchTimer->start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+void CProberDlg::OnWatchTimer() {
+    const ConfigureWatch::TimerStep step = configureWatch.OnTimer(ConfigureWatch::Clock::now());
+    if (step.scan && engine.IsBound()) {
+        engine.EntryPoints().sendModuleScan();
+    }
+    ArmWatchTimer();
+    if (step.outcome) {
+        ReportWatchOutcome(*step.outcome);
+    }
+}
+
+void CProberDlg::ReportWatchOutcome(const WatchOutcome& outcome) {
+    const MessageIcon icon =
+        outcome.kind == WatchOutcome::Kind::Confirmed ? MessageIcon::Information : MessageIcon::Warning;
+    messageBoxes.Show(icon, ModuleBoxCaption(outcome.mac), WatchOutcomeText(outcome));
+}
+
+void CProberDlg::SelectModule(const MacAddress& mac) {
+    const std::string macText = FormatMacText(mac);
+    for (int row = 0; row < moduleList->RowCount(); ++row) {
+        if (moduleList->RowText(row, kMacColumn) == macText) {
+            QTreeWidgetItem* const item = moduleList->topLevelItem(row);
+            moduleList->setCurrentItem(item);
+            moduleList->scrollToItem(item);
+            return;
+        }
+    }
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -238,7 +312,15 @@ void CProberDlg::UpdateMinimumSize() {
 }
 
 void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
+    const std::optional<WatchOutcome> outcome = configureWatch.OnAnswer(record);
     moduleList->AddModule(record);
+    if (!outcome) {
+        return;
+    }
+    ArmWatchTimer();
+    SelectModule(outcome->mac);
+    // Reported from the event loop: a box shown here would run a loop inside the notification slice.
+    QTimer::singleShot(0, this, [this, reported = *outcome] { ReportWatchOutcome(reported); });
 }
 
 void CProberDlg::ClearModules() {

@@ -15,16 +15,21 @@
 #include "engine_library.h"
 #include "widget_message_boxes.h"
 
+#include "config_dialog_data.h"
+#include "configure_watch.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 class CVornListCtrl;
 class QPushButton;
+class QTimer;
 
 // Longest selection text kept, as the list's cell buffer allows.
 inline constexpr std::size_t kSelectionTextLength = 17;
@@ -67,7 +72,14 @@ private:
     void ScheduleNotificationSlice();
     void OnNotificationSlice();
     void OnAbout();
-    void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption);
+    // edits: those of the try before, whose password the module refused.
+    void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                           const KeptEdits* edits = nullptr);
+    void OnConfigureAgain();
+    void ArmWatchTimer();
+    void OnWatchTimer();
+    void ReportWatchOutcome(const WatchOutcome& outcome);
+    void SelectModule(const MacAddress& mac);
     void LayoutControls(LayoutMode mode);
     void UpdateMinimumSize();
 
@@ -87,4 +99,11 @@ private:
     std::optional<LayoutRecord> layoutRecord;
     NotificationBacklog notificationBacklog;
     NotificationDispatch notificationDispatch;
+    // The configure request sent last: its read-back, and what the dialog opens with again when the
+    // module refuses the password.
+    ConfigureWatch configureWatch;
+    QTimer* watchTimer = nullptr; // child of this window
+    VORN_ModuleScanResponseType configuredRecord{};
+    std::string configuredCaption;
+    std::unique_ptr<KeptEdits> configuredEdits;
 };

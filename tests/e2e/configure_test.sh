@@ -55,10 +55,11 @@ case_double_click_opens_the_module_configuration() {
     ok_hands_off "OK on the row double-clicked" "${rows[4]}"
 }
 
-# A new IP address and the module's password, then Set: the module takes the address and the list,
-# scanned again, shows the module at the place of its new address, the last.
+# A new IP address and the module's password, then Set: the module takes the address, the program
+# confirms it in a box named for the module, and the list, scanned again, shows the module at the
+# place of its new address, the last.
 case_set_reconfigures_the_module() {
-    local mac=${rows[0]#* } password
+    local mac=${rows[0]#* } password box
     password=$(field_value "$mac" password)
     [ -n "$password" ] || e2e_fail "the module of the lowest address should have a password"
     open_configure 0
@@ -75,12 +76,16 @@ case_set_reconfigures_the_module() {
     field_wait_scans 2
     configure_lines "$mac" | grep -q ';IP = 198.18.0.250;.* reconfigured$' ||
         e2e_fail "the module was not reconfigured: $(configure_lines "$mac")"
+    box=$(desktop_wait_window "Lanset: $mac")
+    desktop_keys "$box" Return
+    desktop_wait_no_window "Lanset: $mac"
     lanset_click_row "$window" 0
     desktop_keys "$window" End
     ok_hands_off "End after the module moved" "198.18.0.250 $mac"
 }
 
-# A wrong password: one warning "Invalid password", and the module keeps its settings.
+# A wrong password: one warning "Invalid password", the module keeps its settings, and the dialog
+# opens again for another try; Cancel ends it.
 case_wrong_password_warns_once() {
     local box mac=${rows[0]#* }
     open_configure 0
@@ -98,6 +103,9 @@ case_wrong_password_warns_once() {
         e2e_fail "the module did not refuse the password: $(configure_lines "$mac")"
     desktop_keys "$box" Return
     desktop_wait_no_window Warning
+    dialog=$(desktop_wait_window "Configure: $mac")
+    lanset_config_click_cancel "$dialog"
+    desktop_wait_no_window "Configure: $mac"
     # OK works only once no other box blocks the window: the warning came once.
     lanset_click_row "$window" 0
     ok_hands_off "the first row after the warning" "${rows[0]}"

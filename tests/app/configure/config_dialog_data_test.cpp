@@ -58,4 +58,27 @@ TEST(ConfigDialogDataTest, WipeClearsPasswordsButNotTheHostName) {
     EXPECT_EQ(std::string(data.hostNameText.data()), "node1");
 }
 
+// The edits of a try whose password the module refused: all but that password.
+TEST(ConfigDialogDataTest, KeptEditsLeaveOutTheRefusedPassword) {
+    ConfigDialogData data;
+    data.passwordEntry = "wrong";
+    data.newPasswordEntry = "fresh";
+    data.confirmNewPasswordEntry = "fresh";
+    data.changePasswordChecked = 1;
+    data.hostNameEntry = "plc_7";
+    data.ipValue = 0x0A00004D;
+    data.dhcpChoice = ConfigDialogData::kDhcpOff;
+    CopyEntriesToTexts(data);
+    const KeptEdits kept(data);
+    EXPECT_EQ(kept.Data().passwordEntry, "");
+    EXPECT_TRUE(AllZero(kept.Data().passwordText));
+    EXPECT_EQ(kept.Data().newPasswordEntry, "fresh");
+    EXPECT_EQ(kept.Data().confirmNewPasswordEntry, "fresh");
+    EXPECT_EQ(kept.Data().changePasswordChecked, 1);
+    EXPECT_EQ(std::string(kept.Data().hostNameText.data()), "plc_7");
+    EXPECT_EQ(kept.Data().ipValue, 0x0A00004Du);
+    EXPECT_EQ(kept.Data().dhcpChoice, ConfigDialogData::kDhcpOff);
+    EXPECT_EQ(data.passwordEntry, "wrong") << "the dialog's own data is left to its owner";
+}
+
 } // namespace

@@ -42,13 +42,13 @@ protected:
             defaultButtons.push_back(box.standardButton(box.defaultButton()));
         });
         player.answer = answer;
-        ConfigureModule(
+        static_cast<void>(ConfigureModule(
             record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
                 return 1;
             },
-            [](const MacAddress&) {}, boxes);
+            [](const MacAddress&) {}, boxes));
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages = player.Seen();
     }

@@ -43,18 +43,19 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
 // reaches the engine and the module list is recorded.
 class ConfigureModuleTest : public testing::Test {
 protected:
-    void Configure(const VORN_ModuleScanResponseType& record, const ConfigDlgScript& script) {
+    void Configure(const VORN_ModuleScanResponseType& record, const ConfigDlgScript& script,
+                   const KeptEdits* edits = nullptr) {
         ModalPlayer player(PlayConfigDlg(script), nullptr, [this](const QMessageBox&) {
             passwordsGoneAtMessages.push_back(ConfigDlgPasswordsGone());
         });
         player.answer = answer;
-        ConfigureModule(
+        sent = ConfigureModule(
             record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
                 return sendResult;
             },
-            [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
+            [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes, edits);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages.insert(messages.end(), player.Seen().begin(), player.Seen().end());
     }
@@ -72,6 +73,7 @@ protected:
     std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<MacAddress> lastConfiguredMac;
+    std::optional<ConfigureSent> sent;
     std::vector<SeenMessageBox> messages;
     // For each message, whether the dialog had let go of the passwords when it showed.
     std::vector<bool> passwordsGoneAtMessages;

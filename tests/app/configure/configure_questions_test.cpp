@@ -44,9 +44,11 @@ TEST_P(SendQuestionTest, GivesTheReasonsInWords) {
     ConfigDialogData data;
     FillConfigDialog(data, reported);
     GetParam().edit(data, reported);
-    const std::vector<VORN_ModuleScanResponseType> listed{reported, Other(0x07, Address(192, 168, 0, 30)),
-                                                          Other(0x08, Address(192, 168, 0, 30)),
-                                                          Other(0x09, Address(192, 168, 0, 40))};
+    const std::vector<VORN_ModuleScanResponseType> listed{
+        reported, Other(0x07, Address(192, 168, 0, 30)), Other(0x08, Address(192, 168, 0, 30)),
+        Other(0x09, Address(192, 168, 0, 40)),
+        // The engine's echo of a request: no MAC.
+        RecordBuilder().Ip(Address(192, 168, 0, 50)).Build()};
     const platform::StationInterfacesReading station{
         std::vector<platform::StationInterface>{{Address(127, 0, 0, 1), Address(255, 0, 0, 0)},
                                                 {Address(192, 168, 0, 5), Address(255, 255, 255, 0)}},
@@ -119,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
              d.dhcpChoice = ConfigDialogData::kDhcpOff;
          },
          {{ConfigField::IpAddress, "IP address 192.168.0.40 is already used by 00-30-11-AA-BB-09"}}},
+        {"AnAnswerWithoutAMacIsNoModule", [](auto& d, auto&) { d.ipValue = Address(192, 168, 0, 50); }, {}},
         {"TheModulesOwnAddressIsNoDuplicate",
          [](auto& d, auto&) { d.gatewayValue = Address(192, 168, 0, 254); },
          {}},

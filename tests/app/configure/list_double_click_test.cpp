@@ -27,13 +27,13 @@ protected:
         list.resize(700, 200);
         list.SetConfigureHandler(
             [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
-                ConfigureModule(
+                static_cast<void>(ConfigureModule(
                     record, caption, listed,
                     [this](const VORN_ConfigureRequestType* request) {
                         requests.push_back(*request);
                         return 1;
                     },
-                    [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
+                    [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes));
             });
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));

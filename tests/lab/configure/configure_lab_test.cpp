@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -82,16 +81,6 @@ protected:
                                static_cast<int>(kLimit.count()));
     }
 
-    static QPushButton* ScanButton(const CProberDlg& window) {
-        for (QPushButton* const button : window.findChildren<QPushButton*>()) {
-            if (button->text() == "Scan") {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no Scan button";
-        return nullptr;
-    }
-
     static void DoubleClickModule(CVornListCtrl& list) {
         const QRect rect = list.visualItemRect(list.topLevelItem(0));
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
@@ -102,10 +91,12 @@ protected:
     TempDirectory files;
 };
 
+// The module's fresh answer confirms the change in words, and the module is selected.
 TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
     std::optional<ChildProcess> sim = StartField("");
     ASSERT_TRUE(sim);
-    RunWindow([](CProberDlg& window) {
+    std::vector<SeenMessageBox> messages;
+    RunWindow([&messages](CProberDlg& window) {
         CVornListCtrl& list = window.ModuleList();
         ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
         ASSERT_EQ(list.RowText(0, kMacColumn), kModuleMacText);
@@ -119,43 +110,60 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
         DoubleClickModule(list);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
-        EXPECT_TRUE(player.Seen().empty());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !player.Seen().empty(); }, static_cast<int>(kLimit.count())));
+        EXPECT_EQ(list.FirstSelectedRow(), 0);
+        messages = player.Seen();
     });
+    EXPECT_EQ(messages,
+              (std::vector<SeenMessageBox>{{"02-56-53-00-00-01: new settings confirmed",
+                                            "Lanset: 02-56-53-00-00-01", QMessageBox::Information}}));
     const std::string log = files.Read("sim.log");
     EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
     EXPECT_NE(log.find("\"Reconfigured: "), std::string::npos) << log;
 }
 
-TEST_F(ConfigureLabTest, WrongPasswordGivesExactlyOneWarning) {
+// A wrong password: exactly one warning, then the dialog again with the user's edits and the password
+// field empty and focused; the right password then sends those edits.
+TEST_F(ConfigureLabTest, WrongPasswordWarnsOnceAndTheDialogOpensAgainWithTheEdits) {
     std::optional<ChildProcess> sim = StartField("right");
     ASSERT_TRUE(sim);
     std::vector<SeenMessageBox> messages;
-    RunWindow([&messages](CProberDlg& window) {
+    int dialogs = 0;
+    RunWindow([&](CProberDlg& window) {
         CVornListCtrl& list = window.ModuleList();
         ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
         const ModalPlayer player(PlayConfigDlg([](DialogView& view) {
                                      EXPECT_FALSE(view.password->isReadOnly());
-                                     QTest::keyClicks(view.password, "wrong");
-                                     view.TypeAddress(view.ip, "198.18.0.77");
+                                     if (view.ip->GetAddress() == 0xC6120001) { // 198.18.0.1: the first try
+                                         QTest::keyClicks(view.password, "wrong");
+                                         view.TypeAddress(view.ip, "198.18.0.77");
+                                     } else {
+                                         EXPECT_EQ(view.ip->GetAddress(), 0xC612004Du) << "the edit is kept";
+                                         EXPECT_TRUE(view.password->text().isEmpty());
+                                         EXPECT_EQ(view.dialog.focusWidget(), view.password);
+                                         QTest::keyClicks(view.password, "right");
+                                     }
                                      QTest::mouseClick(view.set, Qt::LeftButton);
                                  }),
                                  &window);
         DoubleClickModule(list);
-        EXPECT_EQ(player.DialogsPlayed(), 1);
+        EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.Seen().empty(); }, static_cast<int>(kLimit.count())));
-        // The module answers a new scan after anything it sent before: once the answer is listed, no
-        // second warning can still be on its way.
-        QTest::mouseClick(ScanButton(window), Qt::LeftButton);
-        EXPECT_TRUE(WaitForModule(list, "198.18.0.1"));
+            QTest::qWaitFor([&] { return player.Seen().size() >= 2; }, static_cast<int>(kLimit.count())));
+        dialogs = player.DialogsPlayed();
         messages = player.Seen();
     });
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Invalid password");
-    EXPECT_EQ(messages[0].caption, "Warning");
-    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(messages, (std::vector<SeenMessageBox>{
+                            {"Invalid password", "Warning", QMessageBox::Warning},
+                            {"02-56-53-00-00-01: new settings confirmed", "Lanset: 02-56-53-00-00-01",
+                             QMessageBox::Information},
+                        }));
     const std::string log = files.Read("sim.log");
     EXPECT_NE(log.find("\"Invalid Password: "), std::string::npos) << log;
+    EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"Reconfigured: "), std::string::npos) << log;
 }
 
 } // namespace
