@@ -1,5 +1,7 @@
 #include "notification_dispatch.h"
 
+#include "send_failure_text.h"
+
 #include <array>
 
 namespace {
@@ -21,34 +23,36 @@ bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink&
 
 } // namespace
 
-void StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
+std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
     list.ClearModules();
-    engine.sendModuleScan();
+    if (engine.sendModuleScan() != 0) {
+        return std::nullopt;
+    }
+    return "The scan request could not be sent: " + SendFailureText(LastSendFailureReason());
 }
 
-NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                    ModuleListSink& list) {
+std::optional<std::string> DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
+                                                ModuleListSink& list) {
     switch (code) {
     case VORN_NOTIFY_RESPONSE: {
         VORN_ModuleScanResponseType record{};
         if (engine.getResponse(&record) != 0) {
             list.AddModule(record);
         }
-        return NotifyFollowUp::None;
+        return std::nullopt;
     }
     case VORN_NOTIFY_RECONFIGURED:
         if (HeadIsLastConfigured(engine, list)) {
             engine.removeFirstInvPswdMacId();
         }
-        StartScan(engine, list);
-        return NotifyFollowUp::None;
+        return StartScan(engine, list);
     case VORN_NOTIFY_INVALID_PASSWORD:
         if (HeadIsLastConfigured(engine, list)) {
             engine.removeFirstInvPswdMacId();
-            return NotifyFollowUp::WarnInvalidPassword;
+            return kInvalidPasswordMessage;
         }
-        return NotifyFollowUp::None;
+        return std::nullopt;
     default:
-        return NotifyFollowUp::None;
+        return std::nullopt;
     }
 }

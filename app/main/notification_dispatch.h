@@ -14,7 +14,9 @@
 #include <vorn/vorn.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 // The main window's module list as the dispatch sees it.
 class ModuleListSink {
@@ -26,18 +28,15 @@ public:
     [[nodiscard]] virtual bool IsLastConfiguredMac(const MacAddress& mac) const = 0;
 };
 
-enum class NotifyFollowUp {
-    None,
-    WarnInvalidPassword, // the module configured last refused its password: tell the user
-};
-
-// What the user is told for WarnInvalidPassword.
+// The warning shown when the module configured last refused its password.
 inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 
-// The list emptied, then a scan request sent.
-void StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
+// The list emptied, then a scan request sent. Nothing when it went out; otherwise the warning to show:
+// that it could not be sent, and why in words (send_failure_text.h).
+[[nodiscard]] std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
 // Code 1 takes one record into the list; code 2 removes a report about the last configured module and
-// scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
-[[nodiscard]] NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                                  ModuleListSink& list);
+// scans again; code 3 removes such a report. Other codes do nothing. Returns the warning to show, if
+// any (caption "Warning"): kInvalidPasswordMessage for that report, or StartScan's for code 2's scan.
+[[nodiscard]] std::optional<std::string>
+DispatchNotification(std::int32_t code, const EngineEntryPoints& engine, ModuleListSink& list);

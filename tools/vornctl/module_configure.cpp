@@ -93,8 +93,8 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             TakeQueuedAnswers(engine, modules);
             continue;
         }
-        // Code 3 is ours when it names the module.
-        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+        // Code 3 is ours when it names the module: its one warning is the refused password.
+        if (DispatchNotification(*code, engine, modules)) {
             return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }
