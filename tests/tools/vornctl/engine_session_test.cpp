@@ -51,10 +51,10 @@ TEST_F(EngineSessionTest, CodesLeftFromBeforeTheStartAreDropped) {
 TEST_F(EngineSessionTest, TheReasonOfAFailedSendComesOutOfTheLoadedEngine) {
     EngineSession session;
     ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
-    fake.FailSends(EADDRINUSE);
+    fake.FailScans(EADDRINUSE);
     EXPECT_EQ(SendScan(session.Engine()),
               "the scan request could not be sent: Port 3250 is in use by another program");
-    fake.FailSends(0);
+    fake.FailScans(0);
     EXPECT_EQ(SendScan(session.Engine()), std::nullopt);
 }
 
