@@ -599,10 +599,10 @@ TEST_P(ScanNotSentTest, WarnsOnceAndTheNextScanTriesAgain) {
     const ScanNotSentRow& row = GetParam();
     std::vector<std::function<bool()>> steps;
     if (row.occasion == ScanOccasion::StartUp) {
-        fake.FailSends(row.reason);
+        fake.FailScans(row.reason);
     } else {
         steps.push_back([this, &row] {
-            fake.FailSends(row.reason);
+            fake.FailScans(row.reason);
             return true;
         });
         steps.push_back(row.occasion == ScanOccasion::ScanButton ? ClickLater("Scan")
@@ -621,7 +621,7 @@ TEST_P(ScanNotSentTest, WarnsOnceAndTheNextScanTriesAgain) {
         return true;
     });
     steps.push_back([this] {
-        fake.FailSends(0);
+        fake.FailScans(0);
         fake.QueueResponse(Module(0x0A010203, kFirstMac));
         return true;
     });
