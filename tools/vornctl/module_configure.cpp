@@ -4,6 +4,7 @@
 #include "confirm_settings.h"
 #include "module_collector.h"
 #include "notification_queue.h"
+#include "send_checks.h"
 #include "wait_argument.h"
 
 #include "configure_sequence.h"
@@ -25,17 +26,19 @@ struct SequenceOutcome {
     int sendFailureReason = 0; // the engine's, when sendResult is 0
     SentSettings settings;
     std::string message;
+    SendCheckResult checks;
 };
 
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          ModuleCollector& modules) {
+                          const SendContext& context, ModuleCollector& modules) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
         ApplyConfigureChanges(dialog, changes, passwords);
-        return DialogResult::Ok;
+        outcome.checks = CheckBeforeSending(dialog, record, context.listed, *context.station, context.force);
+        return outcome.checks.Passed() ? DialogResult::Ok : DialogResult::Cancel;
     };
     const ConfigureActions actions{
         .sendConfigure =
@@ -65,9 +68,17 @@ ModuleConfigured Failed(ExitStatus status, std::string reason) {
 ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
-                                     const ConfigureTiming& timing) {
+                                     const ConfigureTiming& timing, const SendContext& context) {
     ModuleCollector modules;
-    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, context, modules);
+    if (!outcome.checks.Passed()) {
+        ModuleConfigured refused{ExitStatus::UsageError, false, outcome.checks.refusals};
+        if (outcome.checks.refusals.empty()) {
+            refused.reasons = outcome.checks.questions;
+            refused.reasons.emplace_back(kNotSentUnlessForcedText);
+        }
+        return refused;
+    }
     if (!outcome.sent) {
         return Failed(ExitStatus::UsageError, outcome.message);
     }
