@@ -2,16 +2,20 @@
 
 #include "send_failure_text.h"
 
-#include <array>
+std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
+    list.ClearModules();
+    if (engine.sendModuleScan() != 0) {
+        return std::nullopt;
+    }
+    return "The scan request could not be sent: " + SendFailureText(LastSendFailureReason());
+}
 
-namespace {
-
-// Removes queued reports about other modules; true when the report left at the head is about the
-// module configured last. Stops when the engine cannot remove one, so a busy engine never loops here.
-bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink& list) {
+// Stops when the engine cannot remove a report, so that a busy engine never loops here. Before the
+// first configure every report is about another module.
+bool NotificationDispatch::HeadIsLastConfigured(const EngineEntryPoints& engine) const {
     MacAddress mac{};
     while (engine.getInvPswdMacId(mac.data()) == 1) {
-        if (list.IsLastConfiguredMac(mac)) {
+        if (lastConfiguredMac == mac) {
             return true;
         }
         if (engine.removeFirstInvPswdMacId() != 1) {
@@ -21,18 +25,8 @@ bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink&
     return false;
 }
 
-} // namespace
-
-std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
-    list.ClearModules();
-    if (engine.sendModuleScan() != 0) {
-        return std::nullopt;
-    }
-    return "The scan request could not be sent: " + SendFailureText(LastSendFailureReason());
-}
-
-std::optional<std::string> DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                                ModuleListSink& list) {
+std::optional<std::string> NotificationDispatch::Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                                          ModuleListSink& list) const {
     switch (code) {
     case VORN_NOTIFY_RESPONSE: {
         VORN_ModuleScanResponseType record{};
@@ -42,12 +36,12 @@ std::optional<std::string> DispatchNotification(std::int32_t code, const EngineE
         return std::nullopt;
     }
     case VORN_NOTIFY_RECONFIGURED:
-        if (HeadIsLastConfigured(engine, list)) {
+        if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
         }
         return StartScan(engine, list);
     case VORN_NOTIFY_INVALID_PASSWORD:
-        if (HeadIsLastConfigured(engine, list)) {
+        if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
             return kInvalidPasswordMessage;
         }

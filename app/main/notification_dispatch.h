@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 // The main window's module list as the dispatch sees it.
@@ -24,8 +23,6 @@ public:
     virtual ~ModuleListSink() = default;
     virtual void AddModule(const VORN_ModuleScanResponseType& record) = 0;
     virtual void ClearModules() = 0;
-    // False until the first configure request has been sent.
-    [[nodiscard]] virtual bool IsLastConfiguredMac(const MacAddress& mac) const = 0;
 };
 
 // The warning shown when the module configured last refused its password.
@@ -35,8 +32,25 @@ inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 // that it could not be sent, and why in words (send_failure_text.h).
 [[nodiscard]] std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
-// Code 1 takes one record into the list; code 2 removes a report about the last configured module and
-// scans again; code 3 removes such a report. Other codes do nothing. Returns the warning to show, if
-// any (caption "Warning"): kInvalidPasswordMessage for that report, or StartScan's for code 2's scan.
-[[nodiscard]] std::optional<std::string>
-DispatchNotification(std::int32_t code, const EngineEntryPoints& engine, ModuleListSink& list);
+// The dispatch of one window (or one command): it keeps the MAC of the module configured last, which
+// the reports are compared with. Emptying the list leaves it; only the next configure replaces it.
+class NotificationDispatch {
+public:
+    // For the configure sequence, just before it hands a request to the engine.
+    void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
+
+    // Code 1 takes one record into the list; code 2 removes a report about the last configured module
+    // and scans again; code 3 removes such a report. Other codes do nothing. Returns the warning to
+    // show, if any (caption "Warning"): kInvalidPasswordMessage for that report, or StartScan's for
+    // code 2's scan.
+    [[nodiscard]] std::optional<std::string> Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                                      ModuleListSink& list) const;
+
+private:
+    // Removes queued reports about other modules; true when the report left at the head is about the
+    // module configured last.
+    [[nodiscard]] bool HeadIsLastConfigured(const EngineEntryPoints& engine) const;
+
+    // None until the first configure request has been handed to the engine.
+    std::optional<MacAddress> lastConfiguredMac;
+};

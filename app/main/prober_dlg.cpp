@@ -188,7 +188,8 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (const std::optional<std::string> warning = DispatchNotification(code, engine.EntryPoints(), *this)) {
+    if (const std::optional<std::string> warning =
+            notificationDispatch.Dispatch(code, engine.EntryPoints(), *this)) {
         ShowWarning(*warning);
     }
 }
@@ -224,7 +225,7 @@ void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, co
     }
     ConfigureModule(
         record, caption, listed, engine.EntryPoints().sendConfigure,
-        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
+        [this](const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -253,8 +254,4 @@ void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
 
 void CProberDlg::ClearModules() {
     moduleList->ClearModules();
-}
-
-bool CProberDlg::IsLastConfiguredMac(const MacAddress& mac) const {
-    return moduleList->MatchesLastConfiguredMac(mac.data());
 }
