@@ -44,7 +44,7 @@ void ConfigureWatch::OnReconfigured(Clock::time_point now) {
     nextScan = now + kRescanInterval;
 }
 
-void ConfigureWatch::OnInvalidPassword() {
+void ConfigureWatch::Stop() {
     phase = Phase::Idle;
 }
 

@@ -45,8 +45,9 @@ public:
 
     // A module said "Reconfigured:"; the window scans again for it.
     void OnReconfigured(Clock::time_point now);
-    // The module watched refused its password.
-    void OnInvalidPassword();
+    // The watch ends without an outcome: the module refused the password, or a scan could not be sent
+    // (the window says so).
+    void Stop();
     // A module's scan answer, before the list takes it in.
     [[nodiscard]] std::optional<WatchOutcome> OnAnswer(const VORN_ModuleScanResponseType& record);
 

@@ -117,7 +117,11 @@ bool CProberDlg::OnInitDialog() {
     SetNotifyTarget(this);
     entry.registerCallBack(&EngineCallback);
     entry.start();
-    StartScan(entry, *this);
+    if (const std::optional<std::string> warning = StartScan(entry, *this)) {
+        // Over the window once it shows, which is when the run begins; the window keeps running so that
+        // Scan tries again.
+        QTimer::singleShot(0, this, [this, text = *warning] { ShowWarning(text); });
+    }
     scanButton->setFocus();
     return true;
 }
@@ -169,8 +173,11 @@ void CProberDlg::showEvent(QShowEvent* event) {
 }
 
 void CProberDlg::OnScan() {
-    if (engine.IsBound()) {
-        StartScan(engine.EntryPoints(), *this);
+    if (!engine.IsBound()) {
+        return;
+    }
+    if (const std::optional<std::string> warning = StartScan(engine.EntryPoints(), *this)) {
+        ShowWarning(*warning);
     }
 }
 
@@ -189,15 +196,21 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    const NotifyFollowUp followUp = notificationDispatch.Dispatch(code, engine.EntryPoints(), *this);
+    const std::optional<std::string> warning =
+        notificationDispatch.Dispatch(code, engine.EntryPoints(), *this);
     if (code == VORN_NOTIFY_RECONFIGURED) {
         configureWatch.OnReconfigured(ConfigureWatch::Clock::now());
         ArmWatchTimer();
     }
-    if (followUp == NotifyFollowUp::WarnInvalidPassword) {
-        configureWatch.OnInvalidPassword();
+    const bool passwordRefused = code == VORN_NOTIFY_INVALID_PASSWORD && warning;
+    if (passwordRefused) {
+        configureWatch.Stop();
         ArmWatchTimer();
-        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
+    }
+    if (warning) {
+        ShowWarning(*warning);
+    }
+    if (passwordRefused) {
         // Opened from the event loop, not from within the notification being handled.
         QTimer::singleShot(0, this, &CProberDlg::OnConfigureAgain);
     }
@@ -213,6 +226,10 @@ void CProberDlg::OnNotificationSlice() {
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
+}
+
+void CProberDlg::ShowWarning(const std::string& text) {
+    messageBoxes.Show(MessageIcon::Warning, "Warning", text);
 }
 
 void CProberDlg::OnAbout() {
@@ -264,10 +281,18 @@ void CProberDlg::ArmWatchTimer() {
 
 void CProberDlg::OnWatchTimer() {
     const ConfigureWatch::TimerStep step = configureWatch.OnTimer(ConfigureWatch::Clock::now());
+    std::optional<std::string> warning;
     if (step.scan && engine.IsBound()) {
-        engine.EntryPoints().sendModuleScan();
+        // The list keeps its rows: the module's fresh answer is the one not listed yet.
+        warning = SendScan(engine.EntryPoints());
+        if (warning) {
+            configureWatch.Stop();
+        }
     }
     ArmWatchTimer();
+    if (warning) {
+        ShowWarning(*warning);
+    }
     if (step.outcome) {
         ReportWatchOutcome(*step.outcome);
     }

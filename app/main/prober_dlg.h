@@ -71,6 +71,7 @@ private:
     void OnEngineNotify(std::int32_t code);
     void ScheduleNotificationSlice();
     void OnNotificationSlice();
+    void ShowWarning(const std::string& text);
     void OnAbout();
     // edits: those of the try before, whose password the module refused.
     void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,

@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
          },
          {{ConfigField::IpAddress, "IP address 192.168.0.40 is already used by 00-30-11-AA-BB-09"}}},
         {"AnAnswerWithoutAMacIsNoModule", [](auto& d, auto&) { d.ipValue = Address(192, 168, 0, 50); }, {}},
+        {"AnAddressWhereTheModuleReportedNone",
+         [](auto& d, auto& r) {
+             r.ipValid = 0;
+             FillConfigDialog(d, r);
+             // As vornctl gives it a value.
+             d.ipKnown = 1;
+             d.ipValue = Address(192, 168, 0, 30);
+         },
+         {{ConfigField::IpAddress,
+           "IP address 192.168.0.30 is already used by 00-30-11-AA-BB-07, 00-30-11-AA-BB-08"}}},
         {"TheModulesOwnAddressIsNoDuplicate",
          [](auto& d, auto&) { d.gatewayValue = Address(192, 168, 0, 254); },
          {}},

@@ -111,7 +111,7 @@ Seen RunWatch(const std::vector<Event>& events) {
             watch.OnReconfigured(now);
             break;
         case Event::Kind::InvalidPassword:
-            watch.OnInvalidPassword();
+            watch.Stop();
             break;
         case Event::Kind::Answer:
             take(watch.OnAnswer(event.answer), now);
