@@ -2,7 +2,7 @@
 
 #include "send_failure_text.h"
 
-std::optional<std::string> SendScan(const EngineEntryPoints& engine) {
+std::optional<std::string> SendScanRequest(const EngineEntryPoints& engine) {
     if (engine.sendModuleScan() != 0) {
         return std::nullopt;
     }
@@ -11,7 +11,7 @@ std::optional<std::string> SendScan(const EngineEntryPoints& engine) {
 
 std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
     list.ClearModules();
-    return SendScan(engine);
+    return SendScanRequest(engine);
 }
 
 // Stops when the engine cannot remove a report, so that a busy engine never loops here. Before the

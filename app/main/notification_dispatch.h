@@ -30,9 +30,9 @@ inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 
 // A scan request sent. Nothing when it went out; otherwise the warning to show: that it could not be
 // sent, and why in words (send_failure_text.h).
-[[nodiscard]] std::optional<std::string> SendScan(const EngineEntryPoints& engine);
+[[nodiscard]] std::optional<std::string> SendScanRequest(const EngineEntryPoints& engine);
 
-// The list emptied, then SendScan.
+// The list emptied, then SendScanRequest.
 [[nodiscard]] std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
 // The dispatch of one window (or one command): it keeps the MAC of the module configured last, which

@@ -284,7 +284,7 @@ void CProberDlg::OnWatchTimer() {
     std::optional<std::string> warning;
     if (step.scan && engine.IsBound()) {
         // The list keeps its rows: the module's fresh answer is the one not listed yet.
-        warning = SendScan(engine.EntryPoints());
+        warning = SendScanRequest(engine.EntryPoints());
         if (warning) {
             configureWatch.Stop();
         }
