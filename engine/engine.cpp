@@ -1,79 +1,28 @@
 #include "engine.h"
 
 #include "send_datagram.h"
+#include "socket_setup.h"
 #include "wire_build.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
-
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
 
 #include <system_error>
 
 namespace vorn {
 namespace {
 
-// Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
-// net.core.rmem_max.
-constexpr int receiveBufferBytes = 4 * 1024 * 1024;
-
 // The engine whose receive thread is the calling thread, if any.
 thread_local const Engine* receivingEngine = nullptr;
-
-sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    result.sin_addr.s_addr = htonl(address);
-    return result;
-}
-
-UniqueFd OpenSocket(std::uint16_t port, std::uint32_t bindAddress) {
-    UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd) {
-        return {};
-    }
-    const int on = 1;
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-        return {};
-    }
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes) != 0) {
-        return {};
-    }
-    const sockaddr_in local = SocketAddress(bindAddress, port);
-    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        return {};
-    }
-    // Every receive asks not to wait anyway, so a failure here changes nothing that matters.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags >= 0) {
-        ::fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK);
-    }
-    return fd;
-}
-
-std::uint16_t PortOf(const UniqueFd& fd) {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    if (!fd || ::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        return 0;
-    }
-    return ntohs(local.sin_port);
-}
 
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenSocket(port, bindAddress)), wakeUp(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      boundPort(PortOf(socket)), targetAddress(targetAddress) {}
+    : socket(OpenEngineSocket(port, bindAddress)), boundPort(BoundPortOf(socket)),
+      targetAddress(targetAddress) {}
 
 Engine::~Engine() {
     stopRequest = true;
-    WakeUp();
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         // Only a notification function that ends the process destroys the engine on its own receive
         // thread; that thread never comes back, and joining it would abort.
@@ -90,7 +39,8 @@ bool Engine::Start() {
         return false;
     }
     const std::lock_guard guard(lifecycle);
-    if (!stopped) {
+    // Without the event, nothing could wake the receive thread to end its run.
+    if (!stopped || !wakeUp.Usable()) {
         return false;
     }
     // A run stopped from its own notification function has ended but was not joined yet.
@@ -118,7 +68,7 @@ bool Engine::Start() {
 
 void Engine::Stop() {
     stopRequest = true;
-    WakeUp();
+    wakeUp.Signal();
     if (OnReceiveThread()) {
         return;
     }
@@ -199,19 +149,10 @@ void Engine::Receive() {
             }
         }
         if (!stopRequest) {
-            WaitForTraffic();
+            wakeUp.WaitForTraffic(socket ? socket.Get() : noSocket);
         }
     }
     stopped = true;
-}
-
-// Wakes on arrival, on Stop, and at least once a millisecond.
-void Engine::WaitForTraffic() {
-    pollfd watched[2] = {{socket.Get(), POLLIN, 0}, {wakeUp.Get(), POLLIN, 0}};
-    if (::poll(watched, 2, 1) > 0 && (watched[1].revents & POLLIN) != 0) {
-        eventfd_t count = 0;
-        eventfd_read(wakeUp.Get(), &count);
-    }
 }
 
 // Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
@@ -260,10 +201,6 @@ void Engine::Notify(std::int32_t code) {
     if (const VORN_NotifyFunction function = notify.load()) {
         function(code);
     }
-}
-
-void Engine::WakeUp() {
-    eventfd_write(wakeUp.Get(), 1);
 }
 
 } // namespace vorn

@@ -10,8 +10,9 @@
 #pragma once
 
 #include "datagram_batch.h"
-#include "platform/unique_fd.h"
+#include "native_socket.h"
 #include "recursive_timed_lock.h"
+#include "wake_up_event.h"
 #include "wire_fields.h"
 
 #include <vorn/vorn.h>
@@ -27,8 +28,6 @@
 #include <thread>
 
 namespace vorn {
-
-using platform::UniqueFd;
 
 class Engine {
 public:
@@ -72,14 +71,14 @@ private:
     [[nodiscard]] bool OnReceiveThread() const;
     [[nodiscard]] bool Send(const std::string& text);
     void Receive();
-    void WaitForTraffic();
     void Drain();
     void Handle(std::string_view text);
     void Notify(std::int32_t code);
-    void WakeUp();
 
-    UniqueFd socket;
-    UniqueFd wakeUp;
+    // Before the socket, so the socket layer outlives it.
+    SocketLayer socketLayer;
+    NativeSocket socket;
+    WakeUpEvent wakeUp;
     std::uint16_t boundPort = 0;
     std::uint32_t targetAddress;
 

@@ -1,6 +1,5 @@
 #include "engine_file.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -17,12 +16,6 @@ std::vector<std::filesystem::path> LoaderDefaultDirectories() {
     directories.emplace_back("/lib");
     directories.emplace_back("/usr/lib");
     return directories;
-}
-
-std::filesystem::path ProgramDirectory() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
 }
 
 } // namespace
@@ -67,13 +60,4 @@ std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& prog
         return {};
     }
     return (programDirectory / LANSET_ENGINE_DIR_FROM_PROGRAMS).lexically_normal();
-}
-
-std::optional<std::filesystem::path> ResolveEngineFile() {
-    const char* loaderPath = secure_getenv("LD_LIBRARY_PATH");
-    const std::filesystem::path programDirectory = ProgramDirectory();
-    const std::vector<std::filesystem::path> directories =
-        EngineSearchDirectories(programDirectory, InstalledEngineDirectory(programDirectory),
-                                loaderPath != nullptr ? loaderPath : "");
-    return FindEngineFile(directories);
 }

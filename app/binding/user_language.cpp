@@ -1,7 +1,6 @@
 #include "user_language.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -25,8 +24,6 @@ constexpr std::array localeLanguages{
     LocaleLanguage{"ko_KR", 0x0412}, LocaleLanguage{"zh_CN", 0x0804}, LocaleLanguage{"zh_TW", 0x0404},
 };
 
-constexpr std::uint16_t englishUnitedStates = 0x0409;
-
 std::string_view Language(std::string_view locale) {
     return locale.substr(0, locale.find('_'));
 }
@@ -47,15 +44,5 @@ std::uint16_t LangIdFromLocaleName(std::string_view name) {
             return row.langId;
         }
     }
-    return englishUnitedStates;
-}
-
-std::uint16_t UserDefaultLangId() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return LangIdFromLocaleName(value);
-        }
-    }
-    return englishUnitedStates;
+    return englishUnitedStatesLangId;
 }

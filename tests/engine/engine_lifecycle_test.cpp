@@ -1,8 +1,5 @@
 #include "engine_fixture.h"
 
-#include <arpa/inet.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -92,7 +89,7 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
 
 TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
     NotificationLog notifications;
-    auto engine = std::make_unique<Engine>(0, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    auto engine = std::make_unique<Engine>(0, loopbackAddress, loopbackAddress);
     const std::uint16_t port = engine->BoundPort();
     ASSERT_NE(port, 0);
     engine->RegisterCallBack(&NotificationLog::Record);
@@ -103,14 +100,14 @@ TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
 
     engine.reset();
 
-    Engine again(port, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    Engine again(port, loopbackAddress, loopbackAddress);
     EXPECT_EQ(again.BoundPort(), port);
 }
 
 TEST(EngineSocketTest, PortAlreadyTakenLeavesEngineWithoutSocket) {
     const LoopbackPeer holder;
     ASSERT_NE(holder.Port(), 0);
-    Engine engine(holder.Port(), INADDR_LOOPBACK, INADDR_LOOPBACK);
+    Engine engine(holder.Port(), loopbackAddress, loopbackAddress);
 
     EXPECT_EQ(engine.BoundPort(), 0);
     EXPECT_TRUE(engine.Start());

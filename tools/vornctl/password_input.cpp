@@ -1,53 +1,11 @@
 #include "password_input.h"
 
 #include "secure_wipe.h"
-
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include "terminal.h"
 
 namespace vornctl {
 
 namespace {
-
-// Switches the terminal's echo off for its lifetime and back to what it was.
-class CEchoOff {
-public:
-    explicit CEchoOff(int terminal) : fd(terminal) {
-        if (::tcgetattr(fd, &saved) != 0) {
-            return;
-        }
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        changed = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
-    }
-    CEchoOff(const CEchoOff&) = delete;
-    CEchoOff& operator=(const CEchoOff&) = delete;
-    ~CEchoOff() {
-        if (changed) {
-            static_cast<void>(::tcsetattr(fd, TCSAFLUSH, &saved));
-        }
-    }
-
-private:
-    int fd;
-    termios saved{};
-    bool changed = false;
-};
-
-void Write(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 // Reads one line into buffer, NUL-terminated, and its length into length; the reason when the line
 // cannot be used.
@@ -56,10 +14,7 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
     bool any = false;
     for (;;) {
         char byte = 0;
-        const ssize_t got = ::read(input, &byte, 1);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const int got = ReadByte(input, byte);
         if (got < 0) {
             return "standard input cannot be read";
         }
@@ -111,7 +66,7 @@ PasswordEntries CPasswordInput::Entries() const {
 }
 
 std::string CPasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
-    const bool terminal = ::isatty(input) == 1;
+    const bool terminal = IsTerminal(input);
     for (const PasswordLine line : lines) {
         const bool isNew = line == PasswordLine::New;
         ConfigText& buffer = isNew ? next : current;
@@ -119,11 +74,11 @@ std::string CPasswordInput::Read(int input, int prompt, std::span<const Password
         const std::string_view name = isNew ? "new password" : "password";
         std::string error;
         if (terminal) {
-            Write(prompt, isNew ? "New password: " : "Password: ");
+            WriteText(prompt, isNew ? "New password: " : "Password: ");
             const CEchoOff quiet(input);
             error = ReadLine(input, buffer, length, name);
             // The line feed typed was not echoed.
-            Write(prompt, "\n");
+            WriteText(prompt, "\n");
         } else {
             error = ReadLine(input, buffer, length, name);
         }

@@ -1,12 +1,12 @@
 #pragma once
 
 // The test side of the fake engine libraries: opens a fake by its path (the same instance the program
-// under test loads, since a second dlopen of one file shares it) and reaches its control functions.
+// under test loads, since a second load of one file shares it) and reaches its control functions.
 // The fake records every call of the nine exports and delivers records and notifications when told.
 // Use it from the test's thread.
-#include <vorn/vorn.h>
+#include "library_loader.h"
 
-#include <dlfcn.h>
+#include <vorn/vorn.h>
 
 #include <array>
 #include <cstddef>
@@ -26,8 +26,7 @@ using FakeEngineCountFunction = std::size_t (*)();
 
 class FakeEngine {
 public:
-    explicit FakeEngine(const std::filesystem::path& file)
-        : library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    explicit FakeEngine(const std::filesystem::path& file) : library(OpenLibrary(file)) {
         if (library == nullptr) {
             return;
         }
@@ -44,7 +43,7 @@ public:
     FakeEngine& operator=(const FakeEngine&) = delete;
     ~FakeEngine() {
         if (library != nullptr) {
-            dlclose(library);
+            CloseLibrary(library);
         }
     }
 
@@ -84,7 +83,7 @@ public:
 
 private:
     template <typename Function> Function Bind(const char* name) const {
-        return reinterpret_cast<Function>(dlsym(library, name));
+        return reinterpret_cast<Function>(FindExport(library, name));
     }
 
     void* library = nullptr;

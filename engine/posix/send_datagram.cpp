@@ -44,7 +44,8 @@ bool SendOn(unsigned interface, int socket, std::string_view datagram, const soc
 
 } // namespace
 
-bool SendDatagram(int socket, std::string_view datagram, std::uint32_t address, std::uint16_t port) {
+bool SendDatagram(NativeSocketHandle socket, std::string_view datagram, std::uint32_t address,
+                  std::uint16_t port) {
     sockaddr_in target{};
     target.sin_family = AF_INET;
     target.sin_port = htons(port);

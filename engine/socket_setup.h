@@ -1,0 +1,26 @@
+// The engine's one UDP socket: IPv4, allowed to broadcast, with a receive buffer for a burst of
+// thousands of answers, bound to the address and port given, and non-blocking. POSIX sockets in
+// posix/, Winsock in windows/.
+#pragma once
+
+#include "native_socket.h"
+
+#include <cstdint>
+
+namespace vorn {
+
+// Addresses as numbers with the first octet most significant.
+inline constexpr std::uint32_t anyAddress = 0x00000000;
+inline constexpr std::uint32_t limitedBroadcast = 0xFFFFFFFF;
+
+// Room for a burst of thousands of answers between two wake-ups; Linux caps the size at
+// net.core.rmem_max.
+inline constexpr int receiveBufferBytes = 4 * 1024 * 1024;
+
+// None when any step but the switch to non-blocking mode fails (every receive asks not to wait anyway).
+[[nodiscard]] NativeSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress);
+
+// The port the socket is bound to; 0 when there is no socket.
+[[nodiscard]] std::uint16_t BoundPortOf(const NativeSocket& socket);
+
+} // namespace vorn

@@ -1,0 +1,33 @@
+// What the receive thread sleeps on between drains: a datagram waiting in the socket, or a signal from
+// another thread. A signal given before the wait makes the next wait return at once; one wait takes
+// every signal given so far. Any thread may signal; one thread waits. An eventfd and poll on Linux;
+// an event and WSAEventSelect on Windows.
+#pragma once
+
+#include "native_socket.h"
+
+#include <memory>
+
+namespace vorn {
+
+class WakeUpEvent {
+public:
+    WakeUpEvent();
+    WakeUpEvent(const WakeUpEvent&) = delete;
+    WakeUpEvent& operator=(const WakeUpEvent&) = delete;
+    ~WakeUpEvent();
+
+    // False when the system gave no event: nothing could wake a waiting thread then.
+    [[nodiscard]] bool Usable() const;
+
+    void Signal();
+    // Returns when a datagram waits in socket (none when socket is noSocket), when a signal came, or
+    // at the latest after a millisecond.
+    void WaitForTraffic(NativeSocketHandle socket);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles;
+};
+
+} // namespace vorn

@@ -1,0 +1,10 @@
+#include "loopback_socket.h"
+
+namespace vorn::test {
+
+bool WaitReadable(NativeSocketHandle socket, std::chrono::milliseconds patience) {
+    WSAPOLLFD watched{socket, POLLRDNORM, 0};
+    return ::WSAPoll(&watched, 1, static_cast<INT>(patience.count())) == 1;
+}
+
+} // namespace vorn::test
