@@ -5,6 +5,7 @@
 function(lanset_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    lanset_target_warnings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE lanset_qt_test_main Qt6::Test)

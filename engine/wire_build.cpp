@@ -1,5 +1,6 @@
 #include "wire_build.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,9 +19,27 @@ std::string Dotted(std::uint32_t address) {
            std::to_string((address >> 8) & 0xFFu) + '.' + std::to_string(address & 0xFFu);
 }
 
-// Collects items; the first one that is too long spoils the whole text.
+// A ";" would end a text's item and start another, and a control character has no place in an item:
+// such a text would make the module read something other than what the caller wrote.
+bool BreaksItem(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == ';' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// Collects items; the first one that is too long, or a text that would break its item, spoils the
+// whole text.
 class ConfigureText {
 public:
+    void AddText(std::string_view name, std::string_view value) {
+        if (BreaksItem(value)) {
+            fits = false;
+            return;
+        }
+        Add(name, value);
+    }
+
     void Add(std::string_view name, std::string_view value) {
         const std::size_t length = name.size() + value.size() + 1;
         if (length > longestConfigureItem) {
@@ -52,10 +71,10 @@ std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& r
     ConfigureText text;
     text.Add("Configure: ", head);
     if (request.password[0] != '\0') {
-        text.Add("Password: ", FieldText(request.password));
+        text.AddText("Password: ", FieldText(request.password));
     }
     if (request.changePassword == 1) {
-        text.Add("New Password = ", FieldText(request.newPassword));
+        text.AddText("New Password = ", FieldText(request.newPassword));
     }
     if (request.ip != noAddress) {
         text.Add("IP = ", Dotted(request.ip));
@@ -71,7 +90,7 @@ std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& r
     } else if (request.dhcp == 1) {
         text.Add("DHCP = ", "ON");
     }
-    text.Add("HN = ", FieldText(request.hostName));
+    text.AddText("HN = ", FieldText(request.hostName));
     if (request.dns1 != noAddress) {
         text.Add("DNS1 = ", Dotted(request.dns1));
     }

@@ -1,6 +1,8 @@
 // The texts of the two requests the engine sends. A request travels as its text followed by one NUL.
 // The configure text is built item by item from a caller's record and is either whole or not built:
-// an item longer than 99 characters or a text longer than 399 does not fit what the protocol carries.
+// an item longer than 99 characters or a text longer than 399 does not fit what the protocol carries,
+// and a password, new password or host name that holds ";" or a control character (a byte below 0x20,
+// or 0x7F) would break its item, so neither is built.
 #pragma once
 
 #include <vorn/vorn.h>

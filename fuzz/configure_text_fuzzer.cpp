@@ -1,13 +1,15 @@
 // Any bytes, taken as a caller's configure record (short inputs padded with zeros): the text that the
 // engine would broadcast holds at most 399 characters, every item at most 99, or it is refused. It is
 // checked against a plain build of each item into a 100-byte buffer and of the text into a 400-byte
-// one: the engine refuses exactly where that build would not fit, and sends the same text otherwise.
+// one: the engine refuses exactly where that build would not fit or a text item holds ";" or a control
+// character, and sends the same text otherwise.
 #include "fuzz_require.h"
 #include "wire_build.h"
 
 #include <vorn/vorn.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,7 +57,17 @@ int Length(const char (&field)[VORN_TEXT_SIZE]) {
     return static_cast<int>(strnlen(field, VORN_TEXT_SIZE));
 }
 
+// The fuzzer runs in the "C" locale, where the control characters are exactly 0-31 and 127.
+bool BreaksItem(const char (&field)[VORN_TEXT_SIZE]) {
+    return std::any_of(field, field + Length(field),
+                       [](char c) { return c == ';' || std::iscntrl(static_cast<unsigned char>(c)) != 0; });
+}
+
 std::optional<std::string> Reference(const VORN_ConfigureRequestType& r) {
+    if ((r.password[0] != '\0' && BreaksItem(r.password)) ||
+        (r.changePassword == 1 && BreaksItem(r.newPassword)) || BreaksItem(r.hostName)) {
+        return std::nullopt;
+    }
     ReferenceText t;
     t.Take(std::snprintf(t.item, sizeof t.item, "Configure: %02X-%02X-%02X-%02X-%02X-%02X;", r.mac[0],
                          r.mac[1], r.mac[2], r.mac[3], r.mac[4], r.mac[5]));

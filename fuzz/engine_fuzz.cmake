@@ -8,6 +8,7 @@ lanset_seed_corpus(datagram_fuzzer ${CMAKE_CURRENT_SOURCE_DIR}/seeds/datagram)
 lanset_seed_corpus(invalid_password_mac_fuzzer ${CMAKE_CURRENT_SOURCE_DIR}/seeds/invalid_password_mac)
 
 add_executable(configure_request_seeds configure_request_seeds.cpp)
+lanset_target_warnings(configure_request_seeds)
 target_link_libraries(configure_request_seeds PRIVATE vorn_headers)
 set_target_properties(configure_request_seeds PROPERTIES AUTOMOC OFF)
 set(configure_corpus ${CMAKE_CURRENT_BINARY_DIR}/configure_text_fuzzer_corpus)

@@ -3,6 +3,7 @@
 lanset_add_fuzzer(version_block_fuzzer SOURCES version_block_fuzzer.cpp LIBS platform)
 
 add_executable(version_block_seeds version_block_seeds.cpp)
+lanset_target_warnings(version_block_seeds)
 target_link_libraries(version_block_seeds PRIVATE platform)
 set_target_properties(version_block_seeds PROPERTIES AUTOMOC OFF)
 

@@ -24,6 +24,8 @@ public:
     ~UniqueFd() { Reset(); }
 
     [[nodiscard]] int Get() const { return fd; }
+    // Hands the descriptor to the caller, who closes it (and can see whether closing failed).
+    [[nodiscard]] int Release() { return std::exchange(fd, -1); }
     explicit operator bool() const { return fd >= 0; }
 
     void Reset(int replacement = -1) {

@@ -1,45 +1,45 @@
 #include "command_line.h"
 
-#include <climits>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+constexpr std::array<std::string_view, 2> helpArguments{"--help", "-h"};
+constexpr std::string_view versionArgument = "--version";
 
-constexpr long long lowestPort = 1;
-constexpr long long highestPort = 65535;
+constexpr unsigned lowestPort = 1;
+constexpr unsigned highestPort = 65535;
+
+// The value of a text of decimal digits alone (leading zeros allowed), held at highestPort + 1 when
+// larger; nothing for any other text.
+std::optional<unsigned> PortValue(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = std::min(value * 10 + static_cast<unsigned>(c - '0'), highestPort + 1);
+    }
+    return value;
+}
 
 } // namespace
 
-std::optional<long long> ScanDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsWhiteSpace(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size() || text[i] < '0' || text[i] > '9') {
+std::optional<InformationRequest> InformationRequestOf(std::span<const std::string> arguments) {
+    if (arguments.empty()) {
         return std::nullopt;
     }
-    // Accumulated towards the negative end, which holds one more value than the positive one.
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const int digit = text[i] - '0';
-        if (value < (LLONG_MIN + digit) / 10) {
-            value = LLONG_MIN;
-            break;
-        }
-        value = value * 10 - digit;
+    if (std::find(helpArguments.begin(), helpArguments.end(), arguments[0]) != helpArguments.end()) {
+        return InformationRequest::Help;
     }
-    if (negative) {
-        return value;
+    if (arguments[0] == versionArgument) {
+        return InformationRequest::Version;
     }
-    return value == LLONG_MIN ? LLONG_MAX : -value;
+    return std::nullopt;
 }
 
 CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
@@ -51,13 +51,14 @@ CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
         result.error = "SOCKETCOMM needs the caller's port number (1 to 65535) as the next argument";
         return result;
     }
-    const std::optional<long long> port = ScanDecimal(arguments[1]);
+    const std::string& text = arguments[1];
+    const std::optional<unsigned> port = PortValue(text);
     if (!port) {
-        result.error = "SOCKETCOMM port \"" + arguments[1] + "\" is not a number";
+        result.error = "SOCKETCOMM port \"" + text + "\" is not a number";
         return result;
     }
     if (*port < lowestPort || *port > highestPort) {
-        result.error = "SOCKETCOMM port \"" + arguments[1] + "\" is outside 1 to 65535";
+        result.error = "SOCKETCOMM port \"" + text + "\" is outside 1 to 65535";
         return result;
     }
     result.commandLine.mode = ProgramMode::Picker;

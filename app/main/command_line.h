@@ -1,10 +1,11 @@
 #pragma once
 
 // The program's command line, its only setting. "SOCKETCOMM" as the first argument (exactly so) asks for
-// picker mode; the second argument is then the caller's UDP port, read the way "%d" reads a number.
-// A picker whose port is missing, no number, or outside 1 to 65535 could never be answered, so such a
+// picker mode; the second argument is then the caller's UDP port in decimal digits. A picker whose port
+// is missing, no number (nothing but digits), or outside 1 to 65535 could never be answered, so such a
 // command line is refused with a message instead of running. Arguments after the second are ignored.
-// Pure functions.
+// "--help", "-h" and "--version" as the first argument ask for information instead of a window; any
+// other first argument runs the program in normal mode. Pure functions.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +13,8 @@
 #include <string_view>
 
 inline constexpr std::string_view pickerArgument = "SOCKETCOMM";
+
+enum class InformationRequest { Help, Version };
 
 enum class ProgramMode {
     Normal,
@@ -31,7 +34,5 @@ struct CommandLineResult {
 // arguments: the words after the program's name.
 [[nodiscard]] CommandLineResult ParseCommandLine(std::span<const std::string> arguments);
 
-// A decimal integer as "%d" reads it: leading white space, an optional sign, then digits up to the first
-// other character; nothing when no digit follows. Values beyond the range of long long are held at its
-// ends.
-[[nodiscard]] std::optional<long long> ScanDecimal(std::string_view text);
+// What the first argument asks to be printed; nothing for a command line that runs the program.
+[[nodiscard]] std::optional<InformationRequest> InformationRequestOf(std::span<const std::string> arguments);

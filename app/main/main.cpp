@@ -1,7 +1,11 @@
 // Lanset: commissions field-bus interface modules on an Ethernet segment.
+#include "command_line.h"
 #include "engine_file.h"
+#include "exit_status.h"
+#include "help_text.h"
 #include "prober_app.h"
 #include "socket_probe.h"
+#include "version_text.h"
 
 #include <QApplication>
 
@@ -9,7 +13,24 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+int PrintInformation(InformationRequest request) {
+    if (request == InformationRequest::Help) {
+        std::cout << HelpText();
+        return exitSuccess;
+    }
+    return PrintOwnVersion("lanset", std::cout, std::cerr) ? exitSuccess : exitFailure;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Before the application object: help and the version need neither a display nor the network.
+    if (const std::optional<InformationRequest> request =
+            InformationRequestOf(std::vector<std::string>(argv + 1, argv + argc))) {
+        return PrintInformation(*request);
+    }
     QApplication application(argc, argv);
     // Qt has taken its own options out of argv.
     const std::vector<std::string> arguments(argv + 1, argv + argc);

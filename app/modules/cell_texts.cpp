@@ -30,7 +30,7 @@ std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseT
     texts[1] = AddressText(record.subnetMaskValid, record.subnetMask);
     texts[2] = AddressText(record.gatewayValid, record.gateway);
     if (Present(record.dhcpValid)) {
-        texts[3] = record.dhcp == 1 ? "On" : "Off";
+        texts[3] = record.dhcp == 1 ? kOnText : kOffText;
     } else {
         texts[3] = kNotAvailableText;
     }

@@ -19,6 +19,10 @@ inline constexpr std::string_view kModuleListColumnSpec =
 
 inline constexpr std::string_view kNotAvailableText = "N/A";
 
+// A switch setting as the list shows it (DHCP).
+inline constexpr std::string_view kOnText = "On";
+inline constexpr std::string_view kOffText = "Off";
+
 // a.b.c.d with the most significant byte first.
 [[nodiscard]] std::string FormatDottedQuad(std::uint32_t address);
 

@@ -27,3 +27,6 @@ add_subdirectory(tests/app/binding)
 add_subdirectory(tests/tools/vornctl)
 add_subdirectory(tests/tools/vorn-sim)
 add_subdirectory(tests/windows)
+
+# Every target above calls lanset_target_warnings().
+lanset_require_target_warnings()

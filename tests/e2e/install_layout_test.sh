@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging directory, as `cmake --install` would install it under its prefix,
 # and checks what a user and a desktop find there: the programs, the engine beside them in the library
-# directory, a valid desktop file, the icon in every hicolor size, manual pages that render cleanly.
+# directory, a valid desktop file, the icon in every hicolor size, valid AppStream metadata, manual
+# pages that render cleanly.
 # The end-to-end tests run this staged install.
 #   install_layout_test.sh BUILD_DIR STAGE PREFIX
 set -euo pipefail
@@ -32,6 +33,13 @@ desktop-file-validate "$desktop" || fail "the desktop file is not valid"
 grep -qx 'Exec=lanset' "$desktop" || fail "the desktop file does not start lanset"
 grep -qx 'Icon=lanset' "$desktop" || fail "the desktop file does not name the icon lanset"
 
+metainfo="$root/share/metainfo/invalid.lanset.lanset.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metadata"
+# --no-net: the validator would otherwise look up the URLs it meets.
+appstreamcli validate --no-net "$metainfo" || fail "the AppStream metadata is not valid"
+# The tree as a software centre reads it: the metadata with the desktop file and icon it names.
+appstreamcli validate-tree --no-net "$root" || fail "the AppStream metadata does not fit the install"
+
 for size in 16 24 32 48 64 128 256; do
     icon="$root/share/icons/hicolor/${size}x$size/apps/lanset.png"
     [ -f "$icon" ] || fail "no icon of $size pixels"
@@ -39,7 +47,7 @@ for size in 16 24 32 48 64 128 256; do
     [ "$found" = "PNG ${size}x$size" ] || fail "the $size-pixel icon is $found"
 done
 
-for page in lanset vorn-sim; do
+for page in lanset vornctl vorn-sim; do
     file="$root/share/man/man1/$page.1.gz"
     [ -f "$file" ] || fail "no manual page $page(1)"
     warnings=$(MANWIDTH=80 man --warnings=all -l "$file" 2>&1 >/dev/null)
@@ -49,6 +57,7 @@ done
 
 unexpected=$(cd "$root" && find . -type f -o -type l | sort | grep -v -x -e ./bin/lanset -e ./bin/vorn-sim \
     -e ./bin/vornctl -e ./lib/libvorn.so -e ./share/applications/lanset.desktop \
+    -e ./share/metainfo/invalid.lanset.lanset.metainfo.xml \
     -e './share/icons/hicolor/[0-9]*x[0-9]*/apps/lanset.png' -e './share/man/man1/[a-z-]*\.1\.gz' || true)
 [ -z "$unexpected" ] || fail "the install holds files nobody asked for: $unexpected"
 echo "install: the layout under $prefix is complete"

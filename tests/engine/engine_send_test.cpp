@@ -1,6 +1,9 @@
 #include "engine_fixture.h"
 
 #include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace vorn::test {
 namespace {
@@ -40,10 +43,17 @@ TEST_F(RunningEngineTest, OwnConfigureComesBackAsAnAnswerWithoutMac) {
     EXPECT_EQ(record.dns1Valid, 0);
 }
 
-TEST_F(RunningEngineTest, ConfigureThatDoesNotFitIsNotSent) {
+struct UnsentCase {
+    friend void PrintTo(const UnsentCase& row, std::ostream* os) { *os << row.name; }
+    std::string name;
+    void (*spoil)(VORN_ConfigureRequestType&);
+};
+
+class UnsentConfigureTest : public RunningEngineTest, public testing::WithParamInterface<UnsentCase> {};
+
+TEST_P(UnsentConfigureTest, IsNotSent) {
     VORN_ConfigureRequestType request = ExampleRequest();
-    std::memset(request.hostName, 'h', 94);
-    request.hostName[94] = '\0';
+    GetParam().spoil(request);
     EXPECT_FALSE(engine.SendConfigure(request));
 
     // Had anything gone out, it would have come back ahead of this answer.
@@ -52,6 +62,21 @@ TEST_F(RunningEngineTest, ConfigureThatDoesNotFitIsNotSent) {
     EXPECT_EQ(NextIndex(), 2);
     EXPECT_EQ(NextIndex(), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnsentConfigureTest,
+                         testing::ValuesIn(std::vector<UnsentCase>{
+                             {"HostNameTooLong",
+                              [](VORN_ConfigureRequestType& r) {
+                                  std::memset(r.hostName, 'h', 94);
+                                  r.hostName[94] = '\0';
+                              }},
+                             {"SemicolonInNewPassword",
+                              [](VORN_ConfigureRequestType& r) {
+                                  r.changePassword = 1;
+                                  std::strcpy(r.newPassword, "abc;DNS1 = 10.9.9.9");
+                              }},
+                         }),
+                         [](const testing::TestParamInfo<UnsentCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace vorn::test

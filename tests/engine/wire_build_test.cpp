@@ -119,8 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
              SetText(r.newPassword, "new");
          },
          head + "HN = ;"},
-        {"SemicolonInPasswordTravelsUnchanged", [](auto& r) { SetText(r.password, "a;b"); },
-         head + "Password: a;b;HN = ;"},
+        {"SemicolonInPasswordRefused", [](auto& r) { SetText(r.password, "a;b"); }, std::nullopt},
+        {"SemicolonInNewPasswordRefused",
+         [](auto& r) {
+             r.changePassword = 1;
+             SetText(r.newPassword, "abc;DNS1 = 10.9.9.9");
+         },
+         std::nullopt},
+        {"SemicolonInNewPasswordNotSentPasses",
+         [](auto& r) {
+             r.changePassword = 0;
+             SetText(r.newPassword, "abc;DNS1 = 10.9.9.9");
+         },
+         head + "HN = ;"},
+        {"SemicolonInHostNameRefused", [](auto& r) { SetText(r.hostName, "node;"); }, std::nullopt},
+        {"TabInPasswordRefused", [](auto& r) { SetText(r.password, "a\tb"); }, std::nullopt},
+        {"LineFeedInHostNameRefused", [](auto& r) { SetText(r.hostName, "node\n"); }, std::nullopt},
+        {"UnitSeparatorInNewPasswordRefused",
+         [](auto& r) {
+             r.changePassword = 1;
+             SetText(r.newPassword, "\x1F");
+         },
+         std::nullopt},
+        {"DeleteInHostNameRefused", [](auto& r) { SetText(r.hostName, "a\x7F"); }, std::nullopt},
+        {"SpaceAndEightBitBytesTravel", [](auto& r) { SetText(r.password, "a b\xE9\xA0~"); },
+         head + "Password: a b\xE9\xA0~;HN = ;"},
         {"PasswordOf88Fits", [](auto& r) { SetText(r.password, chars88); },
          head + "Password: " + chars88 + ";HN = ;"},
         {"PasswordOf89DoesNotFit", [](auto& r) { SetText(r.password, chars89); }, std::nullopt},

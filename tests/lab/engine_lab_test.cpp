@@ -69,7 +69,7 @@ SimModule FieldModule(std::uint8_t last, std::string password) {
 }
 
 const SimModule kOpenModule = FieldModule(1, "");
-const SimModule kGuardedModule = FieldModule(2, "hush;1");
+const SimModule kGuardedModule = FieldModule(2, "hush:1");
 
 class EngineLabTest : public testing::Test {
 protected:
@@ -265,7 +265,7 @@ TEST_P(EngineLabConfigureTest, ModulesNoticeGivesItsNotification) {
 INSTANTIATE_TEST_SUITE_P(Cases, EngineLabConfigureTest,
                          testing::ValuesIn(std::vector<ConfigureCase>{
                              {"Unprotected", &kOpenModule, "", VORN_NOTIFY_RECONFIGURED},
-                             {"RightPassword", &kGuardedModule, "hush;1", VORN_NOTIFY_RECONFIGURED},
+                             {"RightPassword", &kGuardedModule, "hush:1", VORN_NOTIFY_RECONFIGURED},
                              {"WrongPassword", &kGuardedModule, "hush", VORN_NOTIFY_INVALID_PASSWORD},
                              {"NoPassword", &kGuardedModule, "", VORN_NOTIFY_INVALID_PASSWORD},
                          }),
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
          "node1;"},
         {"EveryItem",
          [](VORN_ConfigureRequestType& r) {
-             SetText(r.password, "old;pw");
+             SetText(r.password, "old:pw");
              r.changePassword = 1;
              SetText(r.newPassword, "new pw");
              r.ip = 0x0A000001;
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
              r.dns1 = 0x01020304;
              r.dns2 = 0;
          },
-         "Configure: 00-30-11-02-A0-5F;Password: old;pw;New Password = new pw;IP = 10.0.0.1;SN = 255.0.0.0;"
+         "Configure: 00-30-11-02-A0-5F;Password: old:pw;New Password = new pw;IP = 10.0.0.1;SN = 255.0.0.0;"
          "GW = 10.0.0.254;DHCP = ON;HN = host;DNS1 = 1.2.3.4;DNS2 = 0.0.0.0;"},
         {"NothingToChange", [](VORN_ConfigureRequestType&) {}, "Configure: 00-30-11-02-A0-5F;HN = ;"},
         {"EmptyNewPassword", [](VORN_ConfigureRequestType& r) { r.changePassword = 1; },

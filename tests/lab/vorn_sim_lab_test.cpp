@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -183,6 +184,86 @@ INSTANTIATE_TEST_SUITE_P(
          "Reconfigured: 02-00-00-00-00-02", "dhcp = on;pswd = off;hn = x;"},
     }),
     [](const auto& info) { return info.param.name; });
+
+// A module that reboots after a configure request, and one that keeps its IP address.
+const std::string kFaultyModules = R"(module
+mac = 02-00-00-00-00-01
+ip = 198.18.0.1
+sn = 255.254.0.0
+gw = 198.19.255.254
+fb type = CANopen
+module version = 1.02.3
+protocol version = 1.10
+hn = slow
+reboot = 1500
+module
+mac = 02-00-00-00-00-02
+ip = 198.18.0.2
+sn = 255.254.0.0
+gw = 198.19.255.254
+fb type = CANopen
+module version = 1.02.3
+protocol version = 1.10
+hn = stubborn
+ignores = ip
+)";
+
+TEST_F(SimLabTest, ARebootingModuleMissesScansUntilItIsUpWithItsNewSettings) {
+    const std::optional<ChildProcess> sim = StartSim({"--field", files.Write("field.txt", kFaultyModules)});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, "Configure: 02-00-00-00-00-01;IP = 198.18.1.1;HN = ;\0"s));
+    const std::optional<PeerDatagram> notice = FromField(*station);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->bytes, "Reconfigured: 02-00-00-00-00-01\0"s);
+    const auto noticed = std::chrono::steady_clock::now();
+
+    // Scan again and again, as a program waiting for the module would, until it answers.
+    int scansAnsweredByTheOther = 0;
+    std::optional<std::string> slowAnswer;
+    while (!slowAnswer && std::chrono::steady_clock::now() - noticed < kLimit) {
+        ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+        for (;;) {
+            const std::optional<PeerDatagram> answer = station->Receive(200ms);
+            if (!answer) {
+                break;
+            }
+            if (answer->bytes.find("mac = 02-00-00-00-00-01;") != std::string::npos) {
+                slowAnswer = answer->bytes;
+            } else if (answer->bytes.find("mac = 02-00-00-00-00-02;") != std::string::npos) {
+                ++scansAnsweredByTheOther;
+            }
+        }
+    }
+    ASSERT_TRUE(slowAnswer) << "the module came back";
+    EXPECT_GT(std::chrono::steady_clock::now() - noticed, 1000ms) << "it was silent while it rebooted";
+    EXPECT_GT(scansAnsweredByTheOther, 1) << "the other module answered every scan";
+    EXPECT_NE(slowAnswer->find("ip = 198.18.1.1;"), std::string::npos) << *slowAnswer;
+}
+
+TEST_F(SimLabTest, AModuleThatIgnoresItsIpReportsReconfiguredButKeepsIt) {
+    const std::optional<ChildProcess> sim = StartSim({"--field", files.Write("field.txt", kFaultyModules)});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(
+        kBroadcast, kPort, "Configure: 02-00-00-00-00-02;IP = 198.18.2.2;SN = 255.255.0.0;HN = renamed;\0"s));
+    const std::optional<PeerDatagram> notice = FromField(*station);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->bytes, "Reconfigured: 02-00-00-00-00-02\0"s);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    std::string answers;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<PeerDatagram> answer = FromField(*station);
+        ASSERT_TRUE(answer);
+        answers += answer->bytes;
+    }
+    EXPECT_NE(answers.find("mac = 02-00-00-00-00-02;ip = 198.18.0.2;sn = 255.255.0.0;"), std::string::npos)
+        << answers;
+    EXPECT_NE(answers.find("hn = renamed;"), std::string::npos) << answers;
+}
 
 TEST_F(SimLabTest, IgnoresWhatItDoesNotUnderstand) {
     const std::optional<ChildProcess> sim = StartSim({"--field", files.Write("field.txt", kTwoModules)});

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-const std::string kPassword = "hush;1";
+const std::string kPassword = "hush:1";
 
 const std::string kField = "module\n"
                            "mac = 02-00-00-00-00-0A\n"
@@ -103,7 +103,7 @@ TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0a", "--ip", "198.18.1.1", "--hostname", "renamed"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "Reconfigured\n");
+    EXPECT_EQ(result.out, "Reconfigured\n02-00-00-00-00-0A: new settings confirmed\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-0A;IP = 198.18.1.1;SN = 255.254.0.0;"
@@ -111,10 +111,10 @@ TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {
                                         "DNS2 = 198.19.255.2;"}));
     EXPECT_EQ(
         ModuleNow("02-00-00-00-00-0A"),
-        R"({"ip": "198.18.1.1", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", "dhcp": "Off", )"
+        R"({"ip": "198.18.1.1", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", "dhcp": false, )"
         R"("moduleVersion": "2.05.300", "fbType": "PROFIBUS DP", "mac": "02-00-00-00-00-0A", )"
-        R"("hostName": "renamed", "passwordProtection": "Off", "protocolVersion": "1.10", )"
-        R"("dns1": "198.19.255.1", "dns2": "198.19.255.2"})");
+        R"("hostName": "renamed", "passwordProtection": false, "protocolVersion": "1.10", )"
+        R"("dns1": "198.19.255.1", "dns2": "198.19.255.2", "warnings": ["outside-station-subnets"]})");
 }
 
 TEST_F(VornctlConfigureLabTest, EveryOtherSettingOfAModuleWithoutPassword) {
@@ -143,7 +143,7 @@ TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
     const std::optional<ProgramResult> result = vornctl->Finish(60s);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0) << result->err;
-    EXPECT_EQ(result->out, "Reconfigured\n");
+    EXPECT_EQ(result->out, "Reconfigured\n02-00-00-00-00-09: new settings confirmed\n");
     ExpectNoPassword(*result, kPassword);
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-09;Password: ***;IP = 198.18.2.2;"
@@ -154,11 +154,11 @@ TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
 
 TEST_F(VornctlConfigureLabTest, AWrongPasswordIsStatusThree) {
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"}, "wrong;2\n");
+        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"}, "wrong:2\n");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "vornctl: Invalid password\n");
-    ExpectNoPassword(result, "wrong;2");
+    ExpectNoPassword(result, "wrong:2");
     EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.0.9")"), std::string::npos);
 }
 
@@ -286,8 +286,10 @@ TEST_F(VornctlPlayedModuleLabTest, ARefusalOfAnotherModuleIsNotOurs) {
     const std::unique_ptr<PlayedModule> module =
         Play({"Invalid Password: 02-00-00-00-00-99\0"s, "Reconfigured: 02-00-00-00-00-33\0"s});
     ASSERT_TRUE(module);
+    // The played module answers scans with its old address: only its notice is looked at here.
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34"}, "played\n");
+        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34", "--no-confirm"},
+                "played\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Reconfigured\n");
 }
@@ -311,9 +313,11 @@ TEST_F(VornctlLabTest, VersionComesFromTheProgramsOwnResource) {
 TEST_F(VornctlLabTest, HelpNamesTheCommandsAndStatuses) {
     const ProgramResult result = Vornctl({"--help"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(result.out.starts_with("Usage: vornctl scan [--wait SECONDS] [--format table|json|csv]\n"))
+    EXPECT_TRUE(result.out.starts_with(
+        "Usage: vornctl scan [--wait SECONDS] [--format table|json|csv] [--fail-on-warnings]\n"))
         << result.out;
     EXPECT_NE(result.out.find("7 the engine could not be loaded or could not send"), std::string::npos);
+    EXPECT_NE(result.out.find("8 scan --fail-on-warnings: a module has a warning"), std::string::npos);
 }
 
 TEST_F(VornctlLabTest, AnEngineOfAnotherVersionIsNotLoaded) {

@@ -6,6 +6,7 @@ add_library(vornctl_lab_support STATIC
     vornctl_played_module.cpp
     vornctl_process.cpp
 )
+lanset_target_warnings(vornctl_lab_support)
 target_include_directories(vornctl_lab_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(vornctl_lab_support PRIVATE
     VORNCTL_PATH="$<TARGET_FILE:vornctl>" PYTHON3_PATH="${LANSET_PYTHON3}")
@@ -18,3 +19,6 @@ lanset_add_lab_test(vornctl_configure_lab_test SOURCES vornctl_configure_lab_tes
 target_compile_definitions(vornctl_configure_lab_test PRIVATE
     WRONG_VERSION_ENGINE="$<TARGET_FILE:fake_vorn_1_4_0_0>")
 add_dependencies(vornctl_configure_lab_test fake_vorn_1_4_0_0)
+lanset_add_lab_test(vornctl_warnings_lab_test SOURCES vornctl_warnings_lab_test.cpp LIBS vornctl_lab_support)
+lanset_add_lab_test(vornctl_confirm_lab_test SOURCES vornctl_confirm_lab_test.cpp LIBS vornctl_lab_support)
+lanset_add_lab_test(vornctl_apply_lab_test SOURCES vornctl_apply_lab_test.cpp LIBS vornctl_lab_support)

@@ -16,15 +16,23 @@ constexpr auto kLimit = 20000ms;
 constexpr const char* kJsonReader = R"(
 import json, sys
 keys = ["ip", "subnetMask", "gateway", "dhcp", "moduleVersion", "fbType", "mac", "hostName",
-        "passwordProtection", "protocolVersion", "dns1", "dns2"]
+        "passwordProtection", "protocolVersion", "dns1", "dns2", "warnings"]
+switches = ["dhcp", "passwordProtection"]
 modules = json.loads(sys.stdin.buffer.read().decode("utf-8"))
 if not isinstance(modules, list):
     sys.exit("not an array")
 for module in modules:
     if not isinstance(module, dict) or list(module) != keys:
         sys.exit("not the documented keys: %r" % (module,))
-    if any(value is not None and not isinstance(value, str) for value in module.values()):
-        sys.exit("a value that is neither a string nor null: %r" % (module,))
+    for key, value in module.items():
+        if key == "warnings":
+            fits = isinstance(value, list) and all(isinstance(token, str) for token in value)
+        elif key in switches:
+            fits = value is None or isinstance(value, bool)
+        else:
+            fits = value is None or isinstance(value, str)
+        if not fits:
+            sys.exit("%s is not of its documented kind: %r" % (key, module))
     print(json.dumps(module, ensure_ascii=True))
 )";
 

@@ -68,15 +68,16 @@ TEST_F(VornctlScanLabTest, TableListsTheFieldInAddressOrder) {
     EXPECT_EQ(
         result.out,
         "IP            SN           GW              DHCP  Version     Type          MAC                "
-        "Hostname  Password  Protocol  DNS1          DNS2\n"
+        "Hostname  Password  Protocol  DNS1          DNS2          Warnings\n"
         "10.0.0.2      255.0.0.0    10.0.0.1        N/A   3.10.65535  Ger\xC3\xA4t         "
-        "02-00-00-00-00-02  N/A       Off       2.0       N/A           N/A\n"
+        "02-00-00-00-00-02  N/A       Off       2.0       N/A           N/A           "
+        "outside-station-subnets\n"
         "198.18.0.9    255.254.0.0  198.19.255.254  On    1.02.3      CANopen \"v2\"  02-00-00-00-00-09  "
-        "guarded   On        1.10      N/A           N/A\n"
+        "guarded   On        1.10      N/A           N/A           outside-station-subnets\n"
         "198.18.0.10   255.254.0.0  198.19.255.254  Off   2.05.300    PROFIBUS DP   02-00-00-00-00-0A  "
-        "plc_10    Off       1.10      198.19.255.1  198.19.255.2\n"
+        "plc_10    Off       1.10      198.19.255.1  198.19.255.2  outside-station-subnets\n"
         "198.18.0.100  255.254.0.0  198.19.255.254  Off   1.00.0      EtherCAT      02-00-00-00-00-64  "
-        "          Off       1.10      N/A           198.19.255.2\n");
+        "          Off       1.10      N/A           198.19.255.2  outside-station-subnets\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -87,14 +88,15 @@ TEST_F(VornctlScanLabTest, CsvListsTheFieldInAddressOrder) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(
         result.out,
-        "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2\n"
-        "10.0.0.2,255.0.0.0,10.0.0.1,N/A,3.10.65535,Ger\xC3\xA4t,02-00-00-00-00-02,N/A,Off,2.0,N/A,N/A\n"
+        "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"
+        "10.0.0.2,255.0.0.0,10.0.0.1,N/A,3.10.65535,Ger\xC3\xA4t,02-00-00-00-00-02,N/A,Off,2.0,N/A,N/A,"
+        "outside-station-subnets\n"
         "198.18.0.9,255.254.0.0,198.19.255.254,On,1.02.3,\"CANopen \"\"v2\"\"\",02-00-00-00-00-09,guarded,On,"
-        "1.10,N/A,N/A\n"
+        "1.10,N/A,N/A,outside-station-subnets\n"
         "198.18.0.10,255.254.0.0,198.19.255.254,Off,2.05.300,PROFIBUS DP,02-00-00-00-00-0A,plc_10,Off,1.10,"
-        "198.19.255.1,198.19.255.2\n"
+        "198.19.255.1,198.19.255.2,outside-station-subnets\n"
         "198.18.0.100,255.254.0.0,198.19.255.254,Off,1.00.0,EtherCAT,02-00-00-00-00-64,,Off,1.10,N/A,"
-        "198.19.255.2\n");
+        "198.19.255.2,outside-station-subnets\n");
 }
 
 TEST_F(VornctlScanLabTest, JsonReadsBackAsOneObjectPerModule) {
@@ -102,25 +104,28 @@ TEST_F(VornctlScanLabTest, JsonReadsBackAsOneObjectPerModule) {
     ASSERT_TRUE(sim);
     const ProgramResult result = Vornctl({"scan", "--format", "json", "--wait", "1"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ParsedJson(result.out),
-              (std::vector<std::string>{
-                  R"({"ip": "10.0.0.2", "subnetMask": "255.0.0.0", "gateway": "10.0.0.1", "dhcp": null, )"
-                  R"("moduleVersion": "3.10.65535", "fbType": "Ger\u00e4t", "mac": "02-00-00-00-00-02", )"
-                  R"("hostName": null, "passwordProtection": "Off", "protocolVersion": "2.0", "dns1": null, )"
-                  R"("dns2": null})",
-                  R"({"ip": "198.18.0.9", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
-                  R"("dhcp": "On", "moduleVersion": "1.02.3", "fbType": "CANopen \"v2\"", )"
-                  R"("mac": "02-00-00-00-00-09", "hostName": "guarded", "passwordProtection": "On", )"
-                  R"("protocolVersion": "1.10", "dns1": null, "dns2": null})",
-                  R"({"ip": "198.18.0.10", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
-                  R"("dhcp": "Off", "moduleVersion": "2.05.300", "fbType": "PROFIBUS DP", )"
-                  R"("mac": "02-00-00-00-00-0A", "hostName": "plc_10", "passwordProtection": "Off", )"
-                  R"("protocolVersion": "1.10", "dns1": "198.19.255.1", "dns2": "198.19.255.2"})",
-                  R"({"ip": "198.18.0.100", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
-                  R"("dhcp": "Off", "moduleVersion": "1.00.0", "fbType": "EtherCAT", )"
-                  R"("mac": "02-00-00-00-00-64", "hostName": "", "passwordProtection": "Off", )"
-                  R"("protocolVersion": "1.10", "dns1": null, "dns2": "198.19.255.2"})",
-              }));
+    EXPECT_EQ(
+        ParsedJson(result.out),
+        (std::vector<std::string>{
+            R"({"ip": "10.0.0.2", "subnetMask": "255.0.0.0", "gateway": "10.0.0.1", "dhcp": null, )"
+            R"("moduleVersion": "3.10.65535", "fbType": "Ger\u00e4t", "mac": "02-00-00-00-00-02", )"
+            R"("hostName": null, "passwordProtection": false, "protocolVersion": "2.0", "dns1": null, )"
+            R"("dns2": null, "warnings": ["outside-station-subnets"]})",
+            R"({"ip": "198.18.0.9", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
+            R"("dhcp": true, "moduleVersion": "1.02.3", "fbType": "CANopen \"v2\"", )"
+            R"("mac": "02-00-00-00-00-09", "hostName": "guarded", "passwordProtection": true, )"
+            R"("protocolVersion": "1.10", "dns1": null, "dns2": null, "warnings": ["outside-station-subnets"]})",
+            R"({"ip": "198.18.0.10", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
+            R"("dhcp": false, "moduleVersion": "2.05.300", "fbType": "PROFIBUS DP", )"
+            R"("mac": "02-00-00-00-00-0A", "hostName": "plc_10", "passwordProtection": false, )"
+            R"("protocolVersion": "1.10", "dns1": "198.19.255.1", "dns2": "198.19.255.2", )"
+            R"("warnings": ["outside-station-subnets"]})",
+            R"({"ip": "198.18.0.100", "subnetMask": "255.254.0.0", "gateway": "198.19.255.254", )"
+            R"("dhcp": false, "moduleVersion": "1.00.0", "fbType": "EtherCAT", )"
+            R"("mac": "02-00-00-00-00-64", "hostName": "", "passwordProtection": false, )"
+            R"("protocolVersion": "1.10", "dns1": null, "dns2": "198.19.255.2", )"
+            R"("warnings": ["outside-station-subnets"]})",
+        }));
 }
 
 struct EmptyFieldCase {
@@ -151,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, VornctlEmptyFieldLabTest,
     testing::ValuesIn(std::vector<EmptyFieldCase>{
         {"Table", "table",
-         "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2\n"},
-        {"Csv", "csv", "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2\n"},
+         "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2  Warnings\n"},
+        {"Csv", "csv", "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"},
         {"Json", "json", "[]\n"},
     }),
     [](const auto& info) { return info.param.name; });
@@ -185,7 +190,8 @@ TEST_F(VornctlAwkwardTextLabTest, JsonEscapesThemAndListsNoStranger) {
                   R"({"ip": "198.18.0.77", "subnetMask": null, "gateway": null, "dhcp": null, )"
                   R"("moduleVersion": "1.00.0", "fbType": "T\"q\\\u0001\u00ff", "mac": "02-00-00-00-00-77", )"
                   R"("hostName": "a\u001b[31m\u00e9\r\nb", "passwordProtection": null, )"
-                  R"("protocolVersion": "1.10", "dns1": null, "dns2": null})",
+                  R"("protocolVersion": "1.10", "dns1": null, "dns2": null, )"
+                  R"("warnings": ["outside-station-subnets"]})",
               }));
 }
 
@@ -197,9 +203,9 @@ TEST_F(VornctlAwkwardTextLabTest, TableAndCsvShowControlCharactersEscaped) {
         << table.out;
     const ProgramResult csv = Vornctl({"scan", "--wait", "1", "--format", "csv"});
     EXPECT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.out, "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2\n"
+    EXPECT_EQ(csv.out, "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"
                        "198.18.0.77,N/A,N/A,N/A,1.00.0,\"T\"\"q\\\\x01\xC3\xBF\",02-00-00-00-00-77,"
-                       "a\\x1B[31m\xC3\xA9\\x0D\\x0Ab,N/A,1.10,N/A,N/A\n");
+                       "a\\x1B[31m\xC3\xA9\\x0D\\x0Ab,N/A,1.10,N/A,N/A,outside-station-subnets\n");
 }
 
 TEST_F(VornctlLabTest, AnotherProgramOnThePortIsAnEngineFailure) {

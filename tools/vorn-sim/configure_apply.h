@@ -1,8 +1,8 @@
 // What a module does with a configure request addressed to it: a protected module first compares the
 // request's password with its own (a request without one carries the empty password) and refuses it
 // when they differ, changing nothing; otherwise it takes every item given. Items for a setting the
-// module lacks (DHCP, host name) are passed over. A new password replaces the old one; an empty one
-// removes the protection.
+// module lacks (DHCP, host name), and items for a setting the module ignores, are passed over. A new
+// password replaces the old one; an empty one removes the protection.
 #pragma once
 
 #include "configure_request.h"

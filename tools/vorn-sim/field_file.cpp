@@ -131,6 +131,22 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
                                   static_cast<std::uint8_t>((*numbers)[1])};
         return {};
     }
+    if (key == "reboot") {
+        const auto numbers = ParseNumbers<1>(value, {static_cast<unsigned>(kMaxReboot.count())});
+        if (!numbers) {
+            return "\"reboot\" is not a number of milliseconds up to " + std::to_string(kMaxReboot.count());
+        }
+        module.reboot = std::chrono::milliseconds((*numbers)[0]);
+        return {};
+    }
+    if (key == "ignores") {
+        const std::optional<IgnoredSettings> settings = ParseIgnoredSettings(value);
+        if (!settings) {
+            return "\"ignores\" names a setting other than " + SettingNamesText();
+        }
+        module.ignores = *settings;
+        return {};
+    }
     return "unknown key \"" + std::string(key) + "\"";
 }
 
@@ -245,6 +261,12 @@ std::string FormatFieldFile(std::span<const SimModule> modules) {
         }
         if (module.dns2) {
             line("dns2", AddressText(*module.dns2));
+        }
+        if (module.reboot.count() > 0) {
+            line("reboot", std::to_string(module.reboot.count()));
+        }
+        if (!module.ignores.empty()) {
+            line("ignores", IgnoredSettingsText(module.ignores));
         }
     }
     return text;

@@ -14,6 +14,10 @@
 //   hn = node-1                      left out: the module has no host-name setting
 //   dns1 = 198.19.255.1              left out: no primary DNS server
 //   dns2 = 198.19.255.2              left out: no secondary DNS server
+//   reboot = 3000                    after a configure request it took, it answers nothing for this
+//                                    many milliseconds (at most 600000); left out: 0
+//   ignores = ip,mask                settings it keeps although it answers "Reconfigured:" (any of
+//                                    ip, mask, gateway, dns1, dns2, hostname, dhcp, password)
 //
 // Texts hold at most 127 characters; the field-bus type and host name no ";" nor control character.
 #pragma once

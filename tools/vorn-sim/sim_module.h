@@ -1,11 +1,16 @@
 // One simulated module: the settings it reports in its answer to a scan and takes from a configure
 // request. Settings that a module may lack are optional: a module without a DHCP or host-name setting
 // reports no such key and ignores requests to change it; an absent DNS server is one not configured,
-// and a configure request may set it. An empty password means the module is not protected.
+// and a configure request may set it. An empty password means the module is not protected. Two traits
+// make it behave as slow or faulty real modules do after a configure request that it took: it may
+// reboot, answering nothing for a while, and it may ignore some settings while it still reports
+// "Reconfigured:".
 #pragma once
 
 #include "address_text.h"
+#include "ignored_settings.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +21,9 @@ namespace vornsim {
 
 // Longest text a module holds: host name, field-bus type and password.
 inline constexpr std::size_t kMaxTextLength = 127;
+
+// Longest reboot a module may be given.
+inline constexpr std::chrono::milliseconds kMaxReboot{600000};
 
 struct ModuleVersion {
     std::uint8_t major = 1;
@@ -43,6 +51,10 @@ struct SimModule {
     std::string fbType;
     ModuleVersion moduleVersion;
     ProtocolVersion protocolVersion;
+    // After a configure request it took: how long it answers nothing at all.
+    std::chrono::milliseconds reboot{0};
+    // Settings that a configure request leaves as they were.
+    IgnoredSettings ignores;
 
     [[nodiscard]] bool IsProtected() const { return !password.empty(); }
     bool operator==(const SimModule&) const = default;

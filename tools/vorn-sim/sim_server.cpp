@@ -50,7 +50,7 @@ void SimServer::Receive() {
                 "ignored: " + std::to_string(datagram.length) + " bytes, more than the receive buffer");
             continue;
         }
-        Reaction reaction = field.Handle(datagram.bytes);
+        Reaction reaction = field.Handle(datagram.bytes, ScanSchedule::Clock::now());
         if (reaction.kind == Reaction::Kind::Scan && !schedule.AddRound(ScanSchedule::Clock::now())) {
             reaction.note = "ignored: too many scans pending";
         }
@@ -68,10 +68,14 @@ void SimServer::SendDue() {
         if (due.empty()) {
             return;
         }
+        const ScanSchedule::Clock::time_point now = ScanSchedule::Clock::now();
         std::vector<std::string_view> answers;
         answers.reserve(due.size());
         for (const std::size_t index : due) {
-            answers.emplace_back(field.Answer(index));
+            // A rebooting module misses the scan.
+            if (field.IsAnswering(index, now)) {
+                answers.emplace_back(field.Answer(index));
+            }
         }
         Send(answers, "answer");
     }

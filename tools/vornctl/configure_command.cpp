@@ -1,52 +1,15 @@
 #include "configure_command.h"
 
-#include "configure_changes.h"
+#include "module_configure.h"
 #include "module_scan.h"
-#include "notification_queue.h"
+#include "module_text.h"
 
-#include "configure_sequence.h"
 #include "mac_address.h"
-#include "notification_dispatch.h"
 
 #include <optional>
 #include <string>
 
 namespace vornctl {
-
-namespace {
-
-struct SequenceOutcome {
-    bool sent = false;
-    std::int32_t sendResult = 0;
-    std::string message;
-};
-
-// The sequence as the list's double-click runs it, with the command in place of the dialog.
-SequenceOutcome Configure(const EngineEntryPoints& engine, const VornctlCommand& command,
-                          const PasswordEntries& passwords, const VORN_ModuleScanResponseType& record,
-                          CModuleCollector& modules) {
-    SequenceOutcome outcome;
-    ConfigDialogData dialog;
-    const auto runModal = [&] {
-        ApplyConfigureChanges(dialog, command.changes, passwords);
-        return DialogResult::Ok;
-    };
-    const ConfigureActions actions{
-        .sendConfigure =
-            [&](const VORN_ConfigureRequestType* request) {
-                CNotificationQueue::Clear();
-                outcome.sent = true;
-                outcome.sendResult = engine.sendConfigure(request);
-                return outcome.sendResult;
-            },
-        .setLastConfiguredMac = [&](const ModuleMac& mac) { modules.SetLastConfiguredMac(mac); },
-        .showMessage = [&](const std::string& message) { outcome.message = message; },
-    };
-    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(command.mac), runModal, actions);
-    return outcome;
-}
-
-} // namespace
 
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                const PasswordEntries& passwords, std::ostream& out, std::ostream& err) {
@@ -66,31 +29,21 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
         return ExitStatus::NotFound;
     }
 
-    const SequenceOutcome outcome = Configure(engine, command, passwords, *record, modules);
-    if (!outcome.message.empty()) {
-        err << "vornctl: " << outcome.message << '\n';
+    const ConfigureTiming timing{command.wait, command.confirmWait, command.readBack};
+    const ModuleConfigured configured =
+        ConfigureAndConfirm(engine, *record, command.changes, passwords, timing);
+    if (configured.reconfigured) {
+        out << "Reconfigured\n";
     }
-    if (!outcome.sent) {
-        return ExitStatus::UsageError;
+    if (configured.status == ExitStatus::Success && command.readBack == ReadBackChoice::Confirm) {
+        out << macText << ": new settings confirmed\n";
     }
-    if (outcome.sendResult == 0) {
-        return ExitStatus::TooLong;
+    out.flush();
+    for (const std::string& reason : configured.reasons) {
+        // The module's own texts may be in the differences.
+        err << "vornctl: " << PlainText(reason) << '\n';
     }
-
-    const Clock::time_point deadline = Clock::now() + command.wait;
-    while (const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline)) {
-        if (*code == VORN_NOTIFY_RECONFIGURED) {
-            out << "Reconfigured\n";
-            return ExitStatus::Success;
-        }
-        // Code 1 takes the engine's answer out of its queue; code 3 is ours when it names the module.
-        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
-            err << "vornctl: " << invalidPasswordMessage << '\n';
-            return ExitStatus::InvalidPassword;
-        }
-    }
-    err << "vornctl: no answer from " << macText << " within " << FormatWait(command.wait) << '\n';
-    return ExitStatus::NoAnswer;
+    return configured.status;
 }
 
 } // namespace vornctl

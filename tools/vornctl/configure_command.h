@@ -1,9 +1,6 @@
 // vornctl configure: a scan until the module with the command's MAC has answered (at most the wait),
-// then the configure sequence of the configuration dialog with the command's changes in place of the
-// dialog, then at most the wait again for the module's answer. The answer is a "Reconfigured" notice
-// (which names no module) or an invalid-password report about this module; reports about other
-// modules are passed over, and notifications from before the request was sent are dropped, as they
-// cannot answer it. "Reconfigured" goes to out, every message to err. Main thread only.
+// then the module configured and confirmed as module_configure.h says. "Reconfigured" and the
+// confirmation go to out, every message to err. Main thread only.
 #pragma once
 
 #include "engine_library.h"

@@ -1,8 +1,10 @@
-// vornctl: scans for field-bus interface modules and configures one from the command line, through
-// the engine lanset uses (vornctl --help, vornctl(1)).
+// vornctl: scans for field-bus interface modules and configures one, or many by a plan, from the
+// command line, through the engine lanset uses (vornctl --help, vornctl(1)).
+#include "apply_command.h"
 #include "configure_command.h"
 #include "engine_file.h"
 #include "engine_session.h"
+#include "interrupt_request.h"
 #include "password_input.h"
 #include "scan_command.h"
 #include "usage_text.h"
@@ -10,13 +12,11 @@
 #include "vornctl_command.h"
 #include "vornctl_exit_status.h"
 
-#include "cvfx_version_info.h"
-#include "cvfx_version_res.h"
-
 #include <unistd.h>
 
 #include <clocale>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,19 +24,23 @@ namespace {
 
 using namespace vornctl;
 
-// The string table that the program's version resource carries.
-constexpr std::uint32_t kCodePageUnicode = 1200;
-constexpr std::uint16_t kLanguageEnglishUnitedStates = 1033;
-
 ExitStatus PrintVersion() {
-    CVFXVersionRes record;
-    CVFXVersionInfo reader(kCodePageUnicode, kLanguageEnglishUnitedStates);
-    if (!reader.Read(record)) {
-        std::cerr << "vornctl: " << record.Format() << '\n';
-        return ExitStatus::NothingFound;
+    return PrintOwnVersion("vornctl", std::cout, std::cerr) ? ExitStatus::Success : ExitStatus::NothingFound;
+}
+
+// Loads and starts the engine; the reason goes to standard error when that fails.
+std::optional<ExitStatus> StartEngine(CEngineSession& session) {
+    switch (session.Start(ResolveEngineFile())) {
+    case BindResult::Bound:
+        break;
+    case BindResult::WrongVersion:
+        std::cerr << "vornctl: " << wrongVersionMessage << '\n';
+        return ExitStatus::EngineFailed;
+    case BindResult::LoadFailed:
+        std::cerr << "vornctl: " << loadFailedMessage << '\n';
+        return ExitStatus::EngineFailed;
     }
-    std::cout << VersionText(record);
-    return ExitStatus::Success;
+    return std::nullopt;
 }
 
 ExitStatus RunEngineCommand(const VornctlCommand& command) {
@@ -48,20 +52,28 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
         return ExitStatus::UsageError;
     }
     CEngineSession session;
-    switch (session.Start(ResolveEngineFile())) {
-    case BindResult::Bound:
-        break;
-    case BindResult::WrongVersion:
-        std::cerr << "vornctl: " << wrongVersionMessage << '\n';
-        return ExitStatus::EngineFailed;
-    case BindResult::LoadFailed:
-        std::cerr << "vornctl: " << loadFailedMessage << '\n';
-        return ExitStatus::EngineFailed;
+    if (const std::optional<ExitStatus> failed = StartEngine(session)) {
+        return *failed;
     }
     if (command.kind == CommandKind::Configure) {
         return RunConfigureCommand(session.Engine(), command, passwords.Entries(), std::cout, std::cerr);
     }
-    return RunScanCommand(session.Engine(), command, std::cout, std::cerr);
+    return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
+}
+
+ExitStatus RunApply(const VornctlCommand& command) {
+    CApplyInputs inputs;
+    if (!inputs.Read(command, STDIN_FILENO, STDERR_FILENO, std::cerr)) {
+        return ExitStatus::UsageError;
+    }
+    CEngineSession session;
+    if (const std::optional<ExitStatus> failed = StartEngine(session)) {
+        return *failed;
+    }
+    const CInterruptRequest interrupt;
+    return RunApplyCommand(
+        session.Engine(), command, inputs, [&interrupt] { return interrupt.Requested(); }, std::cout,
+        std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {
@@ -76,6 +88,8 @@ ExitStatus Run(const std::vector<std::string_view>& arguments) {
         return ExitStatus::Success;
     case CommandKind::Version:
         return PrintVersion();
+    case CommandKind::Apply:
+        return RunApply(*parse.command);
     case CommandKind::Scan:
     case CommandKind::Configure:
         break;

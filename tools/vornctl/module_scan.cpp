@@ -19,10 +19,23 @@ ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modul
             break;
         }
         if (*code == VORN_NOTIFY_RESPONSE) {
-            static_cast<void>(DispatchNotification(*code, engine, modules));
+            TakeQueuedAnswers(engine, modules);
         }
     }
     return ScanSent::Sent;
+}
+
+void TakeQueuedAnswers(const EngineEntryPoints& engine, CModuleCollector& modules) {
+    VORN_ModuleScanResponseType record;
+    while (engine.getResponse(&record) != 0) {
+        modules.AddModule(record);
+    }
+}
+
+void DropQueuedAnswers(const EngineEntryPoints& engine) {
+    CNotificationQueue::Clear();
+    CModuleCollector dropped;
+    TakeQueuedAnswers(engine, dropped);
 }
 
 } // namespace vornctl

@@ -1,6 +1,11 @@
 // One scan with the bound engine: the scan request, then every answer that arrives before the
-// deadline, fetched one per notification by the notification dispatch and collected. Other
-// notifications (reports about configure requests) are passed over here. Main thread only.
+// deadline, collected. Other notifications (reports about configure requests) are passed over here.
+//
+// Answers are fetched as TakeQueuedAnswers does: on each notification of an answer, every answer the
+// engine holds. A caller that stops waiting while a burst of answers still arrives drops the codes
+// still queued (CNotificationQueue::Clear); fetching one answer per code would then leave answers in
+// the engine that later codes hand out as if they were new, so that an old answer of a module could be
+// taken for its answer after a configure request. Main thread only.
 #pragma once
 
 #include "engine_library.h"
@@ -20,6 +25,12 @@ enum class ScanSent { Sent, NotSent };
 [[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
                                       Clock::time_point deadline,
                                       const std::function<bool(const CModuleCollector&)>& done = {});
+
+// Takes every answer the engine holds into modules.
+void TakeQueuedAnswers(const EngineEntryPoints& engine, CModuleCollector& modules);
+
+// Drops every notification and every answer not yet taken: what came before a request cannot answer it.
+void DropQueuedAnswers(const EngineEntryPoints& engine);
 
 inline constexpr const char* kScanNotSentMessage =
     "the scan request could not be sent (is another program using UDP port 3250?)";

@@ -1,23 +1,46 @@
 #include "scan_command.h"
 
+#include "export_row.h"
 #include "module_scan.h"
 #include "scan_output.h"
 
+#include <algorithm>
+
 namespace vornctl {
 
-ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand& command, std::ostream& out,
+namespace {
+
+std::string ModulesText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " module" : " modules");
+}
+
+} // namespace
+
+ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
+                          const platform::StationInterfacesReading& station, std::ostream& out,
                           std::ostream& err) {
     CModuleCollector modules;
     if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
         return ExitStatus::EngineFailed;
     }
+    if (!station.interfaces) {
+        err << "vornctl: this computer's network interfaces could not be read (" << station.error
+            << "): no module is checked for station-address and outside-station-subnets\n";
+    }
     const std::vector<VORN_ModuleScanResponseType> records = modules.Records();
-    out << FormatScan(ScanRowsInAddressOrder(records), command.format);
+    const std::vector<ExportRow> rows = ExportRowsInAddressOrder(records, station.interfaces);
+    out << FormatScan(rows, command.format);
     out.flush();
     if (records.empty()) {
         err << "vornctl: no module answered within " << FormatWait(command.wait) << '\n';
         return ExitStatus::NothingFound;
+    }
+    const auto warned = static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const ExportRow& row) { return !row.warnings.empty(); }));
+    if (command.failOnWarnings && warned > 0) {
+        err << "vornctl: warnings on " << warned << " of " << ModulesText(rows.size()) << '\n';
+        return ExitStatus::WarningsFound;
     }
     return ExitStatus::Success;
 }

@@ -21,6 +21,7 @@ enum class OptionId {
     Help,
     Wait,
     Format,
+    FailOnWarnings,
     Ip,
     Mask,
     Gateway,
@@ -30,6 +31,11 @@ enum class OptionId {
     Dhcp,
     PasswordStdin,
     NewPasswordStdin,
+    ConfirmWait,
+    NoConfirm,
+    Force,
+    DryRun,
+    PasswordsFile,
 };
 
 struct OptionSpec {
@@ -42,6 +48,7 @@ constexpr std::array kScanOptions{
     OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
     OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
     OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
+    OptionSpec{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
 };
 
 constexpr std::array kConfigureOptions{
@@ -56,6 +63,20 @@ constexpr std::array kConfigureOptions{
     OptionSpec{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
     OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
     OptionSpec{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
+    OptionSpec{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionSpec{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
+    OptionSpec{"--force", OptionId::Force, OptionTakes::Nothing},
+};
+
+constexpr std::array kApplyOptions{
+    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionSpec{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionSpec{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionSpec{"--dry-run", OptionId::DryRun, OptionTakes::Nothing},
+    OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
+    OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionSpec{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
 };
 
 std::string Quoted(std::string_view text) {
@@ -126,8 +147,14 @@ public:
                 return Failed();
             }
         }
-        if (command.kind == CommandKind::Configure && !hasMac) {
+        if (command.kind == CommandKind::Configure && !hasOperand) {
             return Failed("configure needs the MAC address of the module, as in 00-30-11-AA-BB-CC");
+        }
+        if (command.kind == CommandKind::Apply && !hasOperand) {
+            return Failed("apply needs the file of the plan");
+        }
+        if (!command.passwordLines.empty() && !command.passwordsFile.empty()) {
+            return Failed("--password-stdin and --passwords exclude each other: give one of them");
         }
         return {command, {}};
     }
@@ -155,9 +182,14 @@ private:
     // index counts from the word after the command.
     bool ReadOperand(std::string_view argument, std::size_t index) {
         // Not repeated in the message: a stray word may be a password that belongs on standard input.
-        if (command.kind != CommandKind::Configure || hasMac) {
+        if (command.kind == CommandKind::Scan || hasOperand) {
             error = "unexpected argument " + std::to_string(index + 2) + " (counting the command as 1)";
             return false;
+        }
+        hasOperand = true;
+        if (command.kind == CommandKind::Apply) {
+            command.planFile = std::string(argument);
+            return true;
         }
         const std::optional<MacAddress> mac = ParseMacArgument(argument);
         if (!mac) {
@@ -165,7 +197,6 @@ private:
             return false;
         }
         command.mac = *mac;
-        hasMac = true;
         return true;
     }
 
@@ -173,13 +204,25 @@ private:
         ConfigureChanges& changes = command.changes;
         switch (spec.id) {
         case OptionId::Wait:
-            if (const std::optional<std::chrono::milliseconds> wait = ParseWaitArgument(value)) {
-                command.wait = *wait;
-                return true;
+            return ReadWait(spec.name, value, command.wait);
+        case OptionId::ConfirmWait:
+            return ReadWait(spec.name, value, command.confirmWait);
+        case OptionId::NoConfirm:
+            command.readBack = ReadBackChoice::Skip;
+            return true;
+        case OptionId::Force:
+            command.force = ForceChoice::Force;
+            return true;
+        case OptionId::DryRun:
+            command.dryRun = DryRunChoice::DryRun;
+            return true;
+        case OptionId::PasswordsFile:
+            if (value.empty()) {
+                error = "--passwords needs the name of a file";
+                return false;
             }
-            error = "--wait needs seconds from 0 to 3600, at most three digits after the point, not " +
-                    Quoted(value);
-            return false;
+            command.passwordsFile = std::string(value);
+            return true;
         case OptionId::Format:
             if (value == "table") {
                 command.format = OutputFormat::Table;
@@ -191,6 +234,9 @@ private:
                 error = "--format is table, json or csv, not " + Quoted(value);
                 return false;
             }
+            return true;
+        case OptionId::FailOnWarnings:
+            command.failOnWarnings = true;
             return true;
         case OptionId::Ip:
             return ReadAddress(spec.name, value, changes.ip, error);
@@ -231,11 +277,21 @@ private:
         return true;
     }
 
+    bool ReadWait(std::string_view name, std::string_view value, std::chrono::milliseconds& target) {
+        if (const std::optional<std::chrono::milliseconds> wait = ParseWaitArgument(value)) {
+            target = *wait;
+            return true;
+        }
+        error = std::string(name) +
+                " needs seconds from 0 to 3600, at most three digits after the point, not " + Quoted(value);
+        return false;
+    }
+
     std::span<const OptionSpec> options;
     VornctlCommand command;
     std::vector<OptionId> seen;
     std::string error;
-    bool hasMac = false;
+    bool hasOperand = false;
 };
 
 } // namespace
@@ -260,10 +316,14 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
     if (first == "configure") {
         return CCommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
     }
+    if (first == "apply") {
+        return CCommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
+    }
     if (first.starts_with("--")) {
         return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};
     }
-    return {std::nullopt, "unknown command " + Quoted(first) + ": the commands are scan and configure"};
+    return {std::nullopt,
+            "unknown command " + Quoted(first) + ": the commands are scan, configure and apply"};
 }
 
 } // namespace vornctl

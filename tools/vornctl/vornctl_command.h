@@ -1,7 +1,8 @@
-// The command line of vornctl: the command (scan, configure, --help, --version) and its options, read
+// The command line of vornctl: the command (scan, configure, apply, --help, --version) and its options, read
 // without any side effect. Options take their value as the next argument or after "=" ("--wait 5",
 // "--wait=5"); each may be given once. Passwords never come from the command line: the options that
-// ask for them only say that standard input carries them, one line each in the order of the options.
+// ask for them only say that standard input carries them, one line each in the order of the options,
+// or (apply) name the file that holds them.
 // An error text never repeats what followed "=" in an unknown option, so a password typed there by
 // mistake is not printed. Pure.
 #pragma once
@@ -19,11 +20,22 @@
 
 namespace vornctl {
 
-enum class CommandKind { Help, Version, Scan, Configure };
+inline constexpr std::chrono::milliseconds kDefaultConfirmWait{10000};
+
+enum class CommandKind { Help, Version, Scan, Configure, Apply };
 
 enum class OutputFormat { Table, Json, Csv };
 
 enum class DhcpSetting { On, Off };
+
+// Whether a configure request is followed by the read-back that confirms it.
+enum class ReadBackChoice { Confirm, Skip };
+
+// Whether the questions of the checks before sending (and, for apply, a plan's problems) are passed.
+enum class ForceChoice { Ask, Force };
+
+// Whether apply sends anything or only shows what it would do.
+enum class DryRunChoice { Send, DryRun };
 
 // Which password a line of standard input carries.
 enum class PasswordLine { Current, New };
@@ -44,10 +56,17 @@ struct ConfigureChanges {
 struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
-    OutputFormat format = OutputFormat::Table; // scan
+    OutputFormat format = OutputFormat::Table; // scan, apply
+    bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
-    std::vector<PasswordLine> passwordLines;   // configure, in the order of their options
+    std::vector<PasswordLine> passwordLines;   // configure, apply: in the order of their options
+    std::chrono::milliseconds confirmWait = kDefaultConfirmWait; // configure, apply
+    ReadBackChoice readBack = ReadBackChoice::Confirm;           // configure, apply
+    ForceChoice force = ForceChoice::Ask;                        // configure, apply
+    std::string planFile;                                        // apply
+    DryRunChoice dryRun = DryRunChoice::Send;                    // apply
+    std::string passwordsFile;                                   // apply: empty when not given
 
     bool operator==(const VornctlCommand&) const = default;
 };

@@ -5,14 +5,16 @@
 namespace vornctl {
 
 enum class ExitStatus : int {
-    Success = 0,         // scan: at least one module answered; configure: "Reconfigured"
+    Success = 0,         // scan: a module answered; configure: confirmed; apply: all confirmed or unchanged
     NothingFound = 1,    // scan: no module answered within the wait; --version: no version resource
-    UsageError = 2,      // a wrong command line or password input, or a refused host name
+    UsageError = 2,      // a wrong command line, password input or plan, a refused value or plan
     InvalidPassword = 3, // the configured module refused the password
     NoAnswer = 4,        // the configured module did not answer within the wait
     NotFound = 5,        // no module with the MAC answered the scan within the wait
     TooLong = 6,         // the request does not fit what the protocol carries; nothing was sent
     EngineFailed = 7,    // the engine could not be loaded or could not send
+    WarningsFound = 8,   // scan --fail-on-warnings: a module has a warning
+    NotConfirmed = 9,    // "Reconfigured", but the module's answer afterwards differs or did not come
 };
 
 [[nodiscard]] constexpr int ExitCode(ExitStatus status) {

@@ -75,10 +75,10 @@ typedef struct VORN_ConfigureRequestType {
     uint8_t changePassword;        // 1: send newPassword; anything else: do not
     char newPassword[VORN_TEXT_SIZE];
     uint8_t filler1;
-    uint32_t ip;         // 0xFFFFFFFF: leave out
-    uint32_t subnetMask; // 0xFFFFFFFF: leave out
-    uint32_t gateway;    // 0xFFFFFFFF: leave out
-    uint8_t dhcp;        // 0 off, 1 on, anything else: leave out
+    uint32_t ip;                   // 0xFFFFFFFF: leave out
+    uint32_t subnetMask;           // 0xFFFFFFFF: leave out
+    uint32_t gateway;              // 0xFFFFFFFF: leave out
+    uint8_t dhcp;                  // 0 off, 1 on, anything else: leave out
     char hostName[VORN_TEXT_SIZE]; // empty: an empty host name is sent
     uint8_t filler2[3];
     uint32_t dns1; // 0xFFFFFFFF: leave out

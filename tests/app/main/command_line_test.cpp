@@ -32,14 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(std::vector<CommandLineRow>{
         {"NoArguments", {}, ProgramMode::Normal, 0, false},
         {"OtherFirstArgument", {"-v", "5000"}, ProgramMode::Normal, 0, false},
+        {"HelpLater", {"SOCKETCOMM", "5000", "--help"}, ProgramMode::Picker, 5000, false},
         {"LowerCase", {"socketcomm", "5000"}, ProgramMode::Normal, 0, false},
         {"MixedCase", {"SocketComm", "5000"}, ProgramMode::Normal, 0, false},
         {"LongerWord", {"SOCKETCOMMS", "5000"}, ProgramMode::Normal, 0, false},
         {"Picker", {"SOCKETCOMM", "5000"}, ProgramMode::Picker, 5000, false},
         {"LowestPort", {"SOCKETCOMM", "1"}, ProgramMode::Picker, 1, false},
         {"HighestPort", {"SOCKETCOMM", "65535"}, ProgramMode::Picker, 65535, false},
-        {"LeadingBlanksAndPlus", {"SOCKETCOMM", " \t+80"}, ProgramMode::Picker, 80, false},
-        {"DigitsBeforeOtherCharacters", {"SOCKETCOMM", "4242abc"}, ProgramMode::Picker, 4242, false},
+        {"LeadingZeros", {"SOCKETCOMM", "0080"}, ProgramMode::Picker, 80, false},
+        {"LeadingBlanksAndPlus", {"SOCKETCOMM", " \t+80"}, ProgramMode::Normal, 0, true},
+        {"DigitsBeforeOtherCharacters", {"SOCKETCOMM", "12x"}, ProgramMode::Normal, 0, true},
+        {"TrailingBlank", {"SOCKETCOMM", "80 "}, ProgramMode::Normal, 0, true},
         {"LaterArgumentsIgnored", {"SOCKETCOMM", "7", "extra", "more"}, ProgramMode::Picker, 7, false},
         {"MissingPort", {"SOCKETCOMM"}, ProgramMode::Normal, 0, true},
         {"EmptyPort", {"SOCKETCOMM", ""}, ProgramMode::Normal, 0, true},
@@ -61,34 +64,58 @@ TEST(ParseCommandLine, RefusalNamesThePortGiven) {
     EXPECT_NE(result.error.find("1 to 65535"), std::string::npos) << result.error;
 }
 
-struct ScanRow {
+struct RefusalRow {
     const char* name;
-    std::string_view text;
-    std::optional<long long> value;
+    std::string port;
+    std::string error;
 };
 
-class ScanDecimalTest : public testing::TestWithParam<ScanRow> {};
+class RefusalTest : public testing::TestWithParam<RefusalRow> {};
 
-TEST_P(ScanDecimalTest, ReadsLikePercentD) {
-    EXPECT_EQ(ScanDecimal(GetParam().text), GetParam().value);
+TEST_P(RefusalTest, NamesThePortAndWhy) {
+    const std::vector<std::string> arguments = {"SOCKETCOMM", GetParam().port};
+    EXPECT_EQ(ParseCommandLine(arguments).error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ScanDecimalTest,
-                         testing::ValuesIn(std::to_array<ScanRow>({
-                             {"Plain", "123", 123},
-                             {"WhiteSpace", "\n\v\f\r 9", 9},
-                             {"Minus", "-12", -12},
-                             {"StopsAtOther", "12.5", 12},
-                             {"BlankAfterSign", "- 1", std::nullopt},
-                             {"Empty", "", std::nullopt},
-                             {"Letters", "x1", std::nullopt},
-                             {"LargestHeld", "9223372036854775807", LLONG_MAX},
-                             {"AboveLargest", "9223372036854775808", LLONG_MAX},
-                             {"Lowest", "-9223372036854775808", LLONG_MIN},
-                             {"BelowLowest", "-99999999999999999999", LLONG_MIN},
-                         })),
-                         [](const testing::TestParamInfo<ScanRow>& info) {
+INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
+                         testing::ValuesIn(std::vector<RefusalRow>{
+                             {"NotANumber", "12x", "SOCKETCOMM port \"12x\" is not a number"},
+                             {"Signed", "+80", "SOCKETCOMM port \"+80\" is not a number"},
+                             {"Empty", "", "SOCKETCOMM port \"\" is not a number"},
+                             {"Zero", "0", "SOCKETCOMM port \"0\" is outside 1 to 65535"},
+                             {"Huge", "99999999999999999999999",
+                              "SOCKETCOMM port \"99999999999999999999999\" is outside 1 to 65535"},
+                         }),
+                         [](const testing::TestParamInfo<RefusalRow>& info) {
                              return std::string(info.param.name);
                          });
+
+struct InformationRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<InformationRequest> request;
+};
+
+class InformationRequestTest : public testing::TestWithParam<InformationRow> {};
+
+TEST_P(InformationRequestTest, ComesFromTheFirstArgumentAlone) {
+    EXPECT_EQ(InformationRequestOf(GetParam().arguments), GetParam().request);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InformationRequestTest,
+    testing::ValuesIn(std::vector<InformationRow>{
+        {"NoArguments", {}, std::nullopt},
+        {"Help", {"--help"}, InformationRequest::Help},
+        {"ShortHelp", {"-h"}, InformationRequest::Help},
+        {"Version", {"--version"}, InformationRequest::Version},
+        {"FollowedByMore", {"--version", "SOCKETCOMM", "5000"}, InformationRequest::Version},
+        {"HelpAfterThePicker", {"SOCKETCOMM", "--help"}, std::nullopt},
+        {"UpperCase", {"--HELP"}, std::nullopt},
+        {"OneDash", {"-help"}, std::nullopt},
+        {"WithValue", {"--version=1"}, std::nullopt},
+        {"Other", {"-v"}, std::nullopt},
+    }),
+    [](const testing::TestParamInfo<InformationRow>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The lanset program as a calling program meets it: started as a process with the offscreen platform,
 // the user played by the UI driver (LD_PRELOAD), and a fake engine copied beside a copy of the program,
 // where the program looks for its engine first.
+#include "help_text.h"
 #include "udp_listener.h"
 
 #include "platform/version_resource.h"
@@ -43,9 +44,13 @@ protected:
 
     void PlaceEngine(const char* fakeEngine) const { fs::copy_file(fakeEngine, folder / "libvorn.so"); }
 
-    ProcessRun Run(const QString& plan, const QStringList& arguments) const {
+    ProcessRun Run(const QString& plan, const QStringList& arguments,
+                   const QString& platform = QStringLiteral("offscreen")) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", platform);
+        // A platform that needs a display finds none.
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
         environment.insert("LD_PRELOAD", LANSET_UI_DRIVER);
         environment.insert("LANSET_TEST_DRIVER", plan);
         // Sanitizer builds: the driver comes before the sanitizer's runtime in the load order.
@@ -131,6 +136,51 @@ TEST_F(LansetProcessTest, APickerPortOutOfRangeIsRefusedWithoutAWindow) {
     EXPECT_EQ(run.driverReport, "") << "no window, no message box";
     const std::string message = "lanset: SOCKETCOMM port \"70000\" is outside 1 to 65535\n";
     EXPECT_TRUE(run.errors.ends_with(message)) << run.errors;
+}
+
+TEST_F(LansetProcessTest, APickerPortThatIsNoNumberIsRefusedWithoutAWindow) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("ok", {"SOCKETCOMM", "12x"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.driverReport, "") << "no window, no message box";
+    EXPECT_TRUE(run.errors.ends_with("lanset: SOCKETCOMM port \"12x\" is not a number\n")) << run.errors;
+    EXPECT_TRUE(NothingSent());
+}
+
+struct InformationCase {
+    const char* name;
+    QStringList arguments;
+    std::string out;
+    friend void PrintTo(const InformationCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class LansetInformationTest : public LansetProcessTest,
+                              public testing::WithParamInterface<InformationCase> {};
+
+// Under a platform that needs a display and has none, the program would end at once if it opened a
+// window, so a clean exit shows that it opened none.
+TEST_P(LansetInformationTest, PrintsWithoutAWindowAndEndsWithSuccess) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("select", GetParam().arguments, "xcb");
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.driverReport, GetParam().out);
+    EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LansetInformationTest,
+    testing::ValuesIn(std::vector<InformationCase>{
+        {"Help", {"--help"}, std::string(HelpText())},
+        {"ShortHelpWithMore", {"-h", "SOCKETCOMM", "5000"}, std::string(HelpText())},
+        {"Version", {"--version"}, "lanset (Lanset) Version: 1.6.1.1\nCopyright (C) 2002-2009 Tervo\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LansetProcessTest, AnUnknownFirstArgumentRunsTheNormalMode) {
+    PlaceEngine(FAKE_ENGINE_RECORDING);
+    const ProcessRun run = Run("select", {"--verbose"});
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.driverReport, "window\tLanset\tExit\n")) << run.driverReport;
 }
 
 TEST_F(LansetProcessTest, ANormalRunEndsWithSuccess) {

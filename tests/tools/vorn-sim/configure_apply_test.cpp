@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include <string>
+#include <vector>
 
 namespace vornsim {
 namespace {
@@ -52,10 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigurePasswordTest,
                          }),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ConfigureApplyTest, TakesEveryItemGiven) {
-    SimModule module = ExampleModule();
+ConfigureRequest EveryItemRequest() {
     ConfigureRequest request;
-    request.mac = module.mac;
+    request.mac = ExampleModule().mac;
     request.password = "secret";
     request.newPassword = "better";
     request.ip = 0x01020304;
@@ -65,9 +65,11 @@ TEST(ConfigureApplyTest, TakesEveryItemGiven) {
     request.hostName = "renamed";
     request.dns1 = 0x08080808;
     request.dns2 = 0x08080404;
+    return request;
+}
 
-    ASSERT_EQ(ApplyConfigure(module, request), ConfigureOutcome::Reconfigured);
-
+// The example module after it took every item of EveryItemRequest.
+SimModule EveryItemTaken() {
     SimModule expected = ExampleModule();
     expected.password = "better";
     expected.ip = 0x01020304;
@@ -77,7 +79,58 @@ TEST(ConfigureApplyTest, TakesEveryItemGiven) {
     expected.hostName = "renamed";
     expected.dns1 = 0x08080808;
     expected.dns2 = 0x08080404;
+    return expected;
+}
+
+TEST(ConfigureApplyTest, TakesEveryItemGiven) {
+    SimModule module = ExampleModule();
+    ASSERT_EQ(ApplyConfigure(module, EveryItemRequest()), ConfigureOutcome::Reconfigured);
+    EXPECT_EQ(module, EveryItemTaken());
+}
+
+struct IgnoreCase {
+    std::string name;
+    friend void PrintTo(const IgnoreCase& row, std::ostream* out) { *out << row.name; }
+    SimSetting setting;
+    void (*keep)(SimModule& taken, const SimModule& before);
+};
+
+class ConfigureIgnoreTest : public testing::TestWithParam<IgnoreCase> {};
+
+TEST_P(ConfigureIgnoreTest, KeepsTheIgnoredSettingAndTakesTheOthers) {
+    SimModule module = ExampleModule();
+    module.ignores = {GetParam().setting};
+    const SimModule before = module;
+    ASSERT_EQ(ApplyConfigure(module, EveryItemRequest()), ConfigureOutcome::Reconfigured);
+
+    SimModule expected = EveryItemTaken();
+    expected.ignores = before.ignores;
+    GetParam().keep(expected, before);
     EXPECT_EQ(module, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigureIgnoreTest,
+    testing::ValuesIn(std::vector<IgnoreCase>{
+        {"Ip", SimSetting::Ip, [](SimModule& m, const SimModule& b) { m.ip = b.ip; }},
+        {"Mask", SimSetting::Mask, [](SimModule& m, const SimModule& b) { m.subnetMask = b.subnetMask; }},
+        {"Gateway", SimSetting::Gateway, [](SimModule& m, const SimModule& b) { m.gateway = b.gateway; }},
+        {"Dns1", SimSetting::Dns1, [](SimModule& m, const SimModule& b) { m.dns1 = b.dns1; }},
+        {"Dns2", SimSetting::Dns2, [](SimModule& m, const SimModule& b) { m.dns2 = b.dns2; }},
+        {"HostName", SimSetting::HostName, [](SimModule& m, const SimModule& b) { m.hostName = b.hostName; }},
+        {"Dhcp", SimSetting::Dhcp, [](SimModule& m, const SimModule& b) { m.dhcp = b.dhcp; }},
+        {"Password", SimSetting::Password, [](SimModule& m, const SimModule& b) { m.password = b.password; }},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ConfigureApplyTest, AnIgnoringModuleStillRefusesAWrongPassword) {
+    SimModule module = ExampleModule();
+    module.ignores = {SimSetting::Ip};
+    ConfigureRequest request = EveryItemRequest();
+    request.password = "guess";
+    const SimModule before = module;
+    EXPECT_EQ(ApplyConfigure(module, request), ConfigureOutcome::InvalidPassword);
+    EXPECT_EQ(module, before);
 }
 
 TEST(ConfigureApplyTest, LeavesAloneWhatTheRequestDoesNotCarry) {

@@ -77,6 +77,8 @@ TEST(FieldFileTest, FormatReadsBackAsTheSameModules) {
     emptyName.mac[5] = 0x61;
     emptyName.hostName = "";
     emptyName.password = "a;b = c";
+    emptyName.reboot = std::chrono::milliseconds(3000);
+    emptyName.ignores = {SimSetting::Ip, SimSetting::Dhcp};
     const std::vector<SimModule> modules{ExampleModule(), bare, emptyName};
 
     const FieldFileParse parse = ParseFieldFile(FormatFieldFile(modules));
@@ -135,6 +137,51 @@ TEST(FieldFileTest, RefusesAMacUsedTwice) {
     EXPECT_FALSE(parse.modules);
     EXPECT_EQ(parse.error, "line 9: MAC 02-00-00-00-00-01 is used twice");
 }
+
+TEST(FieldFileTest, ReadsHowAModuleMisbehaves) {
+    const FieldFileParse parse = ParseFieldFile(kMinimalModule + "reboot = 3000\nignores = ip, mask\n");
+    ASSERT_TRUE(parse.modules) << parse.error;
+    ASSERT_EQ(parse.modules->size(), 1u);
+    EXPECT_EQ(parse.modules->front().reboot, std::chrono::milliseconds(3000));
+    EXPECT_EQ(parse.modules->front().ignores, (IgnoredSettings{SimSetting::Ip, SimSetting::Mask}));
+}
+
+TEST(FieldFileTest, AWellBehavedModuleNeitherRebootsNorIgnores) {
+    const FieldFileParse parse = ParseFieldFile(kExampleFile);
+    ASSERT_TRUE(parse.modules) << parse.error;
+    EXPECT_EQ(parse.modules->front().reboot, std::chrono::milliseconds(0));
+    EXPECT_TRUE(parse.modules->front().ignores.empty());
+    EXPECT_EQ(FormatFieldFile(*parse.modules).find("reboot"), std::string::npos);
+    EXPECT_EQ(FormatFieldFile(*parse.modules).find("ignores"), std::string::npos);
+}
+
+struct BadTraitCase {
+    std::string name;
+    friend void PrintTo(const BadTraitCase& row, std::ostream* out) { *out << row.name; }
+    std::string line;
+    std::string error;
+};
+
+class FieldFileTraitErrorTest : public testing::TestWithParam<BadTraitCase> {};
+
+TEST_P(FieldFileTraitErrorTest, NamesTheLineAndTheFault) {
+    const FieldFileParse parse = ParseFieldFile(kMinimalModule + GetParam().line + "\n");
+    EXPECT_FALSE(parse.modules);
+    EXPECT_EQ(parse.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldFileTraitErrorTest,
+    testing::ValuesIn(std::vector<BadTraitCase>{
+        {"RebootAboveTheLimit", "reboot = 600001",
+         "line 9: \"reboot\" is not a number of milliseconds up to 600000"},
+        {"RebootWithUnit", "reboot = 3s", "line 9: \"reboot\" is not a number of milliseconds up to 600000"},
+        {"RebootNegative", "reboot = -1", "line 9: \"reboot\" is not a number of milliseconds up to 600000"},
+        {"IgnoresUnknownSetting", "ignores = ip,sn",
+         "line 9: \"ignores\" names a setting other than ip, mask, gateway, dns1, dns2, hostname, dhcp, "
+         "password"},
+    }),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace vornsim

@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -108,6 +109,58 @@ TEST_F(SimFieldTest, ANewPasswordTakesOverFromTheOldOne) {
               "configure 00-30-11-02-A0-5F: invalid password");
     EXPECT_EQ(field.Handle("Configure: 00-30-11-02-A0-5F;Password: next;HN = ;"s).note,
               "configure 00-30-11-02-A0-5F: reconfigured");
+}
+
+class RebootingFieldTest : public testing::Test {
+protected:
+    static std::vector<SimModule> Modules() {
+        SimModule slow = ExampleModule();
+        slow.reboot = std::chrono::milliseconds(3000);
+        SimModule quick = ExampleModule();
+        quick.mac = {0x02, 0, 0, 0, 0, 0x02};
+        return {slow, quick};
+    }
+
+    static constexpr const char* configureSlow =
+        "Configure: 00-30-11-02-A0-5F;Password: secret;IP = 10.1.2.3;HN = ;";
+    const SimField::Clock::time_point start = SimField::Clock::now();
+    SimField field{Modules()};
+};
+
+TEST_F(RebootingFieldTest, AnswersNothingUntilItsRebootHasPassed) {
+    const Reaction reaction = field.Handle(configureSlow, start);
+    ASSERT_EQ(reaction.kind, Reaction::Kind::Configure);
+    EXPECT_EQ(reaction.note, "configure 00-30-11-02-A0-5F: reconfigured, reboots for 3000 ms");
+    EXPECT_EQ(reaction.reply, "Reconfigured: 00-30-11-02-A0-5F\0"s);
+
+    EXPECT_FALSE(field.IsAnswering(0, start));
+    EXPECT_FALSE(field.IsAnswering(0, start + std::chrono::milliseconds(2999)));
+    EXPECT_TRUE(field.IsAnswering(0, start + std::chrono::milliseconds(3000)));
+    EXPECT_TRUE(field.IsAnswering(1, start)) << "only the configured module reboots";
+    EXPECT_NE(field.Answer(0).find("ip = 10.1.2.3;"), std::string::npos) << "it comes back with them";
+}
+
+TEST_F(RebootingFieldTest, IgnoresConfigureRequestsWhileItReboots) {
+    ASSERT_EQ(field.Handle(configureSlow, start).kind, Reaction::Kind::Configure);
+    const Reaction during =
+        field.Handle("Configure: 00-30-11-02-A0-5F;Password: secret;IP = 10.9.9.9;HN = ;"s,
+                     start + std::chrono::milliseconds(1000));
+    EXPECT_EQ(during.kind, Reaction::Kind::Ignored);
+    EXPECT_EQ(during.note, "ignored: configure request for 00-30-11-02-A0-5F, which reboots");
+    EXPECT_EQ(field.Module(0).ip, 0x0A010203u);
+    EXPECT_TRUE(field.IsAnswering(0, start + std::chrono::milliseconds(3000))) << "the reboot is not longer";
+}
+
+TEST_F(RebootingFieldTest, ARefusedPasswordDoesNotReboot) {
+    const Reaction reaction = field.Handle("Configure: 00-30-11-02-A0-5F;Password: guess;HN = ;"s, start);
+    EXPECT_EQ(reaction.note, "configure 00-30-11-02-A0-5F: invalid password");
+    EXPECT_TRUE(field.IsAnswering(0, start));
+}
+
+TEST_F(RebootingFieldTest, AModuleWithoutRebootAnswersAtOnce) {
+    ASSERT_EQ(field.Handle("Configure: 02-00-00-00-00-02;Password: secret;HN = ;"s, start).note,
+              "configure 02-00-00-00-00-02: reconfigured");
+    EXPECT_TRUE(field.IsAnswering(1, start));
 }
 
 // Arbitrary bytes, and mutations of a well-formed request, must never crash the field; only a module

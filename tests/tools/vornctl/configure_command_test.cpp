@@ -1,11 +1,13 @@
 #include "configure_command.h"
 
 #include "engine_double.h"
+#include "module_scan.h"
 #include "notification_queue.h"
 #include "scan_record.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace vornctl {
@@ -24,7 +26,20 @@ protected:
         command.mac = kModuleMac;
         // Every notification is queued before it is waited for, so a wait of 0 still sees it.
         command.wait = milliseconds{0};
+        command.confirmWait = milliseconds{0};
         command.changes.ip = Address(192, 168, 0, 20);
+    }
+
+    // The module's answer to the scan after "Reconfigured"; the first scan is answered by AnswerScan.
+    static void AnswerReadBack(const VORN_ModuleScanResponseType& after) {
+        EngineDouble().answersToScans = {{}, {after}};
+    }
+
+    // FullRecord as it is once it took the request of SetUp.
+    static VORN_ModuleScanResponseType Moved() {
+        VORN_ModuleScanResponseType record = FullRecord();
+        record.ip = Address(192, 168, 0, 20);
+        return record;
     }
 
     ExitStatus Run() { return RunConfigureCommand(EngineDoubleEntryPoints(), command, passwords, out, err); }
@@ -41,12 +56,18 @@ protected:
     std::ostringstream err;
 };
 
-TEST_F(ConfigureCommandTest, ReconfiguredIsSuccess) {
+TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
     AnswerScan(FullRecord());
+    AnswerReadBack(Moved());
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(out.str(), "Reconfigured\n");
+    EXPECT_EQ(out.str(), "Reconfigured\n00-30-11-AA-BB-0C: new settings confirmed\n");
     EXPECT_EQ(err.str(), "");
+    // Each notification of an answer takes every answer the engine holds; before the request is sent,
+    // what is left is dropped.
+    EXPECT_EQ(CallsAfterScan(),
+              (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse", "SendConfigure",
+                                        "SendModuleScan", "GetResponse", "GetResponse"}));
     ASSERT_EQ(EngineDouble().requests.size(), 1u);
     const VORN_ConfigureRequestType& request = EngineDouble().requests[0];
     EXPECT_TRUE(std::equal(kModuleMac.begin(), kModuleMac.end(), request.mac));
@@ -61,10 +82,12 @@ TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 2}).Build());
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
     command.wait = std::chrono::minutes(1);
+    command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    // The third answer was not waited for.
+    // The minute was not waited for: the first notification took the three answers the engine held.
     EXPECT_EQ(EngineDouble().calls,
-              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse", "SendConfigure"}));
+              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse", "GetResponse",
+                                        "GetResponse", "GetResponse", "SendConfigure"}));
 }
 
 TEST_F(ConfigureCommandTest, TheEnginesEchoOfTheRequestIsNoAnswer) {
@@ -72,8 +95,10 @@ TEST_F(ConfigureCommandTest, TheEnginesEchoOfTheRequestIsNoAnswer) {
     // The request comes back as an answer without a MAC, then the module's notice.
     EngineDouble().responsesOnConfigure = {RecordBuilder().Ip(Address(192, 168, 0, 20)).Build()};
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RESPONSE, VORN_NOTIFY_RECONFIGURED};
+    command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(CallsAfterScan(), (std::vector<std::string>{"GetResponse", "SendConfigure", "GetResponse"}));
+    EXPECT_EQ(CallsAfterScan(), (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse",
+                                                          "SendConfigure", "GetResponse", "GetResponse"}));
 }
 
 TEST_F(ConfigureCommandTest, InvalidPasswordOfTheModule) {
@@ -91,6 +116,7 @@ TEST_F(ConfigureCommandTest, AStaleReportAboutAnotherModuleIsNotOurs) {
     AnswerScan(FullRecord());
     EngineDouble().macsOnConfigure = {kOtherMac};
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_INVALID_PASSWORD, VORN_NOTIFY_RECONFIGURED};
+    command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "Reconfigured\n");
     EXPECT_EQ(err.str(), "");
@@ -173,6 +199,7 @@ TEST_F(ConfigureCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
 
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
+    AnswerReadBack(Moved());
     EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
     passwords.current = "hunter2";
     EXPECT_EQ(Run(), ExitStatus::Success);
@@ -180,6 +207,66 @@ TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     EXPECT_STREQ(EngineDouble().requests[0].password, "hunter2");
     EXPECT_EQ(out.str().find("hunter2"), std::string::npos);
     EXPECT_EQ(err.str().find("hunter2"), std::string::npos);
+}
+
+TEST_F(ConfigureCommandTest, AModuleThatKeptItsAddressIsNotConfirmed) {
+    VORN_ModuleScanResponseType before = FullRecord();
+    before.dhcp = 0;
+    AnswerScan(before);
+    VORN_ModuleScanResponseType after = before;
+    SetHostName(after, "kept\x1b");
+    AnswerReadBack(after);
+    command.changes.hostName = "renamed";
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "Reconfigured\n");
+    EXPECT_EQ(err.str(), "vornctl: IP address: sent 192.168.0.20, module reports 192.168.0.10\n"
+                         "vornctl: Hostname: sent \"renamed\", module reports \"kept\\x1B\"\n");
+}
+
+TEST_F(ConfigureCommandTest, AModuleThatDoesNotAnswerAgainIsNotConfirmed) {
+    AnswerScan(FullRecord());
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "Reconfigured\n");
+    EXPECT_EQ(err.str(),
+              "vornctl: 00-30-11-AA-BB-0C said \"Reconfigured\" but did not answer a scan within 0 s "
+              "afterwards: the new settings are not confirmed\n");
+}
+
+TEST_F(ConfigureCommandTest, OtherModulesAnsweringTheReadBackAreNotTheModule) {
+    AnswerScan(FullRecord());
+    EngineDouble().answersToScans = {{}, {RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build(), Moved()}};
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    EXPECT_EQ(Run(), ExitStatus::Success);
+}
+
+TEST_F(ConfigureCommandTest, TheScanIsSentAgainUntilARestartingModuleAnswers) {
+    AnswerScan(FullRecord());
+    EngineDouble().answersToScans = {{}, {}, {Moved()}};
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    command.confirmWait = std::chrono::minutes(1);
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "SendModuleScan"), 2);
+}
+
+TEST_F(ConfigureCommandTest, NoConfirmSendsNoScanAfterReconfigured) {
+    AnswerScan(FullRecord());
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    command.readBack = ReadBackChoice::Skip;
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    EXPECT_EQ(out.str(), "Reconfigured\n");
+    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "SendModuleScan"), 0);
+}
+
+TEST_F(ConfigureCommandTest, AReadBackScanThatCannotBeSentIsAnEngineFailure) {
+    AnswerScan(FullRecord());
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    // The engine loses its socket after the first scan.
+    EngineDouble().scansSent = 1;
+    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
+    EXPECT_EQ(out.str(), "Reconfigured\n");
+    EXPECT_EQ(err.str(), std::string("vornctl: ") + kScanNotSentMessage + "\n");
 }
 
 } // namespace

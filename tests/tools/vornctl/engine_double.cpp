@@ -49,6 +49,18 @@ std::int32_t Stop() {
 
 std::int32_t SendModuleScan() {
     state.calls.emplace_back("SendModuleScan");
+    if (state.scansSent == 0) {
+        state.scanResult = 0;
+    } else if (state.scansSent > 0) {
+        --state.scansSent;
+    }
+    if (state.scanResult != 0 && !state.answersToScans.empty()) {
+        const std::vector<VORN_ModuleScanResponseType> batch = state.answersToScans.front();
+        state.answersToScans.pop_front();
+        for (const VORN_ModuleScanResponseType& record : batch) {
+            AnswerScan(record);
+        }
+    }
     return state.scanResult;
 }
 

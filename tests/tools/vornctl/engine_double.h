@@ -1,6 +1,7 @@
 // An engine for the command tests, as nine plain functions over one state that the test sets up: it
 // hands out the records and invalid-password MACs queued in it, says whether a send succeeds, keeps
-// the configure requests it was given, and may deliver notifications the moment a request is sent.
+// the configure requests it was given, and may deliver answers the moment a scan is sent and
+// notifications the moment a configure request is sent.
 // Notifications reach vornctl's notification queue directly. Main thread of the test only.
 #pragma once
 
@@ -21,8 +22,11 @@ struct EngineDoubleState {
     std::deque<VORN_ModuleScanResponseType> responses;
     std::deque<std::array<std::uint8_t, VORN_MAC_SIZE>> macs;
     std::int32_t scanResult = 1;
+    int scansSent = -1; // when not -1: the scans that succeed, scanResult 0 after them
     std::int32_t configureResult = 1;
     std::vector<VORN_ConfigureRequestType> requests;
+    // Each scan sent takes the first batch, if any, and answers with it as AnswerScan does.
+    std::deque<std::vector<VORN_ModuleScanResponseType>> answersToScans;
     // Appended to the queues, then notified, when a configure request is sent.
     std::vector<VORN_ModuleScanResponseType> responsesOnConfigure;
     std::vector<std::array<std::uint8_t, VORN_MAC_SIZE>> macsOnConfigure;

@@ -27,9 +27,12 @@ protected:
         command.format = OutputFormat::Csv;
     }
 
-    ExitStatus Run() { return RunScanCommand(EngineDoubleEntryPoints(), command, out, err); }
+    ExitStatus Run() { return RunScanCommand(EngineDoubleEntryPoints(), command, station, out, err); }
 
     VornctlCommand command;
+    // A station on 198.18.0.1/15, where the modules of these tests are.
+    platform::StationInterfacesReading station{
+        std::vector<platform::StationInterface>{{Address(198, 18, 0, 1), Address(255, 254, 0, 0)}}, {}};
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -40,10 +43,11 @@ TEST_F(ScanCommandTest, PrintsEveryModuleOnceInAddressOrder) {
     AnswerScan(Module(1, Address(198, 18, 0, 1))); // the same module again: its first answer counts
     AnswerScan(Module(3, Address(10, 0, 0, 2)));
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(out.str(), "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2\n"
-                         "10.0.0.2,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-03,N/A,N/A,N/A,N/A,N/A\n"
-                         "198.18.0.9,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-02,N/A,N/A,N/A,N/A,N/A\n"
-                         "198.18.0.10,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-01,N/A,N/A,N/A,N/A,N/A\n");
+    EXPECT_EQ(out.str(),
+              "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"
+              "10.0.0.2,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-03,N/A,N/A,N/A,N/A,N/A,outside-station-subnets\n"
+              "198.18.0.9,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-02,N/A,N/A,N/A,N/A,N/A,\n"
+              "198.18.0.10,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-01,N/A,N/A,N/A,N/A,N/A,\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(EngineDouble().calls.front(), "SendModuleScan");
 }
@@ -61,7 +65,8 @@ TEST_F(ScanCommandTest, NoAnswerIsNoModule) {
     command.wait = milliseconds{1};
     command.format = OutputFormat::Table;
     EXPECT_EQ(Run(), ExitStatus::NothingFound);
-    EXPECT_EQ(out.str(), "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2\n");
+    EXPECT_EQ(out.str(),
+              "IP  SN  GW  DHCP  Version  Type  MAC  Hostname  Password  Protocol  DNS1  DNS2  Warnings\n");
     EXPECT_EQ(err.str(), "vornctl: no module answered within 0.001 s\n");
 }
 
@@ -72,7 +77,8 @@ TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     // No second scan after the reconfigured report, and the report stays queued for whom it concerns.
-    EXPECT_EQ(EngineDouble().calls, (std::vector<std::string>{"SendModuleScan", "GetResponse"}));
+    EXPECT_EQ(EngineDouble().calls,
+              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse"}));
     EXPECT_EQ(EngineDouble().macs.size(), 1u);
 }
 
@@ -91,6 +97,52 @@ TEST_F(ScanCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
               "vornctl: the scan request could not be sent (is another program using UDP port 3250?)\n");
+}
+
+struct FailOnWarningsCase {
+    const char* name;
+    bool failOnWarnings;
+    std::uint32_t secondIp;
+    ExitStatus status;
+    std::string err;
+};
+
+class ScanFailOnWarningsTest : public ScanCommandTest,
+                               public testing::WithParamInterface<FailOnWarningsCase> {};
+
+TEST_P(ScanFailOnWarningsTest, FailsOnlyWhenAskedAndAModuleHasAWarning) {
+    command.failOnWarnings = GetParam().failOnWarnings;
+    AnswerScan(Module(1, Address(198, 18, 0, 10)));
+    AnswerScan(Module(2, GetParam().secondIp));
+    EXPECT_EQ(Run(), GetParam().status);
+    EXPECT_EQ(err.str(), GetParam().err);
+    // The list is printed either way.
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScanFailOnWarningsTest,
+                         testing::ValuesIn(std::vector<FailOnWarningsCase>{
+                             {"CleanField", true, Address(198, 18, 0, 11), ExitStatus::Success, ""},
+                             {"DuplicateAddress", true, Address(198, 18, 0, 10), ExitStatus::WarningsFound,
+                              "vornctl: warnings on 2 of 2 modules\n"},
+                             {"OneWarned", true, Address(198, 18, 0, 1), ExitStatus::WarningsFound,
+                              "vornctl: warnings on 1 of 2 modules\n"},
+                             {"WarningsWithoutTheOption", false, Address(198, 18, 0, 10), ExitStatus::Success,
+                              ""},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScanCommandTest, UnreadableInterfacesAreSaidAndTheirWarningsLeftOut) {
+    station = {std::nullopt, "Too many open files"};
+    command.failOnWarnings = true;
+    AnswerScan(Module(1, Address(10, 0, 0, 2)));
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    EXPECT_EQ(out.str(), "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"
+                         "10.0.0.2,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-01,N/A,N/A,N/A,N/A,N/A,\n");
+    EXPECT_EQ(err.str(),
+              "vornctl: this computer's network interfaces could not be read (Too many open files): "
+              "no module is checked for station-address and outside-station-subnets\n");
 }
 
 } // namespace

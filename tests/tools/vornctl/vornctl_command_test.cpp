@@ -70,6 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
                      c.format = OutputFormat::Csv;
                  })},
         {"ScanTable", {"scan", "--format", "table"}, Command(CommandKind::Scan)},
+        {"ScanFailOnWarnings",
+         {"scan", "--fail-on-warnings", "--format", "csv"},
+         Command(CommandKind::Scan,
+                 [](VornctlCommand& c) {
+                     c.failOnWarnings = true;
+                     c.format = OutputFormat::Csv;
+                 })},
         {"ScanHelp", {"scan", "--help"}, Command(CommandKind::Help)},
         {"HelpWhereTheMacIsStillMissing",
          {"configure", "--ip", "1.2.3.4", "--help"},
@@ -117,6 +124,38 @@ INSTANTIATE_TEST_SUITE_P(
         {"ConfigureValueThatLooksLikeAnOption",
          {"configure", "00-30-11-AA-BB-CC", "--hostname", "--ip"},
          Configure([](VornctlCommand& c) { c.changes.hostName = "--ip"; })},
+        {"ConfigureConfirmWaitAndForce",
+         {"configure", "00-30-11-AA-BB-CC", "--confirm-wait", "2.5", "--force"},
+         Configure([](VornctlCommand& c) {
+             c.confirmWait = milliseconds{2500};
+             c.force = ForceChoice::Force;
+         })},
+        {"ConfigureNoConfirm",
+         {"configure", "00-30-11-AA-BB-CC", "--no-confirm"},
+         Configure([](VornctlCommand& c) { c.readBack = ReadBackChoice::Skip; })},
+        {"ApplyWithDefaults",
+         {"apply", "plan.csv"},
+         Command(CommandKind::Apply, [](VornctlCommand& c) { c.planFile = "plan.csv"; })},
+        {"ApplyEveryOption",
+         {"apply", "--dry-run", "--force", "--format=json", "--wait", "1", "--confirm-wait", "3",
+          "--passwords", "secret.txt", "plan.csv"},
+         Command(CommandKind::Apply,
+                 [](VornctlCommand& c) {
+                     c.planFile = "plan.csv";
+                     c.dryRun = DryRunChoice::DryRun;
+                     c.force = ForceChoice::Force;
+                     c.format = OutputFormat::Json;
+                     c.wait = milliseconds{1000};
+                     c.confirmWait = milliseconds{3000};
+                     c.passwordsFile = "secret.txt";
+                 })},
+        {"ApplyOnePasswordOnStandardInput",
+         {"apply", "plan.csv", "--password-stdin"},
+         Command(CommandKind::Apply,
+                 [](VornctlCommand& c) {
+                     c.planFile = "plan.csv";
+                     c.passwordLines = {PasswordLine::Current};
+                 })},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandTest,
     testing::ValuesIn(std::vector<RefusedCase>{
         {"Nothing", {}, "no command given"},
-        {"UnknownCommand", {"list"}, "unknown command 'list': the commands are scan and configure"},
+        {"UnknownCommand", {"list"}, "unknown command 'list': the commands are scan, configure and apply"},
         {"UnknownFirstOption", {"--verbose=2"}, "unknown option --verbose"},
         {"HelpWithMore", {"--help", "scan"}, "--help takes nothing after it"},
         {"VersionWithMore", {"--version", "x"}, "--version takes nothing after it"},
@@ -151,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
          {"scan", "--wait", "soon"},
          "--wait needs seconds from 0 to 3600, at most three digits after the point, not 'soon'"},
         {"ScanWaitTwice", {"scan", "--wait", "1", "--wait=2"}, "--wait is given twice"},
+        {"ScanFailOnWarningsWithValue",
+         {"scan", "--fail-on-warnings=yes"},
+         "--fail-on-warnings takes no value"},
+        {"ConfigureFailOnWarnings",
+         {"configure", "00-30-11-AA-BB-CC", "--fail-on-warnings"},
+         "unknown option --fail-on-warnings"},
         {"ConfigureWithoutMac",
          {"configure", "--ip", "1.2.3.4"},
          "configure needs the MAC address of the module, as in 00-30-11-AA-BB-CC"},
@@ -190,6 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
         {"ConfigureFormat",
          {"configure", "00-30-11-AA-BB-CC", "--format", "json"},
          "unknown option --format"},
+        {"ConfigureConfirmWait",
+         {"configure", "00-30-11-AA-BB-CC", "--confirm-wait", "-1"},
+         "--confirm-wait needs seconds from 0 to 3600, at most three digits after the point, not '-1'"},
+        {"ApplyWithoutPlan", {"apply", "--dry-run"}, "apply needs the file of the plan"},
+        {"ApplySecondOperand",
+         {"apply", "plan.csv", "hunter2"},
+         "unexpected argument 3 (counting the command as 1)"},
+        {"ApplyBothKindsOfPasswords",
+         {"apply", "plan.csv", "--password-stdin", "--passwords", "secret.txt"},
+         "--password-stdin and --passwords exclude each other: give one of them"},
+        {"ApplyPasswordsWithoutFile",
+         {"apply", "plan.csv", "--passwords="},
+         "--passwords needs the name of a file"},
+        {"ApplyNoNewPassword",
+         {"apply", "plan.csv", "--new-password-stdin"},
+         "unknown option --new-password-stdin"},
+        {"ApplyNoConfirmSkipped", {"apply", "plan.csv", "--no-confirm"}, "unknown option --no-confirm"},
+        {"ApplyMacOption", {"apply", "plan.csv", "--ip", "1.2.3.4"}, "unknown option --ip"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,6 @@
 #include "sim_wait.h"
 
-#include "winsock_error.h"
+#include "error_text.h"
 
 #include <windows.h>
 
@@ -36,14 +36,14 @@ CSimWait::~CSimWait() = default;
 std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
     stopEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (stopEvent == nullptr || ::SetConsoleCtrlHandler(&OnConsoleControl, TRUE) == 0) {
-        error = "the stop request cannot be caught: " + ErrorText(::GetLastError());
+        error = "the stop request cannot be caught: " + platform::ErrorText(::GetLastError());
         return nullptr;
     }
     auto state = std::make_unique<State>();
     state->datagrams = ::WSACreateEvent();
     if (state->datagrams == WSA_INVALID_EVENT) {
         state->datagrams = nullptr;
-        error = "WSACreateEvent: " + ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
+        error = "WSACreateEvent: " + platform::ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
         return nullptr;
     }
     return std::unique_ptr<CSimWait>(new CSimWait(std::move(state)));
@@ -54,7 +54,7 @@ std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
 CSimWait::Woken CSimWait::Wait(const UdpSocket& socket, std::optional<std::chrono::nanoseconds> timeout,
                                std::string& error) {
     if (::WSAEventSelect(socket.Descriptor(), state->datagrams, FD_READ) != 0) {
-        error = "WSAEventSelect: " + ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
+        error = "WSAEventSelect: " + platform::ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
         return Woken::Stop;
     }
     DWORD milliseconds = INFINITE;
@@ -75,7 +75,7 @@ CSimWait::Woken CSimWait::Wait(const UdpSocket& socket, std::optional<std::chron
     case WAIT_TIMEOUT:
         return Woken::Timeout;
     default:
-        error = "WaitForMultipleObjects: " + ErrorText(::GetLastError());
+        error = "WaitForMultipleObjects: " + platform::ErrorText(::GetLastError());
         return Woken::Stop;
     }
 }

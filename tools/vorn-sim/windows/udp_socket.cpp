@@ -1,6 +1,6 @@
 #include "udp_socket.h"
 
-#include "winsock_error.h"
+#include "error_text.h"
 
 #include <ws2tcpip.h>
 
@@ -23,7 +23,7 @@ sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
 }
 
 std::string Failed(std::string_view step) {
-    return std::string(step) + ": " + ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
+    return std::string(step) + ": " + platform::ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
 }
 
 // Winsock 2.2 for the whole run; the system ends it with the process.
@@ -106,7 +106,7 @@ std::vector<std::string> UdpSocket::SendAll(std::span<const std::string_view> da
             }
             const int error = ::WSAGetLastError();
             if (error != WSAEWOULDBLOCK) {
-                errors[i] = ErrorText(static_cast<unsigned long>(error));
+                errors[i] = platform::ErrorText(static_cast<unsigned long>(error));
                 break;
             }
             WaitWritable(fd.Get());

@@ -1,6 +1,6 @@
-#include "version_text.h"
-
 #include "information_box.h"
+
+#include "cvfx_version_res.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,6 @@ CVFXVersionRes ProgramRecord() {
     record.productVersion = "1, 6, 1, 1";
     record.legalCopyright = "Copyright (C) 2002-2009 Tervo";
     return record;
-}
-
-TEST(VersionTextTest, NamesProgramProductVersionAndCopyright) {
-    EXPECT_EQ(VersionText(ProgramRecord()),
-              "vornctl (Lanset) Version: 1.6.1.1\nCopyright (C) 2002-2009 Tervo\n");
-}
-
-TEST(VersionTextTest, LeavesOutWhatTheResourceLacks) {
-    CVFXVersionRes record = ProgramRecord();
-    record.productName.clear();
-    record.legalCopyright.clear();
-    EXPECT_EQ(VersionText(record), "vornctl Version: 1.6.1.1\n");
 }
 
 TEST(ConsoleInformationBoxTest, TheReadersReportGoesToStandardOutputAsOneText) {

@@ -1,4 +1,4 @@
-#include "scan_row.h"
+#include "export_row.h"
 
 #include "cell_texts.h"
 #include "column_spec.h"
@@ -9,11 +9,9 @@
 #include <cstring>
 #include <numeric>
 
-namespace vornctl {
-
 namespace {
 
-constexpr std::array<std::string_view, kScanFieldCount - kCellTextCount> kMoreHeadings{
+constexpr std::array<std::string_view, kExportFieldCount - kCellTextCount> kMoreHeadings{
     "Hostname", "Password", "Protocol", "DNS1", "DNS2"};
 
 std::optional<std::string> Reported(std::uint8_t flag, std::string text) {
@@ -31,16 +29,17 @@ std::string ProtocolVersionText(const VORN_ModuleScanResponseType& record) {
 
 } // namespace
 
-std::vector<std::string> ScanHeadings() {
+std::vector<std::string> ExportHeadings() {
     std::vector<std::string> headings;
     for (const ColumnSpecEntry& column : ParseColumnSpec(kModuleListColumnSpec)) {
         headings.push_back(column.heading);
     }
     headings.insert(headings.end(), kMoreHeadings.begin(), kMoreHeadings.end());
+    headings.emplace_back(kWarningsHeading);
     return headings;
 }
 
-ScanRow ScanRowOf(const VORN_ModuleScanResponseType& record) {
+ExportRow ExportRowOf(const VORN_ModuleScanResponseType& record, std::vector<ModuleWarning> warnings) {
     const std::array<std::string, kCellTextCount> cells = CellTexts(record);
     // The flags behind the list's columns, in column order: a cell says "N/A" for a missing value,
     // which a reported field-bus type could say too.
@@ -49,21 +48,24 @@ ScanRow ScanRowOf(const VORN_ModuleScanResponseType& record) {
         record.dhcpValid, record.moduleVersionValid, record.fbTypeValid,
         record.macValid,
     };
-    ScanRow row;
+    ExportRow row;
     for (std::size_t i = 0; i < kCellTextCount; ++i) {
-        row[i] = Reported(cellFlags[i], cells[i]);
+        row.fields[i] = Reported(cellFlags[i], cells[i]);
     }
-    row[7] = Reported(record.hostNameValid,
-                      std::string(record.hostName, strnlen(record.hostName, sizeof record.hostName)));
+    row.fields[7] = Reported(record.hostNameValid,
+                             std::string(record.hostName, strnlen(record.hostName, sizeof record.hostName)));
     // As the list shows DHCP: on only for the value on.
-    row[8] = Reported(record.passwordEnabledValid, record.passwordEnabled == 1 ? "On" : "Off");
-    row[9] = Reported(record.protocolVersionValid, ProtocolVersionText(record));
-    row[10] = Reported(record.dns1Valid, FormatDottedQuad(record.dns1));
-    row[11] = Reported(record.dns2Valid, FormatDottedQuad(record.dns2));
+    row.fields[8] =
+        Reported(record.passwordEnabledValid, std::string(record.passwordEnabled == 1 ? kOnText : kOffText));
+    row.fields[9] = Reported(record.protocolVersionValid, ProtocolVersionText(record));
+    row.fields[10] = Reported(record.dns1Valid, FormatDottedQuad(record.dns1));
+    row.fields[11] = Reported(record.dns2Valid, FormatDottedQuad(record.dns2));
+    row.warnings = std::move(warnings);
     return row;
 }
 
-std::vector<ScanRow> ScanRowsInAddressOrder(std::span<const VORN_ModuleScanResponseType> records) {
+std::vector<ExportRow> ExportRowsInAddressOrder(std::span<const VORN_ModuleScanResponseType> records,
+                                                const StationNetworks& station) {
     std::vector<RowTexts> texts;
     texts.reserve(records.size());
     for (const VORN_ModuleScanResponseType& record : records) {
@@ -76,12 +78,11 @@ std::vector<ScanRow> ScanRowsInAddressOrder(std::span<const VORN_ModuleScanRespo
     std::stable_sort(order.begin(), order.end(), [&texts, &byIp](std::size_t a, std::size_t b) {
         return CompareRows(texts[a], texts[b], byIp) < 0;
     });
-    std::vector<ScanRow> rows;
+    std::vector<std::vector<ModuleWarning>> warnings = ListWarningsOf(records, station);
+    std::vector<ExportRow> rows;
     rows.reserve(records.size());
     for (const std::size_t index : order) {
-        rows.push_back(ScanRowOf(records[index]));
+        rows.push_back(ExportRowOf(records[index], std::move(warnings[index])));
     }
     return rows;
 }
-
-} // namespace vornctl

@@ -1,8 +1,8 @@
-#include "winsock_error.h"
+#include "error_text.h"
 
 #include <windows.h>
 
-namespace vornsim {
+namespace platform {
 
 std::string ErrorText(unsigned long error) {
     char text[256] = {};
@@ -15,4 +15,4 @@ std::string ErrorText(unsigned long error) {
     return result.empty() ? "error " + std::to_string(error) : result;
 }
 
-} // namespace vornsim
+} // namespace platform

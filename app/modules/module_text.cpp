@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-namespace vornctl {
-
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -139,5 +137,3 @@ std::size_t CharacterCount(std::string_view utf8) {
     }
     return count;
 }
-
-} // namespace vornctl

@@ -4,7 +4,6 @@
 
 #include <string>
 
-namespace vornctl {
 namespace {
 
 using namespace std::string_literals;
@@ -70,4 +69,3 @@ TEST(CharacterCountTest, CountsCharactersNotBytes) {
 }
 
 } // namespace
-} // namespace vornctl

@@ -1,5 +1,5 @@
-// Module answers for the vornctl tests: the module list's record builder, plus the values that the
-// list shows no column for.
+// Module answers for the tests of the module list's export and of vornctl: the record builder, plus
+// the values that the list shows no column for by default.
 #pragma once
 
 #include "record_builder.h"
@@ -8,8 +8,6 @@
 
 #include <cstring>
 #include <string_view>
-
-namespace vornctl {
 
 inline void SetHostName(VORN_ModuleScanResponseType& record, std::string_view text) {
     std::memset(record.hostName, 0, sizeof record.hostName);
@@ -52,5 +50,3 @@ inline VORN_ModuleScanResponseType FullRecord() {
     SetDns(record, Address(192, 168, 0, 2), Address(0, 0, 0, 0));
     return record;
 }
-
-} // namespace vornctl

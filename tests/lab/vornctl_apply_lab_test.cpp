@@ -1,0 +1,144 @@
+// vornctl apply in the station of a lab against a field of 200 modules played by vorn-sim: a plan of
+// 50 of them tried, applied and confirmed, then applied again with nothing left to change; a plan that
+// would give two modules one address, and a passwords file that others may read, both refused before
+// anything is sent.
+#include "vornctl_lab_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace lab {
+namespace {
+
+constexpr int kFieldModules = 200;
+constexpr int kPlannedModules = 50;
+
+std::string MacOf(int index) {
+    char text[sizeof "02-00-00-00-00-00"];
+    std::snprintf(text, sizeof text, "02-00-00-00-%02X-%02X", index >> 8, index & 0xFF);
+    return text;
+}
+
+// Module i (1 to 200) at 198.18.2.i, DHCP off, named m_i; every fifth one password protected.
+std::string FieldText() {
+    std::string field;
+    for (int i = 1; i <= kFieldModules; ++i) {
+        field += "module\nmac = " + MacOf(i) + "\nip = 198.18.2." + std::to_string(i) +
+                 "\nsn = 255.254.0.0\ngw = 198.19.255.254\nfb type = CANopen\nmodule version = 1.00.0\n"
+                 "protocol version = 1.10\ndhcp = off\nhn = m_" +
+                 std::to_string(i) + "\n" + (i % 5 == 0 ? "password = pw_" + std::to_string(i) + "\n" : "");
+    }
+    return field;
+}
+
+class VornctlApplyLabTest : public VornctlLabTest {
+protected:
+    void SetUp() override {
+        VornctlLabTest::SetUp();
+        std::optional<ChildProcess> started = StartSim(FieldText());
+        ASSERT_TRUE(started);
+        sim.emplace(std::move(*started));
+    }
+
+    // The configure requests vorn-sim received.
+    std::size_t ReceivedRequests() const {
+        const std::vector<std::string> log = SimLog();
+        return static_cast<std::size_t>(std::ranges::count_if(log, [](const std::string& line) {
+            return line.find(" recv ") != std::string::npos &&
+                   line.find("\"Configure: ") != std::string::npos;
+        }));
+    }
+
+    static std::size_t Lines(const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    std::optional<ChildProcess> sim;
+};
+
+TEST_F(VornctlApplyLabTest, FiftyOfTwoHundredTriedAppliedConfirmedAndThenUnchanged) {
+    // The first 50 move to 198.18.3.i and take the name p_i.
+    std::string plan = "mac,ip,hostname\n";
+    std::string passwords;
+    for (int i = 1; i <= kPlannedModules; ++i) {
+        plan += MacOf(i) + ",198.18.3." + std::to_string(i) + ",p_" + std::to_string(i) + "\n";
+        if (i % 5 == 0) {
+            passwords += MacOf(i) + " pw_" + std::to_string(i) + "\n";
+        }
+    }
+    const std::string planFile = files.Write("plan.csv", plan);
+    const std::string passwordsFile = files.Write("passwords", passwords);
+    ASSERT_EQ(::chmod(passwordsFile.c_str(), 0600), 0);
+
+    const ProgramResult dryRun =
+        Vornctl({"apply", planFile, "--dry-run", "--wait", "1", "--passwords", passwordsFile});
+    EXPECT_EQ(dryRun.status, 0) << dryRun.err << dryRun.out;
+    EXPECT_EQ(Lines(dryRun.out, ": 2 changes\n"), static_cast<std::size_t>(kPlannedModules)) << dryRun.out;
+    EXPECT_NE(dryRun.out.find("02-00-00-00-00-32 (line 51): 2 changes\n"
+                              "  IP address: 198.18.2.50 -> 198.18.3.50\n"
+                              "  Hostname: \"m_50\" -> \"p_50\"\n"),
+              std::string::npos)
+        << dryRun.out;
+    EXPECT_TRUE(dryRun.out.ends_with("No problems found.\n")) << dryRun.out;
+    EXPECT_EQ(ReceivedRequests(), 0u);
+
+    const ProgramResult applied = Vornctl({"apply", planFile, "--wait", "1", "--passwords", passwordsFile});
+    EXPECT_EQ(applied.status, 0) << applied.err << applied.out;
+    EXPECT_EQ(Lines(applied.out, "  confirmed  "), static_cast<std::size_t>(kPlannedModules)) << applied.out;
+    EXPECT_NE(applied.out.find("02-00-00-00-00-32  51    confirmed  IP address: 198.18.2.50 -> 198.18.3.50; "
+                               "Hostname: \"m_50\" -> \"p_50\"\n"),
+              std::string::npos)
+        << applied.out;
+    EXPECT_EQ(ReceivedRequests(), static_cast<std::size_t>(kPlannedModules));
+    EXPECT_EQ(applied.out.find("pw_"), std::string::npos);
+    EXPECT_EQ(applied.err.find("pw_"), std::string::npos);
+
+    const ProgramResult again =
+        Vornctl({"apply", planFile, "--wait", "1", "--passwords", passwordsFile, "--format", "csv"});
+    EXPECT_EQ(again.status, 0) << again.err << again.out;
+    EXPECT_EQ(Lines(again.out, ",unchanged,\n"), static_cast<std::size_t>(kPlannedModules)) << again.out;
+    EXPECT_EQ(ReceivedRequests(), static_cast<std::size_t>(kPlannedModules));
+}
+
+TEST_F(VornctlApplyLabTest, APlanThatGivesTwoModulesOneAddressIsRefusedAndNothingSent) {
+    const std::string planFile = files.Write("plan.csv", "mac,ip\n" + MacOf(1) + ",198.18.3.1\n" + MacOf(2) +
+                                                             ",198.18.3.1\n" + MacOf(3) + ",198.18.3.3\n");
+    const ProgramResult result = Vornctl({"apply", planFile, "--wait", "1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "vornctl: line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have "
+              "the IP address 198.18.3.1\n"
+              "vornctl: the plan has 1 problem; nothing was sent (--dry-run shows them, --force sends "
+              "all the same)\n");
+    EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
+TEST_F(VornctlApplyLabTest, APasswordsFileOthersMayReadIsRefused) {
+    const std::string planFile = files.Write("plan.csv", "mac,ip\n" + MacOf(5) + ",198.18.3.5\n");
+    const std::string passwordsFile = files.Write("passwords", MacOf(5) + " pw_5\n");
+    ASSERT_EQ(::chmod(passwordsFile.c_str(), 0644), 0);
+    const ProgramResult result = Vornctl({"apply", planFile, "--wait", "1", "--passwords", passwordsFile});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "vornctl: the passwords file '" + passwordsFile +
+                  "' may be read by its group or by others (mode 0644): make it private first, as "
+                  "with chmod 600 '" +
+                  passwordsFile + "'\n");
+    EXPECT_EQ(result.err.find("pw_5"), std::string::npos);
+    EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
+} // namespace
+} // namespace lab

@@ -1,0 +1,266 @@
+#include "apply_command.h"
+
+#include "engine_double.h"
+#include "scan_record.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vornctl {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A module at 198.18.0.<last>, DHCP off, named m_<last>; protected when asked.
+VORN_ModuleScanResponseType Module(std::uint8_t last, bool isProtected = false) {
+    VORN_ModuleScanResponseType record = RecordBuilder()
+                                             .Ip(Address(198, 18, 0, last))
+                                             .SubnetMask(Address(255, 254, 0, 0))
+                                             .Gateway(Address(198, 19, 255, 254))
+                                             .Dhcp(0)
+                                             .Mac({0x02, 0, 0, 0, 0, last})
+                                             .Build();
+    SetHostName(record, "m_" + std::to_string(last));
+    SetPasswordEnabled(record, isProtected ? 1 : 0);
+    return record;
+}
+
+VORN_ModuleScanResponseType Moved(std::uint8_t last, std::uint8_t to) {
+    VORN_ModuleScanResponseType record = Module(last);
+    record.ip = Address(198, 18, 1, to);
+    return record;
+}
+
+class ApplyCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineDouble();
+        char pattern[] = "/tmp/vornctl-apply-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory = pattern;
+        command.kind = CommandKind::Apply;
+        command.planFile = (directory / "plan.csv").string();
+        command.wait = milliseconds{0};
+        command.confirmWait = milliseconds{0};
+        EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    }
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    void Plan(const std::string& text) { std::ofstream(command.planFile) << text; }
+
+    // Answers to the first scan, then to each read-back in turn.
+    static void Answers(std::vector<std::vector<VORN_ModuleScanResponseType>> batches) {
+        EngineDouble().answersToScans.assign(batches.begin(), batches.end());
+    }
+
+    ExitStatus Run(const std::function<bool()>& stopRequested = {}, const std::string& input = {}) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return ExitStatus::UsageError;
+        }
+        static_cast<void>(::write(pipeFds[1], input.data(), input.size()));
+        ::close(pipeFds[1]);
+        const bool read = inputs.Read(command, pipeFds[0], STDERR_FILENO, err);
+        ::close(pipeFds[0]);
+        if (!read) {
+            return ExitStatus::UsageError;
+        }
+        return RunApplyCommand(EngineDoubleEntryPoints(), command, inputs, stopRequested, out, err);
+    }
+
+    std::vector<std::string> RequestedIps() const {
+        std::vector<std::string> ips;
+        for (const VORN_ConfigureRequestType& request : EngineDouble().requests) {
+            ips.push_back(std::to_string(request.ip & 0xFF) + "/" + request.password);
+        }
+        return ips;
+    }
+
+    std::filesystem::path directory;
+    VornctlCommand command;
+    CApplyInputs inputs;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ApplyCommandTest, DryRunPrintsTheChangesAndSendsNothing) {
+    Plan("mac,ip,hostname\n02-00-00-00-00-01,198.18.1.1,n_1\n02-00-00-00-00-02,,m_2\n");
+    Answers({{Module(1), Module(2), Module(3)}});
+    command.dryRun = DryRunChoice::DryRun;
+    EXPECT_EQ(Run(), ExitStatus::Success);
+    EXPECT_EQ(out.str(), "02-00-00-00-00-01 (line 2): 2 changes\n"
+                         "  IP address: 198.18.0.1 -> 198.18.1.1\n"
+                         "  Hostname: \"m_1\" -> \"n_1\"\n"
+                         "02-00-00-00-00-02 (line 3): unchanged\n"
+                         "No problems found.\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_EQ(std::ranges::count(EngineDouble().calls, "SendModuleScan"), 1);
+}
+
+TEST_F(ApplyCommandTest, DryRunListsEveryProblemWithStatusTwo) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.0.3\n02-00-00-00-00-09,198.18.1.9\n");
+    Answers({{Module(1), Module(2), Module(3)}});
+    command.dryRun = DryRunChoice::DryRun;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(),
+              "02-00-00-00-00-01 (line 2): 1 change\n"
+              "  IP address: 198.18.0.1 -> 198.18.0.3\n"
+              "02-00-00-00-00-09 (line 3): not found\n"
+              "Problems (2):\n"
+              "  line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of "
+              "02-00-00-00-00-03, which the plan leaves as it is\n"
+              "  line 3, 02-00-00-00-00-09: no module with this MAC answered the scan within 0 s\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
+
+TEST_F(ApplyCommandTest, APlanWithAProblemIsRefusedAndNothingIsSent) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.7\n02-00-00-00-00-02,198.18.1.7\n");
+    Answers({{Module(1), Module(2)}});
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "vornctl: line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have "
+              "the IP address 198.18.1.7\n"
+              "vornctl: the plan has 1 problem; nothing was sent (--dry-run shows them, --force sends "
+              "all the same)\n");
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
+
+TEST_F(ApplyCommandTest, EveryModuleConfiguredAndConfirmedInTurnTheOthersLeftAlone) {
+    Plan(
+        "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.0.2\n02-00-00-00-00-03,198.18.1.3\n");
+    Answers({{Module(1), Module(2), Module(3)}, {Moved(1, 1)}, {Moved(3, 3)}});
+    EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n"
+                         "02-00-00-00-00-02  3     unchanged\n"
+                         "02-00-00-00-00-03  4     confirmed  IP address: 198.18.0.3 -> 198.18.1.3\n");
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/", "3/"}));
+}
+
+TEST_F(ApplyCommandTest, AModuleThatKeepsItsAddressFailsTheRunWithStatusNine) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
+    command.format = OutputFormat::Csv;
+    Answers({{Module(1), Module(2)}, {Module(1)}, {Moved(2, 2)}});
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(),
+              "MAC,Line,Result,Detail\n"
+              "02-00-00-00-00-01,2,failed,\"IP address: sent 198.18.1.1, module reports 198.18.0.1\"\n"
+              "02-00-00-00-00-02,3,confirmed,IP address: 198.18.0.2 -> 198.18.1.2\n");
+}
+
+TEST_F(ApplyCommandTest, AnOldAnswerStillArrivingIsNotTakenForTheNextModulesFreshOne) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
+    // The read-back of the first module is answered by the whole field, the second module's old
+    // settings among them, after the first module's answer has confirmed it.
+    Answers({{Module(1), Module(2)}, {Moved(1, 1), Module(2)}, {Moved(2, 2)}});
+    EXPECT_EQ(Run(), ExitStatus::Success) << out.str();
+}
+
+TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
+    Plan(
+        "mac,ip\n02-00-00-00-00-09,198.18.1.9\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-01,198.18.1.5\n");
+    command.force = ForceChoice::Force;
+    command.format = OutputFormat::Json;
+    Answers({{Module(1)}, {Moved(1, 1)}});
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(
+        out.str(),
+        "[\n"
+        "  {\"mac\": \"02-00-00-00-00-09\", \"line\": 2, \"result\": \"failed\", \"detail\": \"not sent: no "
+        "module with this MAC answered the scan within 0 s\"},\n"
+        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 3, \"result\": \"confirmed\", \"detail\": \"IP "
+        "address: "
+        "198.18.0.1 -> 198.18.1.1\"},\n"
+        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 4, \"result\": \"failed\", \"detail\": \"not sent: the "
+        "module is planned on an earlier line\"}\n"
+        "]\n");
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
+}
+
+TEST_F(ApplyCommandTest, AStopRequestEndsTheWorkAfterTheModuleUnderWay) {
+    Plan(
+        "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
+    Answers({{Module(1), Module(2), Module(3)}, {Moved(1, 1)}});
+    bool stop = false;
+    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    // Ctrl-C comes while the first module is configured.
+    const auto stopRequested = [&stop] {
+        const bool requested = stop;
+        stop = true;
+        return requested;
+    };
+    EXPECT_EQ(Run(stopRequested), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n"
+                         "02-00-00-00-00-02  3     failed     not sent: stopped by Ctrl-C\n"
+                         "02-00-00-00-00-03  4     unchanged\n");
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
+}
+
+TEST_F(ApplyCommandTest, EachProtectedModuleGetsItsPasswordFromTheFile) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
+    command.passwordsFile = (directory / "passwords").string();
+    std::ofstream(command.passwordsFile) << "02-00-00-00-00-02 two_2\n02-00-00-00-00-01 one_1\n";
+    ASSERT_EQ(::chmod(command.passwordsFile.c_str(), 0600), 0);
+    Answers({{Module(1, true), Module(2, true)}, {Moved(1, 1)}, {Moved(2, 2)}});
+    EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/one_1", "2/two_2"}));
+    EXPECT_EQ(out.str().find("one_1"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ApplyCommandTest, OnePasswordFromStandardInputForEveryProtectedModule) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
+    command.passwordLines = {PasswordLine::Current};
+    Answers({{Module(1, true), Module(2)}, {Moved(1, 1)}, {Moved(2, 2)}});
+    EXPECT_EQ(Run({}, "same_1\n"), ExitStatus::Success) << err.str();
+    // The dialog sends a password only where the module reports its protection on.
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/same_1", "2/"}));
+}
+
+TEST_F(ApplyCommandTest, APasswordsFileOthersMayReadIsRefusedBeforeTheEngine) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n");
+    command.passwordsFile = (directory / "passwords").string();
+    std::ofstream(command.passwordsFile) << "02-00-00-00-00-01 one_1\n";
+    ASSERT_EQ(::chmod(command.passwordsFile.c_str(), 0644), 0);
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    const std::string name = "'" + command.passwordsFile + "'";
+    EXPECT_EQ(err.str(),
+              "vornctl: the passwords file " + name +
+                  " may be read by its group or by others (mode 0644): make it private first, as with "
+                  "chmod 600 " +
+                  name + "\n");
+    EXPECT_TRUE(EngineDouble().calls.empty());
+}
+
+TEST_F(ApplyCommandTest, APlanThatCannotBeReadStopsBeforeTheEngine) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1\n");
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(),
+              "vornctl: '" + command.planFile +
+                  "': line 2: ip: '198.18.1' is not four decimal numbers from 0 to 255 joined by \".\"\n");
+    command.planFile = (directory / "none.csv").string();
+    err.str("");
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), "vornctl: the plan '" + command.planFile + "' cannot be read\n");
+    EXPECT_TRUE(EngineDouble().calls.empty());
+}
+
+TEST_F(ApplyCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
+    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n");
+    EngineDouble().scanResult = 0;
+    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
+    EXPECT_TRUE(EngineDouble().requests.empty());
+}
+
+} // namespace
+} // namespace vornctl

@@ -1,0 +1,154 @@
+#include "plan_review.h"
+
+#include "scan_record.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vornctl {
+namespace {
+
+MacAddress Mac(std::uint8_t last) {
+    return {0x02, 0, 0, 0, 0, last};
+}
+
+// A module at 198.18.0.<last>, DHCP off, named m_<last>, without password protection.
+VORN_ModuleScanResponseType Module(std::uint8_t last) {
+    VORN_ModuleScanResponseType record = RecordBuilder()
+                                             .Ip(Address(198, 18, 0, last))
+                                             .SubnetMask(Address(255, 254, 0, 0))
+                                             .Gateway(Address(198, 19, 255, 254))
+                                             .Dhcp(0)
+                                             .Mac({0x02, 0, 0, 0, 0, last})
+                                             .Build();
+    SetHostName(record, "m_" + std::to_string(last));
+    SetPasswordEnabled(record, 0);
+    return record;
+}
+
+struct ReviewCase {
+    const char* name;
+    std::vector<PlannedModule> plan;
+    std::function<void(std::vector<VORN_ModuleScanResponseType>&)> field; // changes the field of 1..4
+    std::vector<std::vector<std::string>> changes;                        // per planned module
+    std::vector<std::string> problems;
+    friend void PrintTo(const ReviewCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class PlanReviewTest : public testing::TestWithParam<ReviewCase> {};
+
+TEST_P(PlanReviewTest, FindsTheChangesAndTheProblems) {
+    std::vector<VORN_ModuleScanResponseType> field{Module(1), Module(2), Module(3), Module(4)};
+    if (GetParam().field) {
+        GetParam().field(field);
+    }
+    const auto hasPassword = [](const MacAddress& mac) { return mac == Mac(4); };
+    const PlanReview review = ReviewPlan(GetParam().plan, field, hasPassword, "2 s");
+    std::vector<std::vector<std::string>> changes;
+    for (const ModuleReview& module : review.modules) {
+        std::vector<std::string> texts;
+        for (const PlannedChange& change : module.changes) {
+            texts.push_back(DescribeChange(change));
+        }
+        changes.push_back(texts);
+    }
+    EXPECT_EQ(changes, GetParam().changes);
+    EXPECT_EQ(review.problems, GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanReviewTest,
+    testing::ValuesIn(std::vector<ReviewCase>{
+        {"Changes",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 1), .hostName = "n_1"}},
+          {3, Mac(2), {.dns1 = Address(198, 19, 255, 1), .dhcp = DhcpSetting::On}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.1.1", "Hostname: \"m_1\" -> \"n_1\""},
+          {"Primary DNS: nothing -> 198.19.255.1", "DHCP: Off -> On"}},
+         {}},
+        {"PlannedValuesTheModuleHasAreNoChange",
+         {{2,
+           Mac(1),
+           {.ip = Address(198, 18, 0, 1),
+            .subnetMask = Address(255, 254, 0, 0),
+            .hostName = "m_1",
+            .dhcp = DhcpSetting::Off}}},
+         {},
+         {{}},
+         {}},
+        {"NotFound",
+         {{2, Mac(9), {.ip = Address(198, 18, 1, 9)}}},
+         {},
+         {{}},
+         {"line 2, 02-00-00-00-00-09: no module with this MAC answered the scan within 2 s"}},
+        {"MacTwice",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}}, {5, Mac(1), {.ip = Address(198, 18, 1, 2)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.1.1"}, {"IP address: 198.18.0.1 -> 198.18.1.2"}},
+         {"line 5, 02-00-00-00-00-01: planned twice, on line 2 already"}},
+        {"TwoPlannedModulesOnOneAddress",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 7)}}, {3, Mac(2), {.ip = Address(198, 18, 1, 7)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.1.7"}, {"IP address: 198.18.0.2 -> 198.18.1.7"}},
+         {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
+          "198.18.1.7"}},
+        {"APlannedModuleOntoTheAddressAnotherPlannedOneKeeps",
+         {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
+         {},
+         {{"Hostname: \"m_1\" -> \"n_1\""}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
+         {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
+          "198.18.0.1"}},
+        {"SwappedAddressesAreNoProblem",
+         {{2, Mac(1), {.ip = Address(198, 18, 0, 2)}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.0.2"}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
+         {}},
+        {"TheAddressOfAModuleOutsideThePlan",
+         {{2, Mac(1), {.ip = Address(198, 18, 0, 3)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.0.3"}},
+         {"line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of 02-00-00-00-00-03, which "
+          "the "
+          "plan leaves as it is"}},
+        {"AnAddressWhileDhcpStaysOn",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}},
+          {3, Mac(2), {.gateway = Address(198, 18, 0, 254)}},
+          {4, Mac(3), {.ip = Address(198, 18, 1, 3), .dhcp = DhcpSetting::Off}}},
+         [](auto& field) {
+             field[0].dhcp = 1;
+             field[2].dhcp = 1;
+             field[1].dhcp = 0;
+         },
+         {{"IP address: 198.18.0.1 -> 198.18.1.1"},
+          {"Default gateway: 198.19.255.254 -> 198.18.0.254"},
+          {"IP address: 198.18.0.3 -> 198.18.1.3", "DHCP: On -> Off"}},
+         {"line 2, 02-00-00-00-00-01: an address is planned, but DHCP stays on, so the module takes its "
+          "addresses "
+          "from a DHCP server"}},
+        {"AProtectedModuleWithoutPassword",
+         {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(4), {.hostName = "n_4"}}, {4, Mac(2), {}}},
+         [](auto& field) {
+             SetPasswordEnabled(field[0], 1);
+             SetPasswordEnabled(field[3], 1);
+             SetPasswordEnabled(field[1], 1);
+         },
+         {{"Hostname: \"m_1\" -> \"n_1\""}, {"Hostname: \"m_4\" -> \"n_4\""}, {}},
+         {"line 2, 02-00-00-00-00-01: the module is password protected and no password is given for it "
+          "(--password-stdin or --passwords)"}},
+        {"AModuleThatDoesNotReportAValue",
+         {{2, Mac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
+         [](auto& field) {
+             field[0].hostNameValid = 0;
+             field[0].dhcpValid = 0;
+         },
+         {{"Hostname: nothing -> \"n_1\"", "DHCP: nothing -> Off"}},
+         {}},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vornctl

@@ -1,0 +1,194 @@
+#include "apply_command.h"
+
+#include "apply_report.h"
+#include "module_configure.h"
+#include "module_scan.h"
+#include "module_text.h"
+#include "plan_review.h"
+#include "private_file.h"
+#include "wait_argument.h"
+
+#include "mac_address.h"
+#include "secure_wipe.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace vornctl {
+
+namespace {
+
+constexpr std::string_view kStoppedText = "not sent: stopped by Ctrl-C";
+
+std::string Quoted(std::string_view text) {
+    return "'" + PlainText(text) + "'";
+}
+
+std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& err) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    if (!file || file.bad()) {
+        err << "vornctl: the plan " << Quoted(path) << " cannot be read\n";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        joined += (joined.empty() ? "" : "; ") + text;
+    }
+    return joined;
+}
+
+std::string ChangesText(const std::vector<PlannedChange>& changes) {
+    std::vector<std::string> texts;
+    for (const PlannedChange& change : changes) {
+        texts.push_back(DescribeChange(change));
+    }
+    return Joined(texts);
+}
+
+void PrintDryRun(const PlanReview& review, std::ostream& out) {
+    for (const ModuleReview& module : review.modules) {
+        out << FormatMacText(module.planned.mac) << " (line " << module.planned.line << "): ";
+        if (!module.record) {
+            out << "not found\n";
+        } else if (module.changes.empty()) {
+            out << "unchanged\n";
+        } else {
+            out << module.changes.size() << (module.changes.size() == 1 ? " change\n" : " changes\n");
+            for (const PlannedChange& change : module.changes) {
+                out << "  " << PlainText(DescribeChange(change)) << '\n';
+            }
+        }
+    }
+    if (review.problems.empty()) {
+        out << "No problems found.\n";
+        return;
+    }
+    out << "Problems (" << review.problems.size() << "):\n";
+    for (const std::string& problem : review.problems) {
+        out << "  " << PlainText(problem) << '\n';
+    }
+}
+
+bool IsFirstOfItsMac(const PlanReview& review, const ModuleReview& module) {
+    for (const ModuleReview& other : review.modules) {
+        if (other.planned.mac == module.planned.mac) {
+            return &other == &module;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CApplyInputs::Read(const VornctlCommand& command, int input, int prompt, std::ostream& err) {
+    const std::optional<std::string> text = ReadPlanFile(command.planFile, err);
+    if (!text) {
+        return false;
+    }
+    PlanRead read = ParseConfigurePlan(*text);
+    for (const std::string& error : read.errors) {
+        err << "vornctl: " << Quoted(command.planFile) << ": " << PlainText(error) << '\n';
+    }
+    if (!read.errors.empty()) {
+        return false;
+    }
+    plan = std::move(read.modules);
+
+    if (!command.passwordsFile.empty()) {
+        fromFile = true;
+        std::vector<char> contents;
+        const std::string error = ReadPrivateFile(command.passwordsFile, contents);
+        if (!error.empty()) {
+            err << "vornctl: the passwords file " << error << '\n';
+            return false;
+        }
+        const std::vector<std::string> errors = modulePasswords.Read(contents);
+        SecureWipe(contents);
+        for (const std::string& text : errors) {
+            err << "vornctl: " << text << '\n';
+        }
+        return errors.empty();
+    }
+    if (const std::string error = commonPassword.Read(input, prompt, command.passwordLines); !error.empty()) {
+        err << "vornctl: " << error << '\n';
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string_view> CApplyInputs::PasswordFor(const MacAddress& mac) const {
+    return fromFile ? modulePasswords.Find(mac) : commonPassword.Entries().current;
+}
+
+ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
+                           const CApplyInputs& inputs, const std::function<bool()>& stopRequested,
+                           std::ostream& out, std::ostream& err) {
+    CModuleCollector modules;
+    if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
+        err << "vornctl: " << kScanNotSentMessage << '\n';
+        return ExitStatus::EngineFailed;
+    }
+    const std::vector<VORN_ModuleScanResponseType> scanned = modules.Records();
+    const PlanReview review = ReviewPlan(
+        inputs.Plan(), scanned,
+        [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac).has_value(); },
+        FormatWait(command.wait));
+
+    if (command.dryRun == DryRunChoice::DryRun) {
+        PrintDryRun(review, out);
+        return review.problems.empty() ? ExitStatus::Success : ExitStatus::UsageError;
+    }
+    if (!review.problems.empty() && command.force == ForceChoice::Ask) {
+        for (const std::string& problem : review.problems) {
+            err << "vornctl: " << PlainText(problem) << '\n';
+        }
+        err << "vornctl: the plan has " << review.problems.size()
+            << (review.problems.size() == 1 ? " problem" : " problems")
+            << "; nothing was sent (--dry-run shows them, --force sends all the same)\n";
+        return ExitStatus::UsageError;
+    }
+
+    const ConfigureTiming timing{command.wait, command.confirmWait, ReadBackChoice::Confirm};
+    std::vector<ApplyReportLine> report;
+    bool everyLineDone = true;
+    for (const ModuleReview& module : review.modules) {
+        ApplyReportLine line{module.planned.mac, module.planned.line, ApplyResult::Failed, {}};
+        if (!IsFirstOfItsMac(review, module)) {
+            line.detail = "not sent: the module is planned on an earlier line";
+        } else if (!module.record) {
+            line.detail =
+                "not sent: no module with this MAC answered the scan within " + FormatWait(command.wait);
+        } else if (module.changes.empty()) {
+            line.result = ApplyResult::Unchanged;
+        } else if (stopRequested && stopRequested()) {
+            line.detail = std::string(kStoppedText);
+        } else {
+            PasswordEntries passwords;
+            passwords.current = inputs.PasswordFor(module.planned.mac);
+            const ModuleConfigured configured =
+                ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing);
+            if (configured.status == ExitStatus::Success) {
+                line.result = ApplyResult::Confirmed;
+                line.detail = ChangesText(module.changes);
+            } else {
+                line.detail = Joined(configured.reasons);
+            }
+        }
+        everyLineDone = everyLineDone && line.result != ApplyResult::Failed;
+        report.push_back(std::move(line));
+    }
+    out << FormatApplyReport(report, command.format);
+    out.flush();
+    return everyLineDone ? ExitStatus::Success : ExitStatus::NotConfirmed;
+}
+
+} // namespace vornctl

@@ -1,0 +1,49 @@
+// vornctl apply: a plan (configure_plan.h) carried out on the modules that answer one scan. First the
+// plan, the passwords and the scan are read and the plan reviewed (plan_review.h). A dry run prints
+// every planned module's changes and every problem, and sends nothing. Otherwise a plan with problems
+// is refused before anything is sent, unless forced; then the planned modules are configured and
+// confirmed one at a time (module_configure.h), a module that already matches the plan is left alone,
+// and the report (apply_report.h) goes to out. A stop request ends the work after the module under
+// way; the report still lists every line. Messages go to err. Main thread only.
+#pragma once
+
+#include "configure_plan.h"
+#include "engine_library.h"
+#include "module_passwords.h"
+#include "password_input.h"
+#include "vornctl_command.h"
+#include "vornctl_exit_status.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace vornctl {
+
+// What apply reads before the engine is loaded, so that unusable input stops it before anything is
+// sent. The passwords are wiped when it goes.
+class CApplyInputs {
+public:
+    // The reasons go to err; false when the plan or the passwords cannot be used.
+    [[nodiscard]] bool Read(const VornctlCommand& command, int input, int prompt, std::ostream& err);
+
+    [[nodiscard]] const std::vector<PlannedModule>& Plan() const { return plan; }
+
+    // The password for the module, when one was given. Valid while this object lives.
+    [[nodiscard]] std::optional<std::string_view> PasswordFor(const MacAddress& mac) const;
+
+private:
+    std::vector<PlannedModule> plan;
+    CPasswordInput commonPassword;
+    CModulePasswords modulePasswords;
+    bool fromFile = false;
+};
+
+[[nodiscard]] ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
+                                         const CApplyInputs& inputs,
+                                         const std::function<bool()>& stopRequested, std::ostream& out,
+                                         std::ostream& err);
+
+} // namespace vornctl

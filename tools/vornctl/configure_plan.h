@@ -1,0 +1,36 @@
+// The plan of vornctl apply: a CSV file (csv_records.h) whose heading line names its columns, "mac"
+// and any of "ip", "mask", "gateway", "dns1", "dns2", "hostname" and "dhcp" (in any order and case),
+// then one line per module. A cell left empty keeps the module's value; an address is written as on
+// the command line, dhcp is "on" or "off", a host name has at most 127 characters. Every line that
+// cannot be used is an error naming its line and column; a plan with errors has no modules. Pure.
+#pragma once
+
+#include "vornctl_command.h"
+
+#include "mac_address.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornctl {
+
+struct PlannedModule {
+    std::size_t line = 0; // of the plan, counting from 1
+    MacAddress mac{};
+    ConfigureChanges changes;
+
+    bool operator==(const PlannedModule&) const = default;
+};
+
+struct PlanRead {
+    std::vector<PlannedModule> modules;
+    std::vector<std::string> errors;
+
+    bool operator==(const PlanRead&) const = default;
+};
+
+[[nodiscard]] PlanRead ParseConfigurePlan(std::string_view text);
+
+} // namespace vornctl

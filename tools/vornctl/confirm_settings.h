@@ -1,0 +1,40 @@
+// The read-back after a module said "Reconfigured": scans until the module answers or the wait ends,
+// and compares its fresh answer with what it was sent (settings_confirmation.h). The scan is sent again
+// every kRescanInterval, since a module may restart to take new settings and answer nothing meanwhile.
+// The first answer of the module decides. Main thread only.
+#pragma once
+
+#include "module_scan.h"
+
+#include "engine_library.h"
+#include "mac_address.h"
+#include "settings_confirmation.h"
+
+#include <vorn/vorn.h>
+
+#include <chrono>
+#include <vector>
+
+namespace vornctl {
+
+inline constexpr std::chrono::milliseconds kRescanInterval{1000};
+
+enum class ReadBack {
+    Confirmed,   // the module reports what was sent
+    Differs,     // it reports other values: differences lists them
+    NoAnswer,    // it did not answer within the wait
+    ScanNotSent, // the engine could not send the scan
+};
+
+struct ReadBackResult {
+    ReadBack outcome = ReadBack::NoAnswer;
+    std::vector<SettingDifference> differences;
+};
+
+// before: the answer the request was built from.
+[[nodiscard]] ReadBackResult ConfirmSettings(const EngineEntryPoints& engine, const MacAddress& mac,
+                                             const SentSettings& sent,
+                                             const VORN_ModuleScanResponseType& before,
+                                             std::chrono::milliseconds wait);
+
+} // namespace vornctl

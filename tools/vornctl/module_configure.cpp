@@ -1,0 +1,121 @@
+#include "module_configure.h"
+
+#include "configure_changes.h"
+#include "confirm_settings.h"
+#include "module_collector.h"
+#include "notification_queue.h"
+#include "wait_argument.h"
+
+#include "configure_sequence.h"
+#include "mac_address.h"
+#include "notification_dispatch.h"
+#include "settings_confirmation.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vornctl {
+
+namespace {
+
+struct SequenceOutcome {
+    bool sent = false;
+    std::int32_t sendResult = 0;
+    SentSettings settings;
+    std::string message;
+};
+
+// The sequence as the list's double-click runs it, with the changes in place of the dialog.
+SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
+                          const ConfigureChanges& changes, const PasswordEntries& passwords,
+                          CModuleCollector& modules) {
+    SequenceOutcome outcome;
+    ConfigDialogData dialog;
+    const auto runModal = [&] {
+        ApplyConfigureChanges(dialog, changes, passwords);
+        return DialogResult::Ok;
+    };
+    const ConfigureActions actions{
+        .sendConfigure =
+            [&](const VORN_ConfigureRequestType* request) {
+                DropQueuedAnswers(engine);
+                outcome.sent = true;
+                outcome.settings = SentSettingsOf(*request);
+                outcome.sendResult = engine.sendConfigure(request);
+                return outcome.sendResult;
+            },
+        .setLastConfiguredMac = [&](const ModuleMac& mac) { modules.SetLastConfiguredMac(mac); },
+        .showMessage = [&](const std::string& message) { outcome.message = message; },
+    };
+    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
+    return outcome;
+}
+
+ModuleConfigured Failed(ExitStatus status, std::string reason) {
+    return {status, false, {std::move(reason)}};
+}
+
+} // namespace
+
+ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
+                                     const VORN_ModuleScanResponseType& record,
+                                     const ConfigureChanges& changes, const PasswordEntries& passwords,
+                                     const ConfigureTiming& timing) {
+    CModuleCollector modules;
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
+    if (!outcome.sent) {
+        return Failed(ExitStatus::UsageError, outcome.message);
+    }
+    if (outcome.sendResult == 0) {
+        return Failed(ExitStatus::TooLong, outcome.message);
+    }
+    const MacAddress mac = MacOf(record);
+
+    const Clock::time_point deadline = Clock::now() + timing.answerWait;
+    bool reconfigured = false;
+    while (const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline)) {
+        if (*code == VORN_NOTIFY_RECONFIGURED) {
+            reconfigured = true;
+            break;
+        }
+        if (*code == VORN_NOTIFY_RESPONSE) {
+            TakeQueuedAnswers(engine, modules);
+            continue;
+        }
+        // Code 3 is ours when it names the module.
+        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+            return Failed(ExitStatus::InvalidPassword, invalidPasswordMessage);
+        }
+    }
+    if (!reconfigured) {
+        return Failed(ExitStatus::NoAnswer,
+                      "no answer from " + FormatMacText(mac) + " within " + FormatWait(timing.answerWait));
+    }
+    if (timing.readBack == ReadBackChoice::Skip) {
+        return {ExitStatus::Success, true, {}};
+    }
+
+    const ReadBackResult readBack =
+        ConfirmSettings(engine, mac, outcome.settings, record, timing.confirmWait);
+    switch (readBack.outcome) {
+    case ReadBack::Confirmed:
+        return {ExitStatus::Success, true, {}};
+    case ReadBack::Differs: {
+        ModuleConfigured configured{ExitStatus::NotConfirmed, true, {}};
+        for (const SettingDifference& difference : readBack.differences) {
+            configured.reasons.push_back(DescribeDifference(difference));
+        }
+        return configured;
+    }
+    case ReadBack::NoAnswer:
+        break;
+    case ReadBack::ScanNotSent:
+        return {ExitStatus::EngineFailed, true, {kScanNotSentMessage}};
+    }
+    return {ExitStatus::NotConfirmed,
+            true,
+            {FormatMacText(mac) + " said \"Reconfigured\" but did not answer a scan within " +
+             FormatWait(timing.confirmWait) + " afterwards: the new settings are not confirmed"}};
+}
+
+} // namespace vornctl

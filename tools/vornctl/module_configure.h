@@ -1,0 +1,44 @@
+// One module configured as the configuration dialog configures it, with the command's changes in place
+// of the dialog: the configure sequence, then at most the wait for the module's answer, then (unless
+// told to skip it) the read-back of confirm_settings.h. The answer is a "Reconfigured" notice (which
+// names no module) or an invalid-password report about this module; reports about other modules are
+// passed over, and notifications from before the request was sent are dropped, as they cannot answer
+// it. Shared by vornctl configure and vornctl apply. Main thread only.
+#pragma once
+
+#include "password_input.h"
+#include "vornctl_command.h"
+#include "vornctl_exit_status.h"
+
+#include "engine_library.h"
+
+#include <vorn/vorn.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace vornctl {
+
+struct ConfigureTiming {
+    std::chrono::milliseconds answerWait{};  // for "Reconfigured" or the refusal
+    std::chrono::milliseconds confirmWait{}; // for the fresh answer afterwards
+    ReadBackChoice readBack = ReadBackChoice::Confirm;
+};
+
+struct ModuleConfigured {
+    // Success: confirmed, or "Reconfigured" when the read-back is skipped; NotConfirmed: "Reconfigured"
+    // but the fresh answer differs or did not come; the others as vornctl_exit_status.h says.
+    ExitStatus status = ExitStatus::Success;
+    bool reconfigured = false;        // the module said "Reconfigured"
+    std::vector<std::string> reasons; // in words, for every status but Success
+};
+
+// record: the module's answer to the scan, which the request is built from.
+[[nodiscard]] ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
+                                                   const VORN_ModuleScanResponseType& record,
+                                                   const ConfigureChanges& changes,
+                                                   const PasswordEntries& passwords,
+                                                   const ConfigureTiming& timing);
+
+} // namespace vornctl

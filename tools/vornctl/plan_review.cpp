@@ -1,0 +1,181 @@
+#include "plan_review.h"
+
+#include "cell_texts.h"
+#include "mac_address.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace vornctl {
+
+namespace {
+
+std::string Where(const PlannedModule& module) {
+    return "line " + std::to_string(module.line) + ", " + FormatMacText(module.mac) + ": ";
+}
+
+std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
+    return {record.hostName, strnlen(record.hostName, sizeof record.hostName)};
+}
+
+// The planned values as a request would carry them; what the plan leaves empty is left out.
+SentSettings PlannedSettings(const ConfigureChanges& changes) {
+    SentSettings planned;
+    planned.ip = changes.ip.value_or(planned.ip);
+    planned.subnetMask = changes.subnetMask.value_or(planned.subnetMask);
+    planned.gateway = changes.gateway.value_or(planned.gateway);
+    planned.dns1 = changes.dns1.value_or(planned.dns1);
+    planned.dns2 = changes.dns2.value_or(planned.dns2);
+    if (changes.dhcp) {
+        planned.dhcp = *changes.dhcp == DhcpSetting::On ? 1 : 0;
+    }
+    planned.hostName = changes.hostName.value_or("");
+    return planned;
+}
+
+bool IsChange(const std::optional<std::uint32_t>& planned, std::uint8_t reportedFlag,
+              std::uint32_t reported) {
+    return planned && (reportedFlag == 0 || reported != *planned);
+}
+
+bool Changes(SettingField field, const ConfigureChanges& changes, const VORN_ModuleScanResponseType& record) {
+    switch (field) {
+    case SettingField::Ip:
+        return IsChange(changes.ip, record.ipValid, record.ip);
+    case SettingField::SubnetMask:
+        return IsChange(changes.subnetMask, record.subnetMaskValid, record.subnetMask);
+    case SettingField::Gateway:
+        return IsChange(changes.gateway, record.gatewayValid, record.gateway);
+    case SettingField::Dns1:
+        return IsChange(changes.dns1, record.dns1Valid, record.dns1);
+    case SettingField::Dns2:
+        return IsChange(changes.dns2, record.dns2Valid, record.dns2);
+    case SettingField::HostName:
+        return changes.hostName &&
+               (record.hostNameValid == 0 || ReportedHostName(record) != *changes.hostName);
+    case SettingField::Dhcp:
+        if (!changes.dhcp) {
+            return false;
+        }
+        return IsChange(std::optional<std::uint32_t>(*changes.dhcp == DhcpSetting::On ? 1 : 0),
+                        record.dhcpValid, record.dhcp);
+    }
+    return false;
+}
+
+std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
+                                     const VORN_ModuleScanResponseType& record) {
+    const SentSettings planned = PlannedSettings(changes);
+    std::vector<PlannedChange> found;
+    for (const SettingField field : kSettingFields) {
+        if (Changes(field, changes, record)) {
+            found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
+        }
+    }
+    return found;
+}
+
+// The IP address the module will have once the plan is applied, if it has one.
+std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
+    if (module.planned.changes.ip) {
+        return module.planned.changes.ip;
+    }
+    if (module.record && module.record->ipValid != 0) {
+        return module.record->ip;
+    }
+    return std::nullopt;
+}
+
+bool DhcpStaysOn(const ModuleReview& module) {
+    if (module.planned.changes.dhcp) {
+        return *module.planned.changes.dhcp == DhcpSetting::On;
+    }
+    return module.record->dhcpValid != 0 && module.record->dhcp == 1;
+}
+
+bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
+    return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
+        return change.field == SettingField::Ip || change.field == SettingField::SubnetMask ||
+               change.field == SettingField::Gateway;
+    });
+}
+
+} // namespace
+
+std::string DescribeChange(const PlannedChange& change) {
+    return std::string(SettingFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
+}
+
+PlanReview ReviewPlan(std::span<const PlannedModule> plan,
+                      std::span<const VORN_ModuleScanResponseType> scanned,
+                      const std::function<bool(const MacAddress&)>& hasPassword,
+                      const std::string& scanWait) {
+    PlanReview review;
+    for (const PlannedModule& planned : plan) {
+        ModuleReview module{planned, std::nullopt, {}};
+        const auto found = std::find_if(scanned.begin(), scanned.end(), [&planned](const auto& record) {
+            return MacOf(record) == planned.mac;
+        });
+        if (found != scanned.end()) {
+            module.record = *found;
+            module.changes = ChangesOf(planned.changes, *found);
+        }
+        review.modules.push_back(std::move(module));
+    }
+
+    std::vector<std::string>& problems = review.problems;
+    const auto isPlanned = [&plan](const MacAddress& mac) {
+        return std::any_of(plan.begin(), plan.end(), [&mac](const PlannedModule& p) { return p.mac == mac; });
+    };
+    for (auto module = review.modules.begin(); module != review.modules.end(); ++module) {
+        const std::string where = Where(module->planned);
+        const auto earlier =
+            std::find_if(review.modules.begin(), module, [&module](const ModuleReview& other) {
+                return other.planned.mac == module->planned.mac;
+            });
+        if (earlier != module) {
+            problems.push_back(where + "planned twice, on line " + std::to_string(earlier->planned.line) +
+                               " already");
+            continue;
+        }
+        if (!module->record) {
+            problems.push_back(where + "no module with this MAC answered the scan within " + scanWait);
+            continue;
+        }
+        const std::optional<std::uint32_t> ip = FinalIp(*module);
+        for (auto other = std::next(module); other != review.modules.end() && ip; ++other) {
+            if (other->planned.mac != module->planned.mac && FinalIp(*other) == ip) {
+                problems.push_back(where + "it and " + FormatMacText(other->planned.mac) + " (line " +
+                                   std::to_string(other->planned.line) + ") would both have the IP address " +
+                                   FormatDottedQuad(*ip));
+            }
+        }
+        if (module->changes.empty()) {
+            continue;
+        }
+        if (ChangesAnAddressOfTheSubnet(*module) && DhcpStaysOn(*module)) {
+            problems.push_back(where + "an address is planned, but DHCP stays on, so the module takes its "
+                                       "addresses from a DHCP server");
+        }
+        const bool isProtected =
+            module->record->passwordEnabledValid != 0 && module->record->passwordEnabled != 0;
+        if (isProtected && !hasPassword(module->planned.mac)) {
+            problems.push_back(where + "the module is password protected and no password is given for it "
+                                       "(--password-stdin or --passwords)");
+        }
+        const bool movesIp =
+            module->planned.changes.ip &&
+            (module->record->ipValid == 0 || module->record->ip != *module->planned.changes.ip);
+        for (const VORN_ModuleScanResponseType& record : scanned) {
+            if (movesIp && record.ipValid != 0 && record.ip == *ip && !isPlanned(MacOf(record))) {
+                problems.push_back(where + "the planned IP address " + FormatDottedQuad(*ip) +
+                                   " is that of " + FormatMacText(MacOf(record)) +
+                                   ", which the plan leaves as it is");
+            }
+        }
+    }
+    return review;
+}
+
+} // namespace vornctl

@@ -1,0 +1,52 @@
+// A plan of vornctl apply held against the modules that answered the scan: for every planned module
+// what would change (field: now -> planned), and every problem of the plan in words, each naming its
+// line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
+// IP address, a planned IP address that a module outside the plan has, an address planned for a module
+// whose DHCP stays on, and a protected module without a password. A value the plan leaves empty is
+// not a change. Pure.
+#pragma once
+
+#include "configure_plan.h"
+
+#include "settings_confirmation.h"
+
+#include <vorn/vorn.h>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vornctl {
+
+struct PlannedChange {
+    SettingField field = SettingField::Ip;
+    std::string now;     // in words, "nothing" for a value the module does not report
+    std::string planned; // in words
+
+    bool operator==(const PlannedChange&) const = default;
+};
+
+struct ModuleReview {
+    PlannedModule planned;
+    std::optional<VORN_ModuleScanResponseType> record; // nothing: the module did not answer
+    std::vector<PlannedChange> changes;                // empty: the module already matches the plan
+};
+
+struct PlanReview {
+    std::vector<ModuleReview> modules; // in the order of the plan
+    std::vector<std::string> problems;
+};
+
+// scanned: every module that answered; hasPassword: whether a password is at hand for a MAC;
+// scanWait: the scan's wait in words, for the message about a MAC that did not answer.
+[[nodiscard]] PlanReview ReviewPlan(std::span<const PlannedModule> plan,
+                                    std::span<const VORN_ModuleScanResponseType> scanned,
+                                    const std::function<bool(const MacAddress&)>& hasPassword,
+                                    const std::string& scanWait);
+
+// "IP address: 198.18.0.10 -> 198.18.1.10".
+[[nodiscard]] std::string DescribeChange(const PlannedChange& change);
+
+} // namespace vornctl

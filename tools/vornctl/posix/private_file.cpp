@@ -1,0 +1,92 @@
+#include "private_file.h"
+
+#include "module_text.h"
+#include "secure_wipe.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vornctl {
+
+namespace {
+
+class CFileDescriptor {
+public:
+    explicit CFileDescriptor(int fd) : fd(fd) {}
+    CFileDescriptor(const CFileDescriptor&) = delete;
+    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
+    ~CFileDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    [[nodiscard]] int Get() const { return fd; }
+
+private:
+    int fd;
+};
+
+std::string ModeText(mode_t mode) {
+    char text[sizeof "0777"];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+} // namespace
+
+std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents) {
+    contents.clear();
+    const std::string name = "'" + PlainText(path) + "'";
+    const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        return name + " cannot be opened: " + std::strerror(errno);
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+        return name + " cannot be examined: " + std::strerror(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return name + " is not a regular file";
+    }
+    if ((status.st_mode & (S_IRGRP | S_IROTH)) != 0) {
+        return name + " may be read by its group or by others (mode " + ModeText(status.st_mode) +
+               "): make it private first, as with chmod 600 " + name;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestPrivateFile) {
+        return name + " is larger than 1 MiB";
+    }
+    // Room taken once, so no partial copy of the secrets is left behind in freed memory.
+    contents.reserve(kLargestPrivateFile + 1);
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            SecureWipe(chunk);
+            SecureWipe(contents);
+            contents.clear();
+            return name + " cannot be read: " + std::strerror(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        if (contents.size() + static_cast<std::size_t>(got) > kLargestPrivateFile) {
+            SecureWipe(chunk);
+            SecureWipe(contents);
+            contents.clear();
+            return name + " is larger than 1 MiB";
+        }
+        contents.insert(contents.end(), chunk, chunk + got);
+    }
+    SecureWipe(chunk);
+    return {};
+}
+
+} // namespace vornctl
