@@ -3,7 +3,7 @@
 namespace vorn {
 
 DatagramBatch::DatagramBatch(std::size_t longestDatagram)
-    : longest(longestDatagram), bytes(capacity * longestDatagram) {}
+    : longest(longestDatagram), bytes(kCapacity * longestDatagram) {}
 
 std::size_t DatagramBatch::Receive(NativeSocketHandle socket) {
     if (next < held) {

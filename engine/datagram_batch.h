@@ -1,4 +1,4 @@
-// Datagrams taken from a socket in batches, up to `capacity` of them per receive (one recvmmsg on
+// Datagrams taken from a socket in batches, up to `kCapacity` of them per receive (one recvmmsg on
 // Linux, a loop of receives on Windows), and handed out one at a time in arrival order. A datagram
 // longer than the longest one allowed is passed over, as is an empty one. Those received but not
 // handed out yet stay for later, so a caller that stops half-way loses nothing it took from the socket.
@@ -18,15 +18,15 @@ namespace vorn {
 
 class DatagramBatch {
 public:
-    static constexpr std::size_t capacity = 64;
+    static constexpr std::size_t kCapacity = 64;
 
     explicit DatagramBatch(std::size_t longestDatagram);
     DatagramBatch(const DatagramBatch&) = delete;
     DatagramBatch& operator=(const DatagramBatch&) = delete;
 
     // Once every datagram received before has been handed out, receives the ones waiting in the
-    // socket, up to capacity, without waiting. Returns how many are held now: 0 when none was waiting
-    // or the receive failed; fewer than capacity means the socket had no more at that moment.
+    // socket, up to kCapacity, without waiting. Returns how many are held now: 0 when none was waiting
+    // or the receive failed; fewer than kCapacity means the socket had no more at that moment.
     [[nodiscard]] std::size_t Receive(NativeSocketHandle socket);
 
     // The oldest datagram received and not yet handed out, valid until the next Receive; nothing once
@@ -39,8 +39,8 @@ private:
     [[nodiscard]] std::size_t ReceiveInto(NativeSocketHandle socket);
 
     std::size_t longest;
-    std::vector<std::uint8_t> bytes; // capacity slots of longest bytes
-    std::array<std::size_t, capacity> lengths{};
+    std::vector<std::uint8_t> bytes; // kCapacity slots of longest bytes
+    std::array<std::size_t, kCapacity> lengths{};
     std::size_t held = 0;
     std::size_t next = 0;
 };

@@ -67,19 +67,21 @@ bool Engine::Start() {
 }
 
 void Engine::Stop() {
-    stopRequest = true;
-    wakeUp.Signal();
     if (OnReceiveThread()) {
+        stopRequest = true;
+        wakeUp.Signal();
         return;
     }
     const std::lock_guard guard(lifecycle);
+    stopRequest = true;
+    wakeUp.Signal();
     if (receiveThread.joinable()) {
         receiveThread.join();
     }
 }
 
 bool Engine::SendModuleScan() {
-    return Send(std::string(scanText));
+    return Send(std::string(kScanText));
 }
 
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
@@ -88,6 +90,12 @@ bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
+    if (OnReceiveThread()) {
+        // The call under way is the caller's own; the next one reads the new function.
+        notify = function;
+        return function;
+    }
+    const std::lock_guard guard(notifying);
     notify = function;
     return function;
 }
@@ -123,7 +131,7 @@ bool Engine::RemoveFirstInvPswdMacId() {
 }
 
 Engine::Lock Engine::TakeLock() {
-    return Lock(lock, lockWait);
+    return Lock(lock, kLockWait);
 }
 
 bool Engine::OnReceiveThread() const {
@@ -142,14 +150,17 @@ bool Engine::Send(const std::string& text) {
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
+        NativeSocketHandle watched = noSocket;
         {
             const Lock guard = TakeLock();
             if (guard.owns_lock()) {
-                Drain();
+                watched = Drain();
             }
         }
+        // A lock not obtained leaves the socket undrained and readable, so the wait returns at once
+        // and the drain is tried again. A Stop after this test signals the event and ends the wait.
         if (!stopRequest) {
-            wakeUp.WaitForTraffic(socket ? socket.Get() : noSocket);
+            wakeUp.WaitForTraffic(watched);
         }
     }
     stopped = true;
@@ -157,9 +168,9 @@ void Engine::Receive() {
 
 // Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
 // asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-void Engine::Drain() {
+NativeSocketHandle Engine::Drain() {
     if (!socket) {
-        return;
+        return noSocket;
     }
     bool more = true;
     while (!stopRequest) {
@@ -169,14 +180,15 @@ void Engine::Drain() {
         }
         // A batch that came back short emptied the socket; what arrives later ends the next wait.
         if (!more) {
-            return;
+            break;
         }
         const std::size_t count = received.Receive(socket.Get());
         if (count == 0) {
-            return;
+            break;
         }
-        more = count == DatagramBatch::capacity;
+        more = count == DatagramBatch::kCapacity;
     }
+    return socket.Get();
 }
 
 void Engine::Handle(std::string_view text) {
@@ -198,6 +210,7 @@ void Engine::Handle(std::string_view text) {
 }
 
 void Engine::Notify(std::int32_t code) {
+    const std::lock_guard guard(notifying);
     if (const VORN_NotifyFunction function = notify.load()) {
         function(code);
     }

@@ -1,12 +1,13 @@
 // The protocol engine: one UDP socket, a receive thread per run, one recursive lock, two queues (module
 // answers, and the MACs of modules that refused a password) and one notification function.
 //
-// Any thread may call it. The receive thread holds the lock for each whole drain of the socket and
-// calls the notification function with it held, right after the entry it reports was appended; the
-// function may call back into the engine, Stop included, without blocking. Every operation that needs
-// the lock waits for it at most 1000 ms and fails when it doesn't get it. The socket lives from
-// construction to destruction; when its set-up failed there is none, sends fail and nothing arrives.
-// Records leave the engine only as copies.
+// Any thread may call it, Start and Stop too, in any interleaving. The receive thread sleeps until a
+// datagram arrives or it is woken, holds the lock for each whole drain of the socket and calls the
+// notification function with it held, right after the entry it reports was appended; the function may
+// call back into the engine, Stop included, without blocking. Every operation that needs the lock waits
+// for it at most 1000 ms and fails when it doesn't get it. The socket lives from construction to
+// destruction; when its set-up failed there is none, sends fail and nothing arrives. Records leave the
+// engine only as copies.
 #pragma once
 
 #include "datagram_batch.h"
@@ -31,8 +32,8 @@ namespace vorn {
 
 class Engine {
 public:
-    static constexpr std::chrono::milliseconds lockWait{1000};
-    static constexpr std::size_t longestDatagram = 1500;
+    static constexpr std::chrono::milliseconds kLockWait{1000};
+    static constexpr std::size_t kLongestDatagram = 1500;
 
     // Addresses are numbers with the first octet most significant, as in the records. Requests go to
     // targetAddress at the port bound; port 0 lets the system choose that port.
@@ -43,15 +44,18 @@ public:
 
     // Begins a run with empty queues; false when a run is active or none could be begun.
     [[nodiscard]] bool Start();
-    // Ends the run and waits until its receive thread has ended. Called on the receive thread itself,
-    // it only asks the run to end: the thread ends once the notification function returns.
+    // Ends the run and returns once no receive thread of this or an earlier run is left. Called on the
+    // receive thread itself, it only asks the run to end: the thread ends once the notification
+    // function returns.
     void Stop();
 
     [[nodiscard]] bool SendModuleScan();
     // False, and nothing sent, when the request doesn't fit in one configure text.
     [[nodiscard]] bool SendConfigure(const VORN_ConfigureRequestType& request);
 
-    // Replaces the notification function; nullptr switches notifications off. Returns notify.
+    // Replaces the notification function; nullptr switches notifications off. Returns notify. Once it
+    // has returned, the function replaced is never called again: it waits for a call under way on the
+    // receive thread, unless it is called from that thread (by the notification function itself).
     VORN_NotifyFunction RegisterCallBack(VORN_NotifyFunction notify);
 
     // Moves the oldest answer into buffer; false, buffer untouched, when there is none.
@@ -71,7 +75,8 @@ private:
     [[nodiscard]] bool OnReceiveThread() const;
     [[nodiscard]] bool Send(const std::string& text);
     void Receive();
-    void Drain();
+    // Returns the socket to watch until the next drain, noSocket for none.
+    [[nodiscard]] NativeSocketHandle Drain();
     void Handle(std::string_view text);
     void Notify(std::int32_t code);
 
@@ -85,13 +90,18 @@ private:
     RecursiveTimedLock lock;
     std::deque<VORN_ModuleScanResponseType> responses;
     std::deque<MacAddress> invalidPasswordMacs;
-    DatagramBatch received{longestDatagram};
+    DatagramBatch received{kLongestDatagram};
 
     std::atomic<VORN_NotifyFunction> notify{nullptr};
+    // Held by the receive thread for each call of the notification function, so that a replacement
+    // can wait for the call under way.
+    std::mutex notifying;
     std::atomic<bool> stopRequest{false};
     std::atomic<bool> stopped{true};
 
-    // Serialises Start and Stop of caller threads around the thread object.
+    // Serialises Start and Stop of caller threads around the stop request and the thread object: a
+    // Start between a Stop's request and its wait would otherwise clear the request of the run that
+    // Stop then waits for.
     std::mutex lifecycle;
     std::thread receiveThread;
 };

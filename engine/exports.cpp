@@ -8,7 +8,7 @@
 
 namespace {
 
-vorn::Engine engine{VORN_PORT, vorn::anyAddress, vorn::limitedBroadcast};
+vorn::Engine engine{VORN_PORT, vorn::kAnyAddress, vorn::kLimitedBroadcast};
 
 std::int32_t Result(bool done) {
     return done ? 1 : 0;

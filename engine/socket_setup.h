@@ -10,12 +10,12 @@
 namespace vorn {
 
 // Addresses as numbers with the first octet most significant.
-inline constexpr std::uint32_t anyAddress = 0x00000000;
-inline constexpr std::uint32_t limitedBroadcast = 0xFFFFFFFF;
+inline constexpr std::uint32_t kAnyAddress = 0x00000000;
+inline constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFF;
 
 // Room for a burst of thousands of answers between two wake-ups; Linux caps the size at
 // net.core.rmem_max.
-inline constexpr int receiveBufferBytes = 4 * 1024 * 1024;
+inline constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 
 // None when any step but the switch to non-blocking mode fails (every receive asks not to wait anyway).
 [[nodiscard]] NativeSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress);

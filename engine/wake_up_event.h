@@ -1,7 +1,8 @@
 // What the receive thread sleeps on between drains: a datagram waiting in the socket, or a signal from
-// another thread. A signal given before the wait makes the next wait return at once; one wait takes
-// every signal given so far. Any thread may signal; one thread waits. An eventfd and poll on Linux;
-// an event and WSAEventSelect on Windows.
+// another thread (a stop, a socket set up since the wait began). The wait has no time limit, so an idle
+// engine is never woken. A signal given before the wait makes the next wait return at once; one wait
+// takes every signal given so far. Any thread may signal; one thread waits. An eventfd and poll on
+// Linux; an event and WSAEventSelect on Windows.
 #pragma once
 
 #include "native_socket.h"
@@ -21,8 +22,7 @@ public:
     [[nodiscard]] bool Usable() const;
 
     void Signal();
-    // Returns when a datagram waits in socket (none when socket is noSocket), when a signal came, or
-    // at the latest after a millisecond.
+    // Returns when a datagram waits in socket (none when socket is noSocket) or a signal came.
     void WaitForTraffic(NativeSocketHandle socket);
 
 private:

@@ -8,7 +8,7 @@
 namespace vorn {
 namespace {
 
-constexpr std::uint32_t noAddress = 0xFFFFFFFFu;
+constexpr std::uint32_t kNoAddress = 0xFFFFFFFFu;
 
 std::string_view FieldText(const char (&field)[VORN_TEXT_SIZE]) {
     return {field, strnlen(field, VORN_TEXT_SIZE)};
@@ -42,7 +42,7 @@ public:
 
     void Add(std::string_view name, std::string_view value) {
         const std::size_t length = name.size() + value.size() + 1;
-        if (length > longestConfigureItem) {
+        if (length > kLongestConfigureItem) {
             fits = false;
             return;
         }
@@ -50,7 +50,7 @@ public:
     }
 
     [[nodiscard]] std::optional<std::string> Result() && {
-        if (!fits || text.size() > longestConfigureText) {
+        if (!fits || text.size() > kLongestConfigureText) {
             return std::nullopt;
         }
         return std::move(text);
@@ -76,13 +76,13 @@ std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& r
     if (request.changePassword == 1) {
         text.AddText("New Password = ", FieldText(request.newPassword));
     }
-    if (request.ip != noAddress) {
+    if (request.ip != kNoAddress) {
         text.Add("IP = ", Dotted(request.ip));
     }
-    if (request.subnetMask != noAddress) {
+    if (request.subnetMask != kNoAddress) {
         text.Add("SN = ", Dotted(request.subnetMask));
     }
-    if (request.gateway != noAddress) {
+    if (request.gateway != kNoAddress) {
         text.Add("GW = ", Dotted(request.gateway));
     }
     if (request.dhcp == 0) {
@@ -91,10 +91,10 @@ std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& r
         text.Add("DHCP = ", "ON");
     }
     text.AddText("HN = ", FieldText(request.hostName));
-    if (request.dns1 != noAddress) {
+    if (request.dns1 != kNoAddress) {
         text.Add("DNS1 = ", Dotted(request.dns1));
     }
-    if (request.dns2 != noAddress) {
+    if (request.dns2 != kNoAddress) {
         text.Add("DNS2 = ", Dotted(request.dns2));
     }
     return std::move(text).Result();

@@ -14,9 +14,9 @@
 
 namespace vorn {
 
-inline constexpr std::string_view scanText = "Module Scan";
-inline constexpr std::size_t longestConfigureItem = 99;
-inline constexpr std::size_t longestConfigureText = 399;
+inline constexpr std::string_view kScanText = "Module Scan";
+inline constexpr std::size_t kLongestConfigureItem = 99;
+inline constexpr std::size_t kLongestConfigureText = 399;
 
 // Reads each text field of the record up to its NUL, and at most its 128 bytes.
 [[nodiscard]] std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& request);

@@ -25,14 +25,14 @@ DatagramKind ClassifyDatagram(std::string_view text) {
 }
 
 MacAddress ReadInvalidPasswordMac(std::string_view text) {
-    constexpr std::string_view key = "Invalid Password: ";
-    const std::size_t at = FindIgnoringCase(text, key);
+    constexpr std::string_view kKey = "Invalid Password: ";
+    const std::size_t at = FindIgnoringCase(text, kKey);
     if (at == std::string_view::npos) {
         MacAddress none;
         none.fill(0xFF);
         return none;
     }
-    return ReadMac(text, at + key.size());
+    return ReadMac(text, at + kKey.size());
 }
 
 } // namespace vorn

@@ -4,6 +4,7 @@
 // group takes its dots from wherever they follow.
 #pragma once
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <string_view>
 
 namespace vorn {
-
-using MacAddress = std::array<std::uint8_t, VORN_MAC_SIZE>;
 
 // White space, an optional sign, then decimal digits up to the first other character; no digits
 // read 0. The value wraps modulo 2^32, so a narrower field keeps its low bits.

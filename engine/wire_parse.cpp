@@ -25,16 +25,16 @@ std::optional<std::size_t> FindValue(std::string_view text, std::string_view key
 // searched afterwards see only what is left. The cut is deliberate: long answers read the same here
 // as with every other reader of this protocol.
 void ReadText(std::string_view& text, std::size_t at, char (&field)[VORN_TEXT_SIZE]) {
-    constexpr std::size_t longest = VORN_TEXT_SIZE - 1;
+    constexpr std::size_t kLongest = VORN_TEXT_SIZE - 1;
     const std::size_t semicolon = text.find(';', at);
     std::size_t length = 0;
     if (semicolon != std::string_view::npos) {
-        length = std::min(semicolon - at, longest);
+        length = std::min(semicolon - at, kLongest);
     } else {
         length = text.size() - at;
-        if (length > longest) {
-            length = longest;
-            text = text.substr(0, at + longest);
+        if (length > kLongest) {
+            length = kLongest;
+            text = text.substr(0, at + kLongest);
         }
     }
     std::memcpy(field, text.data() + at, length);

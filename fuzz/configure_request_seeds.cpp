@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t none = 0xFFFFFFFFu;
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
 void SetText(char (&field)[VORN_TEXT_SIZE], const std::string& text) {
     std::memset(field, 0, VORN_TEXT_SIZE);
@@ -29,8 +29,8 @@ VORN_ConfigureRequestType Example() {
     r.gateway = 0xC0A80001;
     r.dhcp = 0;
     SetText(r.hostName, "node1");
-    r.dns1 = none;
-    r.dns2 = none;
+    r.dns1 = kNone;
+    r.dns2 = kNone;
     return r;
 }
 

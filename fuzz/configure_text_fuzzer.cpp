@@ -21,7 +21,7 @@ namespace {
 
 using vorn::fuzz::Require;
 
-constexpr std::uint32_t none = 0xFFFFFFFFu;
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
 class ReferenceText {
 public:
@@ -78,23 +78,23 @@ std::optional<std::string> Reference(const VORN_ConfigureRequestType& r) {
         t.Take(std::snprintf(t.item, sizeof t.item, "New Password = %.*s;", Length(r.newPassword),
                              r.newPassword));
     }
-    if (r.ip != none) {
+    if (r.ip != kNone) {
         t.Address("IP", r.ip);
     }
-    if (r.subnetMask != none) {
+    if (r.subnetMask != kNone) {
         t.Address("SN", r.subnetMask);
     }
-    if (r.gateway != none) {
+    if (r.gateway != kNone) {
         t.Address("GW", r.gateway);
     }
     if (r.dhcp == 0 || r.dhcp == 1) {
         t.Take(std::snprintf(t.item, sizeof t.item, "DHCP = %s;", r.dhcp == 0 ? "OFF" : "ON"));
     }
     t.Take(std::snprintf(t.item, sizeof t.item, "HN = %.*s;", Length(r.hostName), r.hostName));
-    if (r.dns1 != none) {
+    if (r.dns1 != kNone) {
         t.Address("DNS1", r.dns1);
     }
-    if (r.dns2 != none) {
+    if (r.dns2 != kNone) {
         t.Address("DNS2", r.dns2);
     }
     return t.Result();
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<std::string> text = vorn::BuildConfigureText(request);
     if (text) {
-        Require(text->size() <= vorn::longestConfigureText, "a text holds at most 399 characters");
+        Require(text->size() <= vorn::kLongestConfigureText, "a text holds at most 399 characters");
         Require(text->find('\0') == std::string::npos, "a text holds no NUL before its end");
     }
     Require(text == Reference(request), "the text is the one built item by item in fixed buffers");

@@ -55,7 +55,7 @@ void CheckSplit(const CDllInfo& info, const std::uint8_t* data, std::size_t size
 }
 
 void CheckFile(const CDllInfo& info, const std::string& path) {
-    char text[versionTextSize];
+    char text[kVersionTextSize];
     std::memset(text, 'x', sizeof text);
     if (info.GetFileVersionText(path, text)) {
         Require(std::memchr(text, '\0', sizeof text) != nullptr, "the version text is terminated");

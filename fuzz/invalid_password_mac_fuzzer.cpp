@@ -17,13 +17,13 @@ namespace {
 
 using vorn::fuzz::Require;
 
-constexpr std::string_view key = "Invalid Password: ";
+constexpr std::string_view kKey = "Invalid Password: ";
 
 void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
-    if (size < vorn::MacAddress{}.size()) {
+    if (size < MacAddress{}.size()) {
         return;
     }
-    vorn::MacAddress mac;
+    MacAddress mac;
     std::copy(data, data + mac.size(), mac.begin());
     // The byte after the six picks lower-case digits and blanks before the numbers, which modules
     // may send too.
@@ -35,7 +35,7 @@ void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
     }
     char written[64];
     std::snprintf(written, sizeof written, format, mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
-    const std::string notice = std::string(key) + written;
+    const std::string notice = std::string(kKey) + written;
     Require(vorn::ReadInvalidPasswordMac(notice) == mac, "a written MAC reads back unchanged");
 }
 
@@ -44,14 +44,14 @@ void CheckRoundTrip(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = vorn::DatagramText(data, size);
 
-    vorn::MacAddress none;
+    MacAddress none;
     none.fill(0xFF);
-    const vorn::MacAddress fromText = vorn::ReadInvalidPasswordMac(text);
-    if (!vorn::fuzz::OccursIgnoringCase(text, key)) {
+    const MacAddress fromText = vorn::ReadInvalidPasswordMac(text);
+    if (!vorn::fuzz::OccursIgnoringCase(text, kKey)) {
         Require(fromText == none, "a notice without the key gives no MAC");
     }
 
-    const std::string notice = std::string(key) + std::string(text);
+    const std::string notice = std::string(kKey) + std::string(text);
     Require(vorn::ReadInvalidPasswordMac(notice) == vorn::ReadMac(text, 0),
             "the MAC after the key is the MAC read from the text after it");
 

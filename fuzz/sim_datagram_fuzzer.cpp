@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(kind == vorn::DatagramKind::Reconfigured || kind == vorn::DatagramKind::InvalidPassword,
                 "a reply reads as a notice");
         if (kind == vorn::DatagramKind::InvalidPassword) {
-            const vorn::MacAddress mac = vorn::ReadInvalidPasswordMac(notice);
+            const MacAddress mac = vorn::ReadInvalidPasswordMac(notice);
             Require(mac == field.Module(0).mac || mac == field.Module(1).mac,
                     "a refusal names a module of the field");
         }

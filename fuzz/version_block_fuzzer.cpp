@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> paths{
+constexpr std::array<const char*, 8> kPaths{
     "\\",
     "",
     R"(\VarFileInfo\Translation)",
@@ -23,7 +23,7 @@ constexpr std::array<const char*, 8> paths{
 
 void Query(std::span<const std::uint8_t> block) {
     (void)platform::IsVersionBlock(block);
-    for (const char* path : paths) {
+    for (const char* path : kPaths) {
         if (const auto value = platform::QueryVersionValue(block, path)) {
             (void)platform::ParseFixedFileInfo(*value);
         }

@@ -9,12 +9,12 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t identSize = 16;
-constexpr std::uint8_t elfClass32 = 1;
-constexpr std::uint8_t elfClass64 = 2;
-constexpr std::uint8_t elfDataLittle = 1;
-constexpr std::uint8_t elfDataBig = 2;
-constexpr std::uint32_t sectionTypeNoBits = 8;
+constexpr std::size_t kIdentSize = 16;
+constexpr std::uint8_t kElfClass32 = 1;
+constexpr std::uint8_t kElfClass64 = 2;
+constexpr std::uint8_t kElfDataLittle = 1;
+constexpr std::uint8_t kElfDataBig = 2;
+constexpr std::uint32_t kSectionTypeNoBits = 8;
 
 // Offsets and widths of the fields this finder uses, which differ between the two classes.
 struct ElfLayout {
@@ -30,8 +30,8 @@ struct ElfLayout {
     std::size_t sectionWordWidth;
 };
 
-constexpr ElfLayout layout32{52, 32, 4, 46, 48, 50, 40, 16, 20, 4};
-constexpr ElfLayout layout64{64, 40, 8, 58, 60, 62, 64, 24, 32, 8};
+constexpr ElfLayout kLayout32{52, 32, 4, 46, 48, 50, 40, 16, 20, 4};
+constexpr ElfLayout kLayout64{64, 40, 8, 58, 60, 62, 64, 24, 32, 8};
 
 struct SectionHeader {
     std::uint32_t name = 0;
@@ -61,7 +61,7 @@ public:
             return std::nullopt;
         }
         const auto names = Section(namesIndex);
-        if (!names || names->type == sectionTypeNoBits || !Fits(*names)) {
+        if (!names || names->type == kSectionTypeNoBits || !Fits(*names)) {
             return std::nullopt;
         }
         for (std::uint64_t index = 0; index < sectionCount; ++index) {
@@ -69,7 +69,8 @@ public:
             if (!section) {
                 return std::nullopt;
             }
-            if (section->type != sectionTypeNoBits && Fits(*section) && NameIs(*names, section->name, name)) {
+            if (section->type != kSectionTypeNoBits && Fits(*section) &&
+                NameIs(*names, section->name, name)) {
                 return ElfSection{section->offset, section->size};
             }
         }
@@ -83,7 +84,7 @@ private:
     }
 
     [[nodiscard]] std::optional<SectionHeader> Section(std::uint64_t index) const {
-        std::array<std::uint8_t, layout64.sectionEntrySize> entry{};
+        std::array<std::uint8_t, kLayout64.sectionEntrySize> entry{};
         const std::span<std::uint8_t> bytes(entry.data(), layout.sectionEntrySize);
         if (!file.Read(tableOffset + index * entrySize, bytes)) {
             return std::nullopt;
@@ -128,25 +129,25 @@ private:
 } // namespace
 
 std::optional<ElfSection> FindElfSection(const ByteSource& file, std::string_view name) {
-    std::array<std::uint8_t, layout64.headerSize> header{};
-    if (!file.Read(0, std::span(header).first(identSize))) {
+    std::array<std::uint8_t, kLayout64.headerSize> header{};
+    if (!file.Read(0, std::span(header).first(kIdentSize))) {
         return std::nullopt;
     }
     if (header[0] != 0x7F || header[1] != 'E' || header[2] != 'L' || header[3] != 'F') {
         return std::nullopt;
     }
     const ElfLayout* layout = nullptr;
-    if (header[4] == elfClass32) {
-        layout = &layout32;
-    } else if (header[4] == elfClass64) {
-        layout = &layout64;
+    if (header[4] == kElfClass32) {
+        layout = &kLayout32;
+    } else if (header[4] == kElfClass64) {
+        layout = &kLayout64;
     } else {
         return std::nullopt;
     }
     ByteOrder order = ByteOrder::LittleEndian;
-    if (header[5] == elfDataBig) {
+    if (header[5] == kElfDataBig) {
         order = ByteOrder::BigEndian;
-    } else if (header[5] != elfDataLittle) {
+    } else if (header[5] != kElfDataLittle) {
         return std::nullopt;
     }
     const std::span<std::uint8_t> whole(header.data(), layout->headerSize);

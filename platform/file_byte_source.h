@@ -4,9 +4,11 @@
 #pragma once
 
 #include "platform/byte_source.h"
+#include "platform/unique_fd.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -14,19 +16,13 @@ class FileByteSource final : public ByteSource {
 public:
     [[nodiscard]] static std::optional<FileByteSource> Open(const std::string& path);
 
-    FileByteSource(FileByteSource&& other) noexcept;
-    FileByteSource& operator=(FileByteSource&& other) noexcept;
-    FileByteSource(const FileByteSource&) = delete;
-    FileByteSource& operator=(const FileByteSource&) = delete;
-    ~FileByteSource() override;
-
     [[nodiscard]] std::uint64_t Size() const override { return size; }
     [[nodiscard]] bool Read(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
 private:
-    FileByteSource(int descriptor, std::uint64_t size) : descriptor(descriptor), size(size) {}
+    FileByteSource(UniqueFd descriptor, std::uint64_t size) : descriptor(std::move(descriptor)), size(size) {}
 
-    int descriptor = -1;
+    UniqueFd descriptor;
     std::uint64_t size = 0;
 };
 

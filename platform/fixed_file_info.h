@@ -11,12 +11,12 @@
 
 namespace platform {
 
-inline constexpr std::uint32_t fixedFileInfoSignature = 0xFEEF04BD;
-inline constexpr std::uint32_t fixedFileInfoStrucVersion = 0x00010000;
+inline constexpr std::uint32_t kFixedFileInfoSignature = 0xFEEF04BD;
+inline constexpr std::uint32_t kFixedFileInfoStrucVersion = 0x00010000;
 
 struct FixedFileInfo {
-    std::uint32_t signature = fixedFileInfoSignature;
-    std::uint32_t strucVersion = fixedFileInfoStrucVersion;
+    std::uint32_t signature = kFixedFileInfoSignature;
+    std::uint32_t strucVersion = kFixedFileInfoStrucVersion;
     std::uint32_t fileVersionMS = 0;
     std::uint32_t fileVersionLS = 0;
     std::uint32_t productVersionMS = 0;
@@ -30,9 +30,9 @@ struct FixedFileInfo {
     std::uint32_t fileDateLS = 0;
 };
 
-inline constexpr std::size_t fixedFileInfoSize = 52;
+inline constexpr std::size_t kFixedFileInfoSize = 52;
 
-static_assert(sizeof(FixedFileInfo) == fixedFileInfoSize);
+static_assert(sizeof(FixedFileInfo) == kFixedFileInfoSize);
 static_assert(offsetof(FixedFileInfo, signature) == 0);
 static_assert(offsetof(FixedFileInfo, strucVersion) == 4);
 static_assert(offsetof(FixedFileInfo, fileVersionMS) == 8);
@@ -47,7 +47,7 @@ static_assert(offsetof(FixedFileInfo, fileSubtype) == 40);
 static_assert(offsetof(FixedFileInfo, fileDateMS) == 44);
 static_assert(offsetof(FixedFileInfo, fileDateLS) == 48);
 
-[[nodiscard]] std::array<std::uint8_t, fixedFileInfoSize> SerializeFixedFileInfo(const FixedFileInfo& info);
+[[nodiscard]] std::array<std::uint8_t, kFixedFileInfoSize> SerializeFixedFileInfo(const FixedFileInfo& info);
 
 // The record from the value bytes of a block's root; none when they are too short or the signature is
 // not there.

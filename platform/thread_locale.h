@@ -39,6 +39,9 @@ private:
     Ownership ownership = Ownership::Borrowed;
 };
 
+// The Windows language identifier of English (United States).
+inline constexpr std::uint16_t kLanguageEnglishUnitedStates = 0x0409;
+
 // The locale name of a Windows language identifier, for the languages this program uses; none for
 // the others.
 [[nodiscard]] std::optional<const char*> LocaleNameOfLanguage(std::uint16_t language);

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 [[nodiscard]] bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -93,7 +93,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
                        0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, replacementCharacter);
+            AppendUtf8(out, kReplacementCharacter);
         } else {
             AppendUtf8(out, unit);
         }

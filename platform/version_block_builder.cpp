@@ -9,12 +9,12 @@
 namespace platform {
 namespace {
 
-constexpr std::uint16_t binaryNode = 0;
-constexpr std::uint16_t textNode = 1;
+constexpr std::uint16_t kBinaryNode = 0;
+constexpr std::uint16_t kTextNode = 1;
 
 struct Node {
     std::u16string key;
-    std::uint16_t type = binaryNode;
+    std::uint16_t type = kBinaryNode;
     std::vector<std::uint8_t> value;
     // Bytes for binary values, UTF-16 code units (terminator included) for text values.
     std::uint16_t valueLength = 0;
@@ -66,7 +66,7 @@ void PadToBoundary(std::vector<std::uint8_t>& out) {
     if (!key || !value || value->size() >= std::numeric_limits<std::uint16_t>::max()) {
         return std::nullopt;
     }
-    Node node{*key, textNode, {}, static_cast<std::uint16_t>(value->size() + 1), {}};
+    Node node{*key, kTextNode, {}, static_cast<std::uint16_t>(value->size() + 1), {}};
     for (const char16_t unit : *value) {
         AppendLe16(node.value, unit);
     }
@@ -91,15 +91,16 @@ void PadToBoundary(std::vector<std::uint8_t>& out) {
     fixed.fileSubtype = description.fileSubtype;
     const auto fixedBytes = SerializeFixedFileInfo(fixed);
 
-    Node root{u"VS_VERSION_INFO", binaryNode, {fixedBytes.begin(), fixedBytes.end()}, fixedFileInfoSize, {}};
+    Node root{
+        u"VS_VERSION_INFO", kBinaryNode, {fixedBytes.begin(), fixedBytes.end()}, kFixedFileInfoSize, {}};
     if (!description.stringTables.empty()) {
-        Node stringFileInfo{u"StringFileInfo", textNode, {}, 0, {}};
+        Node stringFileInfo{u"StringFileInfo", kTextNode, {}, 0, {}};
         for (const VersionStringTable& table : description.stringTables) {
             auto key = EncodeText(table.key);
             if (!key) {
                 return std::nullopt;
             }
-            Node tableNode{*key, textNode, {}, 0, {}};
+            Node tableNode{*key, kTextNode, {}, 0, {}};
             for (const VersionString& string : table.strings) {
                 auto node = TextNode(string);
                 if (!node) {
@@ -112,7 +113,7 @@ void PadToBoundary(std::vector<std::uint8_t>& out) {
         root.children.push_back(std::move(stringFileInfo));
     }
     if (!description.translations.empty()) {
-        Node translation{u"Translation", binaryNode, {}, 0, {}};
+        Node translation{u"Translation", kBinaryNode, {}, 0, {}};
         for (const VersionTranslation& entry : description.translations) {
             AppendLe16(translation.value, entry.language);
             AppendLe16(translation.value, entry.codePage);
@@ -121,7 +122,7 @@ void PadToBoundary(std::vector<std::uint8_t>& out) {
             return std::nullopt;
         }
         translation.valueLength = static_cast<std::uint16_t>(translation.value.size());
-        root.children.push_back(Node{u"VarFileInfo", textNode, {}, 0, {std::move(translation)}});
+        root.children.push_back(Node{u"VarFileInfo", kTextNode, {}, 0, {std::move(translation)}});
     }
     return root;
 }

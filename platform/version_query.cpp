@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t nodeHeaderSize = 6;
-constexpr std::uint16_t textNode = 1;
+constexpr std::size_t kNodeHeaderSize = 6;
+constexpr std::uint16_t kTextNode = 1;
 
 struct VersionNode {
     std::size_t end = 0;
@@ -26,11 +26,11 @@ struct VersionNode {
 // value all have to fit, or the node is malformed.
 [[nodiscard]] std::optional<VersionNode> ParseNode(std::span<const std::uint8_t> block, std::size_t offset,
                                                    std::size_t limit) {
-    if (offset > limit || limit - offset < nodeHeaderSize) {
+    if (offset > limit || limit - offset < kNodeHeaderSize) {
         return std::nullopt;
     }
     const std::size_t length = ReadLe16(block, offset);
-    if (length < nodeHeaderSize || length > limit - offset) {
+    if (length < kNodeHeaderSize || length > limit - offset) {
         return std::nullopt;
     }
     VersionNode node;
@@ -38,7 +38,7 @@ struct VersionNode {
     const std::uint16_t valueLength = ReadLe16(block, offset + 2);
     const std::uint16_t type = ReadLe16(block, offset + 4);
 
-    std::size_t position = offset + nodeHeaderSize;
+    std::size_t position = offset + kNodeHeaderSize;
     bool terminated = false;
     while (!terminated && node.end - position >= 2) {
         const char16_t unit = ReadLe16(block, position);
@@ -53,7 +53,7 @@ struct VersionNode {
         return std::nullopt;
     }
     const std::size_t valueStart = AlignUp(position);
-    const std::size_t valueBytes = type == textNode ? std::size_t{valueLength} * 2 : valueLength;
+    const std::size_t valueBytes = type == kTextNode ? std::size_t{valueLength} * 2 : valueLength;
     if (valueBytes > 0 && (valueStart > node.end || valueBytes > node.end - valueStart)) {
         return std::nullopt;
     }

@@ -20,8 +20,11 @@
 
 namespace platform {
 
+// The code page of string tables in Unicode (UTF-16), the "04B0" of a table key such as "040904B0".
+inline constexpr std::uint16_t kCodePageUnicode = 1200;
+
 // The section that holds a file's block.
-inline constexpr std::string_view versionSectionName = ".vs_version_info";
+inline constexpr std::string_view kVersionSectionName = ".vs_version_info";
 
 // The file's block, read from disk; none when the file cannot be read, is not ELF or has no block.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> LoadVersionBlock(const std::string& path);

@@ -9,7 +9,7 @@
 #include <string>
 
 // Size of the buffer that receives a version text, terminator included.
-inline constexpr std::size_t versionTextSize = 256;
+inline constexpr std::size_t kVersionTextSize = 256;
 
 class CDllInfo {
 public:

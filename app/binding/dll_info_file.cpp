@@ -3,6 +3,7 @@
 #include "user_language.h"
 
 #include "platform/file_version.h"
+#include "platform/version_resource.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,7 @@
 namespace {
 
 // The string table path for "FileVersion": the one language and code page pair of the translation
-// list, or the user's language with Unicode (code page 1200) when the list is not exactly one pair.
+// list, or the user's language with Unicode when the list is not exactly one pair.
 std::string FileVersionPath(std::span<const std::uint8_t> block) {
     char path[64];
     const std::optional<std::vector<std::uint8_t>> translation =
@@ -23,8 +24,9 @@ std::string FileVersionPath(std::span<const std::uint8_t> block) {
         const unsigned codePage = pair[2] | pair[3] << 8;
         std::snprintf(path, sizeof path, "\\StringFileInfo\\%04X%04X\\FileVersion", language, codePage);
     } else {
-        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04X04B0\\FileVersion",
-                      static_cast<unsigned>(UserDefaultLangId()));
+        std::snprintf(path, sizeof path, "\\StringFileInfo\\%04X%04X\\FileVersion",
+                      static_cast<unsigned>(UserDefaultLangId()),
+                      static_cast<unsigned>(platform::kCodePageUnicode));
     }
     return path;
 }
@@ -54,7 +56,7 @@ bool CDllInfo::GetFileVersionText(const std::string& fileName, std::span<char> t
 }
 
 bool CDllInfo::GetFileVersionNumbers(const std::string& fileName, int& major, int& minor, int& build) const {
-    char text[versionTextSize] = {};
+    char text[kVersionTextSize] = {};
     if (!GetFileVersionText(fileName, text)) {
         return false;
     }

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-inline constexpr int requiredEngineMajor = 1;
-inline constexpr int requiredEngineMinor = 3;
+inline constexpr int kRequiredEngineMajor = 1;
+inline constexpr int kRequiredEngineMinor = 3;
 
 enum class BindResult {
     Bound,
@@ -18,9 +18,9 @@ enum class BindResult {
 };
 
 // What the user is told for each failure, by every program that binds the engine.
-inline constexpr const char* wrongVersionMessage = "Incorrect DLL version";
-inline constexpr const char* loadFailedMessage = "Error loading VORN dll";
+inline constexpr const char* kWrongVersionMessage = "Incorrect DLL version";
+inline constexpr const char* kLoadFailedMessage = "Error loading VORN dll";
 
 // engineFile: the file found by ResolveEngineFile, or nothing.
 [[nodiscard]] BindResult BindEngine(const std::optional<std::filesystem::path>& engineFile,
-                                    CEngineLibrary& library);
+                                    EngineLibrary& library);

@@ -46,7 +46,7 @@ std::vector<std::filesystem::path> EngineSearchDirectories(const std::filesystem
 
 std::optional<std::filesystem::path> FindEngineFile(std::span<const std::filesystem::path> directories) {
     for (const std::filesystem::path& directory : directories) {
-        std::filesystem::path file = directory / engineFileName;
+        std::filesystem::path file = directory / kEngineFileName;
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) {
             return file;

@@ -24,7 +24,7 @@ EngineSearchDirectories(const std::filesystem::path& programDirectory,
 // /usr/bin: /usr/lib), so an install works wherever its prefix lies; empty for an unknown program.
 [[nodiscard]] std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& programDirectory);
 
-// The first directory that holds a regular file named engineFileName, as the path of that file.
+// The first directory that holds a regular file named kEngineFileName, as the path of that file.
 [[nodiscard]] std::optional<std::filesystem::path>
 FindEngineFile(std::span<const std::filesystem::path> directories);
 

@@ -11,15 +11,15 @@ template <typename Function> bool Bind(void* library, std::string_view name, Fun
 
 } // namespace
 
-void CEngineLibrary::HandleCloser::operator()(void* library) const {
+void EngineLibrary::HandleCloser::operator()(void* library) const {
     CloseLibrary(library);
 }
 
-CEngineLibrary::~CEngineLibrary() {
+EngineLibrary::~EngineLibrary() {
     FreeEngineLibrary();
 }
 
-bool CEngineLibrary::LoadEngineLibrary(const std::filesystem::path& file) {
+bool EngineLibrary::LoadEngineLibrary(const std::filesystem::path& file) {
     FreeEngineLibrary();
     std::unique_ptr<void, HandleCloser> library(OpenLibrary(file));
     if (!library) {
@@ -27,15 +27,15 @@ bool CEngineLibrary::LoadEngineLibrary(const std::filesystem::path& file) {
     }
     EngineEntryPoints bound;
     void* const raw = library.get();
-    const bool complete = Bind(raw, engineEntryNames[0], bound.getResponse) &&
-                          Bind(raw, engineEntryNames[1], bound.getInvPswdMacId) &&
-                          Bind(raw, engineEntryNames[2], bound.removeFirstInvPswdMacId) &&
-                          Bind(raw, engineEntryNames[3], bound.start) &&
-                          Bind(raw, engineEntryNames[4], bound.stop) &&
-                          Bind(raw, engineEntryNames[5], bound.sendModuleScan) &&
-                          Bind(raw, engineEntryNames[6], bound.sendConfigure) &&
-                          Bind(raw, engineEntryNames[7], bound.registerCallBack) &&
-                          Bind(raw, engineEntryNames[8], bound.dllGetVersion);
+    const bool complete = Bind(raw, kEngineEntryNames[0], bound.getResponse) &&
+                          Bind(raw, kEngineEntryNames[1], bound.getInvPswdMacId) &&
+                          Bind(raw, kEngineEntryNames[2], bound.removeFirstInvPswdMacId) &&
+                          Bind(raw, kEngineEntryNames[3], bound.start) &&
+                          Bind(raw, kEngineEntryNames[4], bound.stop) &&
+                          Bind(raw, kEngineEntryNames[5], bound.sendModuleScan) &&
+                          Bind(raw, kEngineEntryNames[6], bound.sendConfigure) &&
+                          Bind(raw, kEngineEntryNames[7], bound.registerCallBack) &&
+                          Bind(raw, kEngineEntryNames[8], bound.dllGetVersion);
     if (!complete) {
         return false;
     }
@@ -44,7 +44,7 @@ bool CEngineLibrary::LoadEngineLibrary(const std::filesystem::path& file) {
     return true;
 }
 
-bool CEngineLibrary::FreeEngineLibrary() {
+bool EngineLibrary::FreeEngineLibrary() {
     entryPoints = {};
     if (!handle) {
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The engine library bound by name at run time. CEngineLibrary owns the loaded library: it binds all
+// The engine library bound by name at run time. EngineLibrary owns the loaded library: it binds all
 // nine entry points or none, and releasing it (explicitly or by destruction) forgets the handle and every
 // entry point. Call it from one thread; the entry points are plain functions of the engine, usable until
 // the library is released.
@@ -12,7 +12,7 @@
 #include <string_view>
 
 // The exports, bound by these names in this order.
-inline constexpr std::array<std::string_view, 9> engineEntryNames = {
+inline constexpr std::array<std::string_view, 9> kEngineEntryNames = {
     "VORN_GetResponse", "VORN_GetInvPswdMacId", "VORN_RemoveFirstInvPswdMacId", "VORN_Start",
     "VORN_Stop",        "VORN_SendModuleScan",  "VORN_SendConfigure",           "VORN_RegisterCallBack",
     "DllGetVersion",
@@ -30,12 +30,12 @@ struct EngineEntryPoints {
     decltype(&DllGetVersion) dllGetVersion = nullptr;
 };
 
-class CEngineLibrary {
+class EngineLibrary {
 public:
-    CEngineLibrary() = default;
-    CEngineLibrary(const CEngineLibrary&) = delete;
-    CEngineLibrary& operator=(const CEngineLibrary&) = delete;
-    ~CEngineLibrary();
+    EngineLibrary() = default;
+    EngineLibrary(const EngineLibrary&) = delete;
+    EngineLibrary& operator=(const EngineLibrary&) = delete;
+    ~EngineLibrary();
 
     // Loads the file at this path (no search) and binds the nine names. On any failure nothing stays
     // loaded or bound. A library loaded before is released first.

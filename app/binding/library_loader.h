@@ -1,6 +1,6 @@
 #pragma once
 
-// The system's run-time library loading, for CEngineLibrary: dlopen/dlsym/dlclose on Linux,
+// The system's run-time library loading, for EngineLibrary: dlopen/dlsym/dlclose on Linux,
 // LoadLibraryA/GetProcAddress/FreeLibrary on Windows. The library is opened from the path given and
 // nowhere else; its symbols are bound at once.
 #include <filesystem>

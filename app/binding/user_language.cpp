@@ -1,5 +1,7 @@
 #include "user_language.h"
 
+#include "platform/thread_locale.h"
+
 #include <array>
 
 namespace {
@@ -10,7 +12,7 @@ struct LocaleLanguage {
 };
 
 // A bare language maps to its first row: the language's own default sub-language.
-constexpr std::array localeLanguages{
+constexpr std::array kLocaleLanguages{
     LocaleLanguage{"en_US", 0x0409}, LocaleLanguage{"en_GB", 0x0809}, LocaleLanguage{"en_AU", 0x0C09},
     LocaleLanguage{"en_CA", 0x1009}, LocaleLanguage{"en_IE", 0x1809}, LocaleLanguage{"de_DE", 0x0407},
     LocaleLanguage{"de_CH", 0x0807}, LocaleLanguage{"de_AT", 0x0C07}, LocaleLanguage{"fr_FR", 0x040C},
@@ -33,16 +35,16 @@ std::string_view Language(std::string_view locale) {
 std::uint16_t LangIdFromLocaleName(std::string_view name) {
     // Code set and modifier ("de_DE.UTF-8@euro") do not choose the language.
     const std::string_view locale = name.substr(0, name.find_first_of(".@"));
-    for (const LocaleLanguage& row : localeLanguages) {
+    for (const LocaleLanguage& row : kLocaleLanguages) {
         if (row.locale == locale) {
             return row.langId;
         }
     }
     const std::string_view language = Language(locale);
-    for (const LocaleLanguage& row : localeLanguages) {
+    for (const LocaleLanguage& row : kLocaleLanguages) {
         if (Language(row.locale) == language) {
             return row.langId;
         }
     }
-    return englishUnitedStatesLangId;
+    return platform::kLanguageEnglishUnitedStates;
 }

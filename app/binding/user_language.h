@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::uint16_t englishUnitedStatesLangId = 0x0409;
-
 // Language of a locale name such as "de_CH.UTF-8" or "fr"; 0x0409 (English, United States) for "C",
 // "POSIX", an empty name and languages the table does not know.
 [[nodiscard]] std::uint16_t LangIdFromLocaleName(std::string_view name);

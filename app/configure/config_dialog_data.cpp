@@ -7,7 +7,7 @@
 namespace {
 
 void CopyEntry(const std::string& entry, ConfigText& text) {
-    const std::size_t length = std::min(entry.size(), maxTextLength);
+    const std::size_t length = std::min(entry.size(), kMaxTextLength);
     std::copy_n(entry.begin(), length, text.begin());
     std::fill(text.begin() + static_cast<std::ptrdiff_t>(length), text.end(), '\0');
 }

@@ -12,15 +12,15 @@
 #include <string>
 
 // The edit boxes accept as many characters as a text field of the records can hold with its NUL.
-inline constexpr std::size_t maxTextLength = VORN_TEXT_SIZE - 1;
+inline constexpr std::size_t kMaxTextLength = VORN_TEXT_SIZE - 1;
 
 using ConfigText = std::array<char, VORN_TEXT_SIZE>;
 
 struct ConfigDialogData {
-    // Radio indices of the DHCP group; dhcpNone checks neither button.
-    static constexpr int dhcpNone = -1;
-    static constexpr int dhcpOn = 0;
-    static constexpr int dhcpOff = 1;
+    // Radio indices of the DHCP group; kDhcpNone checks neither button.
+    static constexpr int kDhcpNone = -1;
+    static constexpr int kDhcpOn = 0;
+    static constexpr int kDhcpOff = 1;
 
     int hasPassword = 0;
     ConfigText newPasswordText{};
@@ -40,12 +40,12 @@ struct ConfigDialogData {
     std::string caption;
     std::string newPasswordEntry;
     std::string passwordEntry;
-    int dhcpChoice = dhcpNone;
+    int dhcpChoice = kDhcpNone;
     int changePasswordChecked = 0;
     std::string hostNameEntry;
 };
 
-// The text part of closing: each entry into its text, cut to maxTextLength, NUL-terminated.
+// The text part of closing: each entry into its text, cut to kMaxTextLength, NUL-terminated.
 void CopyEntriesToTexts(ConfigDialogData& data);
 
 // Overwrites both passwords, entries and texts alike.

@@ -23,13 +23,13 @@ void FillConfigDialog(ConfigDialogData& data, const VORN_ModuleScanResponseType&
     data.hostNameKnown = record.hostNameValid == 1 ? 1 : 0;
     if (data.hostNameKnown == 1) {
         const char* const begin = record.hostName;
-        const char* const end = std::find(begin, begin + maxTextLength, '\0');
+        const char* const end = std::find(begin, begin + kMaxTextLength, '\0');
         data.hostNameText.fill('\0');
         std::copy(begin, end, data.hostNameText.begin());
     }
 
     // An on/off byte of 0xFF with its flag set is not "off", so it selects "On".
     data.dhcpChoice =
-        record.dhcpValid == 0 || record.dhcp == 0 ? ConfigDialogData::dhcpOff : ConfigDialogData::dhcpOn;
+        record.dhcpValid == 0 || record.dhcp == 0 ? ConfigDialogData::kDhcpOff : ConfigDialogData::kDhcpOn;
     data.hasPassword = record.passwordEnabledValid != 0 && record.passwordEnabled != 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "secure_wipe.h"
 
 #include "app_icon.h"
+#include "control_ids.h"
 #include "dialog_templates.h"
 #include "template_builder.h"
 
@@ -16,21 +17,6 @@
 #include <span>
 
 namespace {
-
-enum ControlId {
-    setId = 1,
-    cancelId = 2,
-    ipId = 1004,
-    subnetMaskId = 1005,
-    gatewayId = 1006,
-    dns1Id = 1007,
-    dhcpOnId = 1008,
-    passwordId = 1010,
-    newPasswordId = 1011,
-    changePasswordId = 1013,
-    dns2Id = 1014,
-    hostNameId = 1015,
-};
 
 QWidget* CreateIPAddressCtrl(const ControlTemplate& control, QWidget& parent) {
     return control.kind == ControlKind::IpAddress ? new CIPAddressCtrl(&parent) : nullptr;
@@ -62,23 +48,23 @@ void LoadAddress(CIPAddressCtrl* ctrl, std::uint8_t known, std::uint32_t value) 
 
 CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent), icon(AppIcon()) {
     const TemplateControls controls = BuildTemplate(*this, ConfigDialogTemplate(), CreateIPAddressCtrl);
-    hostNameEdit = controls.Find<QLineEdit>(hostNameId);
-    dns2Ctrl = controls.Find<CIPAddressCtrl>(dns2Id);
-    dns1Ctrl = controls.Find<CIPAddressCtrl>(dns1Id);
-    newPasswordEdit = controls.Find<QLineEdit>(newPasswordId);
-    passwordEdit = controls.Find<QLineEdit>(passwordId);
-    subnetMaskCtrl = controls.Find<CIPAddressCtrl>(subnetMaskId);
-    ipCtrl = controls.Find<CIPAddressCtrl>(ipId);
-    gatewayCtrl = controls.Find<CIPAddressCtrl>(gatewayId);
-    dhcpGroup = controls.RadioGroup(dhcpOnId);
-    changePasswordCheck = controls.Find<QCheckBox>(changePasswordId);
+    hostNameEdit = controls.Find<QLineEdit>(kHostNameId);
+    dns2Ctrl = controls.Find<CIPAddressCtrl>(kDns2Id);
+    dns1Ctrl = controls.Find<CIPAddressCtrl>(kDns1Id);
+    newPasswordEdit = controls.Find<QLineEdit>(kNewPasswordId);
+    passwordEdit = controls.Find<QLineEdit>(kPasswordId);
+    subnetMaskCtrl = controls.Find<CIPAddressCtrl>(kSubnetMaskId);
+    ipCtrl = controls.Find<CIPAddressCtrl>(kIpAddressId);
+    gatewayCtrl = controls.Find<CIPAddressCtrl>(kGatewayId);
+    dhcpGroup = controls.RadioGroup(kDhcpOnId);
+    changePasswordCheck = controls.Find<QCheckBox>(kChangePasswordId);
 
     for (QLineEdit* const edit : {hostNameEdit, passwordEdit, newPasswordEdit}) {
-        edit->setMaxLength(static_cast<int>(maxTextLength));
+        edit->setMaxLength(static_cast<int>(kMaxTextLength));
     }
     // "Set" and "Cancel" end the dialog as a dialog's OK and Cancel buttons do.
-    connect(controls.Find<QPushButton>(setId), &QPushButton::clicked, this, &CConfigDlg::accept);
-    connect(controls.Find<QPushButton>(cancelId), &QPushButton::clicked, this, &CConfigDlg::reject);
+    connect(controls.Find<QPushButton>(kOkId), &QPushButton::clicked, this, &CConfigDlg::accept);
+    connect(controls.Find<QPushButton>(kCancelId), &QPushButton::clicked, this, &CConfigDlg::reject);
     connect(changePasswordCheck, &QCheckBox::clicked, this, &CConfigDlg::OnChangePasswordClicked);
 }
 
@@ -105,7 +91,7 @@ void CConfigDlg::DoDataExchange(DataDirection direction) {
     if (direction == DataDirection::Load) {
         newPasswordEdit->setText(ToQString(newPasswordEntry));
         passwordEdit->setText(ToQString(passwordEntry));
-        // dhcpNone names no button: both stay as built, unchecked.
+        // kDhcpNone names no button: both stay as built, unchecked.
         if (QAbstractButton* const chosen = dhcpGroup->button(dhcpChoice)) {
             chosen->setChecked(true);
         }

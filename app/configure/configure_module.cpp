@@ -1,20 +1,21 @@
 #include "configure_module.h"
 
-#include "app_message_box.h"
 #include "config_dlg.h"
 
 #include <QApplication>
 
 void ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
                      const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
-                     const std::function<void(const ModuleMac&)>& setLastConfiguredMac) {
+                     const std::function<void(const MacAddress&)>& setLastConfiguredMac,
+                     MessageBoxes& boxes) {
     // The window that took the double-click; it outlives the dialog, which runs modal over it.
     QWidget* const owner = QApplication::activeWindow();
     CConfigDlg dialog(owner);
     const ConfigureActions actions{
         .sendConfigure = sendConfigure,
         .setLastConfiguredMac = setLastConfiguredMac,
-        .showMessage = [owner](const std::string& text) { ShowApplicationMessage(owner, text); },
+        .showMessage =
+            [&boxes](const std::string& text) { boxes.Show(MessageIcon::Warning, kProgramCaption, text); },
     };
     RunConfigureSequence(
         dialog, record, caption, [&dialog] { return dialog.DoModal(); }, actions);

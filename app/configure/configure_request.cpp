@@ -8,7 +8,7 @@ namespace {
 
 void CopyText(const ConfigText& from, char (&to)[VORN_TEXT_SIZE]) {
     std::copy(from.begin(), from.end(), to);
-    to[maxTextLength] = '\0';
+    to[kMaxTextLength] = '\0';
 }
 
 } // namespace
@@ -22,7 +22,7 @@ void BuildConfigureRequest(const ConfigDialogData& data, const std::uint8_t (&ma
     request.gateway = data.gatewayValue;
     request.dns1 = data.dns1Value;
     request.dns2 = data.dns2Value;
-    request.dhcp = data.dhcpChoice == ConfigDialogData::dhcpOn ? 1 : 0;
+    request.dhcp = data.dhcpChoice == ConfigDialogData::kDhcpOn ? 1 : 0;
     CopyText(data.passwordText, request.password);
     if (data.changePasswordChecked == 1) {
         request.changePassword = 1;

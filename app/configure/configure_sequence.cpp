@@ -12,15 +12,15 @@ namespace {
 // Returns the message to show, or nullptr when the engine took the request.
 const char* CheckAndSend(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
     if (!IsLegalHostName(std::string_view(request.hostName, std::strlen(request.hostName)))) {
-        return illegalHostNameMessage;
+        return kIllegalHostNameMessage;
     }
-    ModuleMac mac;
+    MacAddress mac;
     std::copy(std::begin(request.mac), std::end(request.mac), mac.begin());
     actions.setLastConfiguredMac(mac);
     // The engine refuses a request whose items do not fit the protocol's sizes; say so rather than
     // let the user wait for an answer that cannot come.
     if (actions.sendConfigure(&request) == 0) {
-        return tooLongMessage;
+        return kTooLongMessage;
     }
     return nullptr;
 }

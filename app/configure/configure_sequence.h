@@ -8,6 +8,7 @@
 
 #include "config_dialog_data.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -15,17 +16,15 @@
 #include <functional>
 #include <string>
 
-inline constexpr const char* illegalHostNameMessage = "Illegal hostname! Configuration was NOT downloaded!";
-inline constexpr const char* tooLongMessage = "Configuration is too long! Configuration was NOT downloaded!";
+inline constexpr const char* kIllegalHostNameMessage = "Illegal hostname! Configuration was NOT downloaded!";
+inline constexpr const char* kTooLongMessage = "Configuration is too long! Configuration was NOT downloaded!";
 
 enum class DialogResult { Ok, Cancel };
-
-using ModuleMac = std::array<std::uint8_t, VORN_MAC_SIZE>;
 
 struct ConfigureActions {
     // Returns 1 when the engine sent the request and 0 when it did not.
     std::function<std::int32_t(const VORN_ConfigureRequestType*)> sendConfigure;
-    std::function<void(const ModuleMac&)> setLastConfiguredMac;
+    std::function<void(const MacAddress&)> setLastConfiguredMac;
     std::function<void(const std::string&)> showMessage;
 };
 

@@ -49,7 +49,7 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent) : QFrame(parent) {
         auto* const field = new QLineEdit(this);
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
-        field->setMaxLength(static_cast<int>(ipFieldDigits));
+        field->setMaxLength(static_cast<int>(kIpFieldDigits));
         field->setValidator(validator);
         // Only the first field is a tab stop, so Tab leaves the control as a whole.
         field->setFocusPolicy(index == 0 ? Qt::StrongFocus : Qt::ClickFocus);

@@ -20,18 +20,18 @@ unsigned DigitsValue(std::string_view digits) {
 } // namespace
 
 bool IsAcceptableFieldText(std::string_view text) {
-    if (text.size() > ipFieldDigits) {
+    if (text.size() > kIpFieldDigits) {
         return false;
     }
     return std::ranges::all_of(text, IsDigit) && DigitsValue(text) <= 255;
 }
 
 std::uint8_t FieldValue(std::string_view text) {
-    return static_cast<std::uint8_t>(DigitsValue(text.substr(0, ipFieldDigits)));
+    return static_cast<std::uint8_t>(DigitsValue(text.substr(0, kIpFieldDigits)));
 }
 
 bool DigitMovesOn(std::size_t length, std::size_t cursor) {
-    return length == ipFieldDigits && cursor == ipFieldDigits;
+    return length == kIpFieldDigits && cursor == kIpFieldDigits;
 }
 
 bool DotMovesOn(std::size_t length, std::size_t cursor, bool hasSelection) {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr std::size_t ipFieldCount = 4;
-inline constexpr std::size_t ipFieldDigits = 3;
+inline constexpr std::size_t kIpFieldCount = 4;
+inline constexpr std::size_t kIpFieldDigits = 3;
 
-using IPAddressOctets = std::array<std::uint8_t, ipFieldCount>;
+using IPAddressOctets = std::array<std::uint8_t, kIpFieldCount>;
 
 // Blank, or one to three decimal digits worth at most 255.
 [[nodiscard]] bool IsAcceptableFieldText(std::string_view text);

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 2> helpArguments{"--help", "-h"};
-constexpr std::string_view versionArgument = "--version";
+constexpr std::array<std::string_view, 2> kHelpArguments{"--help", "-h"};
+constexpr std::string_view kVersionArgument = "--version";
 
-constexpr unsigned lowestPort = 1;
-constexpr unsigned highestPort = 65535;
+constexpr unsigned kLowestPort = 1;
+constexpr unsigned kHighestPort = 65535;
 
-// The value of a text of decimal digits alone (leading zeros allowed), held at highestPort + 1 when
+// The value of a text of decimal digits alone (leading zeros allowed), held at kHighestPort + 1 when
 // larger; nothing for any other text.
 std::optional<unsigned> PortValue(std::string_view text) {
     if (text.empty()) {
@@ -22,7 +22,7 @@ std::optional<unsigned> PortValue(std::string_view text) {
         if (c < '0' || c > '9') {
             return std::nullopt;
         }
-        value = std::min(value * 10 + static_cast<unsigned>(c - '0'), highestPort + 1);
+        value = std::min(value * 10 + static_cast<unsigned>(c - '0'), kHighestPort + 1);
     }
     return value;
 }
@@ -33,10 +33,10 @@ std::optional<InformationRequest> InformationRequestOf(std::span<const std::stri
     if (arguments.empty()) {
         return std::nullopt;
     }
-    if (std::find(helpArguments.begin(), helpArguments.end(), arguments[0]) != helpArguments.end()) {
+    if (std::find(kHelpArguments.begin(), kHelpArguments.end(), arguments[0]) != kHelpArguments.end()) {
         return InformationRequest::Help;
     }
-    if (arguments[0] == versionArgument) {
+    if (arguments[0] == kVersionArgument) {
         return InformationRequest::Version;
     }
     return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<InformationRequest> InformationRequestOf(std::span<const std::stri
 
 CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
     CommandLineResult result;
-    if (arguments.empty() || arguments[0] != pickerArgument) {
+    if (arguments.empty() || arguments[0] != kPickerArgument) {
         return result;
     }
     if (arguments.size() < 2) {
@@ -57,7 +57,7 @@ CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
         result.error = "SOCKETCOMM port \"" + text + "\" is not a number";
         return result;
     }
-    if (*port < lowestPort || *port > highestPort) {
+    if (*port < kLowestPort || *port > kHighestPort) {
         result.error = "SOCKETCOMM port \"" + text + "\" is outside 1 to 65535";
         return result;
     }

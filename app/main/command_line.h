@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view pickerArgument = "SOCKETCOMM";
+inline constexpr std::string_view kPickerArgument = "SOCKETCOMM";
 
 enum class InformationRequest { Help, Version };
 

@@ -18,9 +18,9 @@ namespace {
 int PrintInformation(InformationRequest request) {
     if (request == InformationRequest::Help) {
         std::cout << HelpText();
-        return exitSuccess;
+        return kExitSuccess;
     }
-    return PrintOwnVersion("lanset", std::cout, std::cerr) ? exitSuccess : exitFailure;
+    return PrintOwnVersion("lanset", std::cout, std::cerr) ? kExitSuccess : kExitFailure;
 }
 
 } // namespace

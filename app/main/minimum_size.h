@@ -1,26 +1,12 @@
 #pragma once
 
-// The main window's smallest size, 194 by 130 pixels with its frame. While the user drags a border,
-// the edge being dragged is held back so that the window never gets smaller; the opposite edge stays.
-// The window enforces it by a minimum size of its client area, the frame taken off. Pure functions.
+// The main window's smallest size, 194 by 130 pixels with its frame. The window enforces it by a
+// minimum size of its client area, the frame taken off, so a dragged border stops there while the
+// opposite edge stays. Pure functions.
 #include "dialog_units.h"
 
-inline constexpr int minimumWindowWidth = 194;
-inline constexpr int minimumWindowHeight = 130;
-
-enum class SizingEdge {
-    Left,
-    Right,
-    Top,
-    TopLeft,
-    TopRight,
-    Bottom,
-    BottomLeft,
-    BottomRight,
-};
-
-// The proposed window rectangle (frame included) held to the minimum for a drag of this edge.
-[[nodiscard]] PixelRect ApplyMinimumSize(const PixelRect& proposed, SizingEdge edge);
+inline constexpr int kMinimumWindowWidth = 194;
+inline constexpr int kMinimumWindowHeight = 130;
 
 // The smallest client area: the minimum less the frame, whose extra width and height are given.
 [[nodiscard]] int MinimumClientWidth(int frameExtraWidth);

@@ -1,6 +1,6 @@
 #include "notification_backlog.h"
 
-bool CNotificationBacklog::Add(std::int32_t code) {
+bool NotificationBacklog::Add(std::int32_t code) {
     codes.push_back(code);
     if (slicePending) {
         return false;
@@ -9,7 +9,7 @@ bool CNotificationBacklog::Add(std::int32_t code) {
     return true;
 }
 
-bool CNotificationBacklog::RunSlice(Clock::duration budget, const Dispatch& dispatch) {
+bool NotificationBacklog::RunSlice(Clock::duration budget, const Dispatch& dispatch) {
     // Codes that arrive during a nested event loop of a dispatch schedule a slice of their own.
     slicePending = false;
     const Clock::time_point end = Clock::now() + budget;
@@ -28,6 +28,6 @@ bool CNotificationBacklog::RunSlice(Clock::duration budget, const Dispatch& disp
     return true;
 }
 
-void CNotificationBacklog::Clear() {
+void NotificationBacklog::Clear() {
     codes.clear();
 }

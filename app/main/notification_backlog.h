@@ -8,12 +8,11 @@
 // per code-1 notification. A dispatch may run a nested event loop (a message box) whose slices go on
 // with the codes after the one being dispatched. Window thread only.
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 
-class CNotificationBacklog {
+class NotificationBacklog {
 public:
     using Clock = std::chrono::steady_clock;
     using Dispatch = std::function<void(std::int32_t code)>;
@@ -28,8 +27,6 @@ public:
 
     // Forgets every waiting code; a slice still pending finds nothing to do.
     void Clear();
-
-    [[nodiscard]] std::size_t Waiting() const { return codes.size(); }
 
 private:
     std::deque<std::int32_t> codes;

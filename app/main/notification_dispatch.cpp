@@ -6,8 +6,8 @@ namespace {
 
 // Removes queued reports about other modules; true when the report left at the head is about the
 // module configured last. Stops when the engine cannot remove one, so a busy engine never loops here.
-bool HeadIsLastConfigured(const EngineEntryPoints& engine, const CModuleListSink& list) {
-    std::array<std::uint8_t, VORN_MAC_SIZE> mac{};
+bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink& list) {
+    MacAddress mac{};
     while (engine.getInvPswdMacId(mac.data()) == 1) {
         if (list.IsLastConfiguredMac(mac)) {
             return true;
@@ -21,13 +21,13 @@ bool HeadIsLastConfigured(const EngineEntryPoints& engine, const CModuleListSink
 
 } // namespace
 
-void StartScan(const EngineEntryPoints& engine, CModuleListSink& list) {
+void StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
     list.ClearModules();
     engine.sendModuleScan();
 }
 
 NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                    CModuleListSink& list) {
+                                    ModuleListSink& list) {
     switch (code) {
     case VORN_NOTIFY_RESPONSE: {
         VORN_ModuleScanResponseType record{};

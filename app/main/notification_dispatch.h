@@ -10,20 +10,20 @@
 // report is such a one.
 #include "engine_library.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <cstdint>
 #include <span>
 
 // The main window's module list as the dispatch sees it.
-class CModuleListSink {
+class ModuleListSink {
 public:
-    virtual ~CModuleListSink() = default;
+    virtual ~ModuleListSink() = default;
     virtual void AddModule(const VORN_ModuleScanResponseType& record) = 0;
     virtual void ClearModules() = 0;
     // False until the first configure request has been sent.
-    [[nodiscard]] virtual bool
-    IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const = 0;
+    [[nodiscard]] virtual bool IsLastConfiguredMac(const MacAddress& mac) const = 0;
 };
 
 enum class NotifyFollowUp {
@@ -32,12 +32,12 @@ enum class NotifyFollowUp {
 };
 
 // What the user is told for WarnInvalidPassword.
-inline constexpr const char* invalidPasswordMessage = "Invalid password";
+inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 
 // The list emptied, then a scan request sent.
-void StartScan(const EngineEntryPoints& engine, CModuleListSink& list);
+void StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
 // Code 1 takes one record into the list; code 2 removes a report about the last configured module and
 // scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
 [[nodiscard]] NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                                  CModuleListSink& list);
+                                                  ModuleListSink& list);

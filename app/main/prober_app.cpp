@@ -3,8 +3,9 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "handoff.h"
-#include "message_box.h"
 #include "prober_dlg.h"
+
+#include "widget_message_boxes.h"
 
 #include <QCoreApplication>
 
@@ -12,14 +13,13 @@
 
 int CProberApp::InitInstance(std::span<const std::string> arguments) {
     if (!setup.probeSocketLayer()) {
-        ShowMessageBox(nullptr, "Socket init failed", QCoreApplication::applicationName(),
-                       QMessageBox::Warning);
-        return exitFailure;
+        WidgetMessageBoxes(nullptr).Show(MessageIcon::Warning, kProgramCaption, "Socket init failed");
+        return kExitFailure;
     }
     const CommandLineResult parsed = ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
         *setup.errors << QCoreApplication::applicationName().toStdString() << ": " << parsed.error << '\n';
-        return exitUsage;
+        return kExitUsage;
     }
     const CommandLine& commandLine = parsed.commandLine;
 
@@ -30,5 +30,5 @@ int CProberApp::InitInstance(std::span<const std::string> arguments) {
         // Nothing is reported when the datagram cannot be sent: the caller simply hears nothing.
         SendHandoff(commandLine.handoffPort, HandoffText(mainWindow.SelectedIp(), mainWindow.SelectedMac()));
     }
-    return result == ModalResult::Ok ? exitSuccess : exitFailure;
+    return result == ModalResult::Ok ? kExitSuccess : kExitFailure;
 }

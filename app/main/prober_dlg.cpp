@@ -1,6 +1,5 @@
 #include "prober_dlg.h"
 
-#include "message_box.h"
 #include "minimum_size.h"
 
 #include "engine_binding.h"
@@ -9,10 +8,13 @@
 #include "about_dlg.h"
 #include "app_icon.h"
 #include "configure_module.h"
+#include "control_ids.h"
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
+#include "widget_message_boxes.h"
 
+#include "cell_texts.h"
 #include "vorn_list_ctrl.h"
 
 #include <QAction>
@@ -25,17 +27,9 @@
 
 namespace {
 
-constexpr int scanButtonId = 1000;
-constexpr int exitButtonId = 1;
-constexpr int moduleListId = 1002;
-constexpr int aboutEntryString = 101;
-constexpr int windowTitleString = 104;
-constexpr const char* moduleColumns = "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
-constexpr int ipColumn = 0;
-constexpr int macColumn = 6;
 // The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
 // modules brings them faster than the list takes them in; in slices the window keeps answering input.
-constexpr auto notificationSlice = std::chrono::milliseconds(16);
+constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,14 +46,14 @@ PixelRect ToPixelRect(const QRect& rect) {
 } // namespace
 
 CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
-    : QDialog(nullptr), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
+    : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
-            return control.id == moduleListId ? new CVornListCtrl(&parent) : nullptr;
+            return control.id == kModuleListId ? new CVornListCtrl(&parent) : nullptr;
         });
-    moduleList = controls.Find<CVornListCtrl>(moduleListId);
-    scanButton = controls.Find<QPushButton>(scanButtonId);
-    exitButton = controls.Find<QPushButton>(exitButtonId);
+    moduleList = controls.Find<CVornListCtrl>(kModuleListId);
+    scanButton = controls.Find<QPushButton>(kScanButtonId);
+    exitButton = controls.Find<QPushButton>(kOkId);
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
     connect(exitButton, &QPushButton::clicked, this, &CProberDlg::OnExit);
     moduleList->SetConfigureHandler(
@@ -82,8 +76,8 @@ ModalResult CProberDlg::DoModal() {
 }
 
 bool CProberDlg::OnInitDialog() {
-    setWindowTitle(FromUtf8(LoadString(windowTitleString).value_or("")));
-    const std::string aboutEntry = LoadString(aboutEntryString).value_or("");
+    setWindowTitle(FromUtf8(LoadString(kWindowTitleString).value_or("")));
+    const std::string aboutEntry = LoadString(kAboutEntryString).value_or("");
     if (!aboutEntry.empty()) {
         // No system menu exists on X11 or Wayland: the entry sits in the window's context menu and on F1.
         auto* about = new QAction(FromUtf8(aboutEntry), this);
@@ -101,17 +95,17 @@ bool CProberDlg::OnInitDialog() {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        ShowMessageBox(this, wrongVersionMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kWrongVersionMessage);
         return false;
     case BindResult::LoadFailed:
-        ShowMessageBox(this, loadFailedMessage, "Error", QMessageBox::Critical);
+        messageBoxes.Show(MessageIcon::Error, "Error", kLoadFailedMessage);
         return false;
     }
 
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static_cast<void>(moduleList->SetColumns(moduleColumns));
+    static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
 
     const EngineEntryPoints& entry = engine.EntryPoints();
     SetNotifyTarget(this);
@@ -174,8 +168,8 @@ void CProberDlg::OnScan() {
 
 void CProberDlg::OnExit() {
     if (const std::optional<int> row = moduleList->FirstSelectedRow()) {
-        selectedIp = moduleList->RowText(*row, ipColumn).substr(0, selectionTextLength);
-        selectedMac = moduleList->RowText(*row, macColumn).substr(0, selectionTextLength);
+        selectedIp = moduleList->RowText(*row, kIpColumn).substr(0, kSelectionTextLength);
+        selectedMac = moduleList->RowText(*row, kMacColumn).substr(0, kSelectionTextLength);
     } else {
         selectedIp.clear();
         selectedMac.clear();
@@ -188,7 +182,7 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
         return;
     }
     if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
-        ShowMessageBox(this, invalidPasswordMessage, "Warning", QMessageBox::Warning);
+        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
     }
 }
 
@@ -198,7 +192,7 @@ void CProberDlg::ScheduleNotificationSlice() {
 }
 
 void CProberDlg::OnNotificationSlice() {
-    if (notificationBacklog.RunSlice(notificationSlice,
+    if (notificationBacklog.RunSlice(kNotificationSlice,
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
@@ -210,8 +204,9 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
-    ConfigureModule(record, caption, engine.EntryPoints().sendConfigure,
-                    [this](const ModuleMac& mac) { moduleList->SetLastConfiguredMac(mac); });
+    ConfigureModule(
+        record, caption, engine.EntryPoints().sendConfigure,
+        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -242,6 +237,6 @@ void CProberDlg::ClearModules() {
     moduleList->ClearModules();
 }
 
-bool CProberDlg::IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const {
+bool CProberDlg::IsLastConfiguredMac(const MacAddress& mac) const {
     return moduleList->MatchesLastConfiguredMac(mac.data());
 }

@@ -13,6 +13,7 @@
 #include "notification_dispatch.h"
 
 #include "engine_library.h"
+#include "widget_message_boxes.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -26,9 +27,9 @@ class CVornListCtrl;
 class QPushButton;
 
 // Longest selection text kept, as the list's cell buffer allows.
-inline constexpr std::size_t selectionTextLength = 17;
+inline constexpr std::size_t kSelectionTextLength = 17;
 
-class CProberDlg : public QDialog, private CModuleListSink {
+class CProberDlg : public QDialog, private ModuleListSink {
     Q_OBJECT
 
 public:
@@ -72,17 +73,18 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
 
     std::string selectedIp;
     std::string selectedMac;
     QString exitCaption;
+    WidgetMessageBoxes messageBoxes;     // over this window
     CVornListCtrl* moduleList = nullptr; // child of this window
     QIcon appIcon;
     QPushButton* exitButton = nullptr;
     QPushButton* scanButton = nullptr;
     std::optional<std::filesystem::path> engineFile;
-    CEngineLibrary engine;
+    EngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;
-    CNotificationBacklog notificationBacklog;
+    NotificationBacklog notificationBacklog;
 };

@@ -26,27 +26,27 @@ std::string FormatDottedQuad(std::uint32_t address) {
 
 std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseType& record) {
     std::array<std::string, kCellTextCount> texts;
-    texts[0] = AddressText(record.ipValid, record.ip);
-    texts[1] = AddressText(record.subnetMaskValid, record.subnetMask);
-    texts[2] = AddressText(record.gatewayValid, record.gateway);
+    texts[kIpColumn] = AddressText(record.ipValid, record.ip);
+    texts[kSubnetMaskColumn] = AddressText(record.subnetMaskValid, record.subnetMask);
+    texts[kGatewayColumn] = AddressText(record.gatewayValid, record.gateway);
     if (Present(record.dhcpValid)) {
-        texts[3] = record.dhcp == 1 ? kOnText : kOffText;
+        texts[kDhcpColumn] = record.dhcp == 1 ? kOnText : kOffText;
     } else {
-        texts[3] = kNotAvailableText;
+        texts[kDhcpColumn] = kNotAvailableText;
     }
     if (Present(record.moduleVersionValid)) {
         char version[sizeof "255.255.65535"];
         std::snprintf(version, sizeof version, "%u.%02u.%u", record.moduleVersionMajor,
                       record.moduleVersionMinor, record.moduleVersionBuild);
-        texts[4] = version;
+        texts[kVersionColumn] = version;
     } else {
-        texts[4] = kNotAvailableText;
+        texts[kVersionColumn] = kNotAvailableText;
     }
     // The field holds at most 127 characters and a terminator; a record without one is read no further
     // than its field.
-    texts[5] = Present(record.fbTypeValid)
-                   ? std::string(record.fbType, strnlen(record.fbType, sizeof record.fbType))
-                   : std::string(kNotAvailableText);
+    texts[kTypeColumn] = Present(record.fbTypeValid)
+                             ? std::string(record.fbType, strnlen(record.fbType, sizeof record.fbType))
+                             : std::string(kNotAvailableText);
     texts[kMacColumn] =
         Present(record.macValid) ? FormatMacText(MacOf(record)) : std::string(kNotAvailableText);
     return texts;

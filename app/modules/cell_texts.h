@@ -1,4 +1,4 @@
-// The seven texts of a module's row, in column order, and the column spec that describes those seven
+// The seven texts of a module's row, in column order, and the column layout that describes those seven
 // columns. A value that the module did not report shows as "N/A". Pure functions; any thread.
 #pragma once
 
@@ -10,11 +10,16 @@
 #include <string_view>
 
 inline constexpr int kIpColumn = 0;
+inline constexpr int kSubnetMaskColumn = 1;
+inline constexpr int kGatewayColumn = 2;
+inline constexpr int kDhcpColumn = 3;
+inline constexpr int kVersionColumn = 4;
+inline constexpr int kTypeColumn = 5;
 inline constexpr int kMacColumn = 6;
 inline constexpr int kCellTextCount = 7;
 
 // Headings and widths of the columns whose texts CellTexts produces.
-inline constexpr std::string_view kModuleListColumnSpec =
+inline constexpr std::string_view kModuleListColumnLayout =
     "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
 
 inline constexpr std::string_view kNotAvailableText = "N/A";

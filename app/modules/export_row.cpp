@@ -1,7 +1,7 @@
 #include "export_row.h"
 
 #include "cell_texts.h"
-#include "column_spec.h"
+#include "column_layout.h"
 #include "row_order.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::string ProtocolVersionText(const VORN_ModuleScanResponseType& record) {
 
 std::vector<std::string> ExportHeadings() {
     std::vector<std::string> headings;
-    for (const ColumnSpecEntry& column : ParseColumnSpec(kModuleListColumnSpec)) {
+    for (const ColumnLayoutEntry& column : ParseColumnLayout(kModuleListColumnLayout)) {
         headings.push_back(column.heading);
     }
     headings.insert(headings.end(), kMoreHeadings.begin(), kMoreHeadings.end());

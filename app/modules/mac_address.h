@@ -2,6 +2,7 @@
 // and its table record. Pure functions; any thread.
 #pragma once
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-using MacAddress = std::array<std::uint8_t, VORN_MAC_SIZE>;
 
 // The record's six mac bytes, whatever its macValid says.
 [[nodiscard]] MacAddress MacOf(const VORN_ModuleScanResponseType& record);

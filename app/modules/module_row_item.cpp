@@ -15,5 +15,5 @@ QStringList ShownTexts(const RowTexts& texts) {
 
 } // namespace
 
-CModuleRowItem::CModuleRowItem(RowTexts texts)
+ModuleRowItem::ModuleRowItem(RowTexts texts)
     : QTreeWidgetItem(ShownTexts(texts), kItemType), rowTexts(std::move(texts)) {}

@@ -6,11 +6,11 @@
 
 #include <QTreeWidgetItem>
 
-class CModuleRowItem : public QTreeWidgetItem {
+class ModuleRowItem : public QTreeWidgetItem {
 public:
     static constexpr int kItemType = QTreeWidgetItem::UserType + 1;
 
-    explicit CModuleRowItem(RowTexts texts);
+    explicit ModuleRowItem(RowTexts texts);
 
     const RowTexts rowTexts;
 };

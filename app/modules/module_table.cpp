@@ -12,7 +12,7 @@ std::uint64_t PackMac(const MacAddress& mac) {
 
 } // namespace
 
-AddResult CModuleTable::Add(const VORN_ModuleScanResponseType& record) {
+AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
     if (!positionByMac.try_emplace(PackMac(MacOf(record)), records.size()).second) {
         return AddResult::Dropped;
     }
@@ -20,12 +20,12 @@ AddResult CModuleTable::Add(const VORN_ModuleScanResponseType& record) {
     return AddResult::Taken;
 }
 
-void CModuleTable::Clear() {
+void ModuleTable::Clear() {
     records.clear();
     positionByMac.clear();
 }
 
-std::optional<VORN_ModuleScanResponseType> CModuleTable::FindByMac(const MacAddress& mac) const {
+std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
     const auto found = positionByMac.find(PackMac(mac));
     if (found == positionByMac.end()) {
         return std::nullopt;
@@ -33,17 +33,17 @@ std::optional<VORN_ModuleScanResponseType> CModuleTable::FindByMac(const MacAddr
     return records[found->second];
 }
 
-int CModuleTable::Count() const {
+int ModuleTable::Count() const {
     return static_cast<int>(records.size());
 }
 
-std::optional<VORN_ModuleScanResponseType> CModuleTable::RecordAt(int position) const {
+std::optional<VORN_ModuleScanResponseType> ModuleTable::RecordAt(int position) const {
     if (position < 0 || position >= Count()) {
         return std::nullopt;
     }
     return records[static_cast<std::size_t>(position)];
 }
 
-bool CModuleTable::MatchesLastConfiguredMac(const MacAddress& mac) const {
+bool ModuleTable::MatchesLastConfiguredMac(const MacAddress& mac) const {
     return lastConfiguredMac.has_value() && *lastConfiguredMac == mac;
 }

@@ -16,7 +16,7 @@
 
 enum class AddResult { Taken, Dropped };
 
-class CModuleTable {
+class ModuleTable {
 public:
     // Takes a copy of record unless a record with the same mac bytes is held already; macValid is not
     // consulted, so answers without a MAC share the key FF-FF-FF-FF-FF-FF.
@@ -30,8 +30,6 @@ public:
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
 
-    // Nothing until the first configure request has been sent.
-    [[nodiscard]] std::optional<MacAddress> LastConfiguredMac() const { return lastConfiguredMac; }
     void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
     // False while no module has been configured, whatever the bytes.
     [[nodiscard]] bool MatchesLastConfiguredMac(const MacAddress& mac) const;

@@ -91,17 +91,17 @@ bool IsAddressOfAnotherModule(std::uint32_t ip, const MacAddress& mac,
            });
 }
 
-int CListedAddresses::Add(const VORN_ModuleScanResponseType& record) {
+int ListedAddresses::Add(const VORN_ModuleScanResponseType& record) {
     return Present(record.ipValid) ? ++counts[record.ip] : 0;
 }
 
-int CListedAddresses::CountOf(std::uint32_t ip) const {
+int ListedAddresses::CountOf(std::uint32_t ip) const {
     const auto found = counts.find(ip);
     return found == counts.end() ? 0 : found->second;
 }
 
 std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& record,
-                                            const CListedAddresses& listed, const StationNetworks& station) {
+                                            const ListedAddresses& listed, const StationNetworks& station) {
     const bool hasIp = Present(record.ipValid);
     const bool hasMask = Present(record.subnetMaskValid);
     std::vector<ModuleWarning> warnings;
@@ -128,7 +128,7 @@ std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& r
 
 std::vector<std::vector<ModuleWarning>> ListWarningsOf(std::span<const VORN_ModuleScanResponseType> records,
                                                        const StationNetworks& station) {
-    CListedAddresses listed;
+    ListedAddresses listed;
     for (const VORN_ModuleScanResponseType& record : records) {
         listed.Add(record);
     }

@@ -62,7 +62,7 @@ using StationNetworks = std::optional<std::vector<platform::StationInterface>>;
 
 // How many listed modules report each IP address, kept as modules are listed, so that the duplicate
 // rule costs no walk over the list per module.
-class CListedAddresses {
+class ListedAddresses {
 public:
     // Counts the record's IP address, if it reports one; the result is how many listed modules report
     // it now (0 for none). At 2 the module listed before it has become a duplicate as well.
@@ -76,7 +76,7 @@ private:
 
 // The record's warnings. listed counts the listed modules, the record among them.
 [[nodiscard]] std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& record,
-                                                          const CListedAddresses& listed,
+                                                          const ListedAddresses& listed,
                                                           const StationNetworks& station);
 
 // The warnings of every record of a list, in the order of the records.

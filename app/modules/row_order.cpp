@@ -19,9 +19,9 @@ int CompareAscending(const std::string& t1, const std::string& t2) {
 } // namespace
 
 const std::string& RowText(const RowTexts& texts, int column) {
-    static const std::string empty;
+    static const std::string kEmpty;
     if (column < 0 || static_cast<std::size_t>(column) >= texts.size()) {
-        return empty;
+        return kEmpty;
     }
     return texts[static_cast<std::size_t>(column)];
 }

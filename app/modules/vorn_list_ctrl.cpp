@@ -1,7 +1,7 @@
 #include "vorn_list_ctrl.h"
 
 #include "cell_texts.h"
-#include "column_spec.h"
+#include "column_layout.h"
 #include "mac_address.h"
 #include "module_row_item.h"
 #include "row_order.h"
@@ -15,11 +15,11 @@ namespace {
 
 // The kept texts of a row; nothing for an item that some other code put into the view.
 const RowTexts& TextsOf(const QTreeWidgetItem* item) {
-    static const RowTexts none;
-    if (item == nullptr || item->type() != CModuleRowItem::kItemType) {
-        return none;
+    static const RowTexts kNone;
+    if (item == nullptr || item->type() != ModuleRowItem::kItemType) {
+        return kNone;
     }
-    return static_cast<const CModuleRowItem*>(item)->rowTexts;
+    return static_cast<const ModuleRowItem*>(item)->rowTexts;
 }
 
 } // namespace
@@ -46,8 +46,8 @@ CVornListCtrl::CVornListCtrl(QWidget* parent) : QTreeWidget(parent), sortHeader(
     setColumnCount(0);
 }
 
-bool CVornListCtrl::SetColumns(const std::string& spec) {
-    for (const ColumnSpecEntry& entry : ParseColumnSpec(spec)) {
+bool CVornListCtrl::SetColumns(const std::string& layout) {
+    for (const ColumnLayoutEntry& entry : ParseColumnLayout(layout)) {
         const int column = columnCount();
         setColumnCount(column + 1);
         if (columnCount() != column + 1) {
@@ -74,7 +74,7 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
     };
     const std::size_t index =
         RowInsertionIndex(static_cast<std::size_t>(topLevelItemCount()), textsAt, texts, sort);
-    insertTopLevelItem(static_cast<int>(index), new CModuleRowItem(std::move(texts)));
+    insertTopLevelItem(static_cast<int>(index), new ModuleRowItem(std::move(texts)));
     sortHeader->SetSortIndicator(sort.column, sort.direction);
 }
 
@@ -83,22 +83,13 @@ void CVornListCtrl::ClearModules() {
     moduleTable.Clear();
 }
 
-void CVornListCtrl::GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const {
-    const MacAddress last = moduleTable.LastConfiguredMac().value_or(MacAddress{});
-    std::memcpy(mac, last.data(), last.size());
-}
-
-bool CVornListCtrl::HasLastConfiguredMac() const {
-    return moduleTable.LastConfiguredMac().has_value();
-}
-
 bool CVornListCtrl::MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const {
     MacAddress queued{};
     std::memcpy(queued.data(), mac, queued.size());
     return moduleTable.MatchesLastConfiguredMac(queued);
 }
 
-void CVornListCtrl::SetLastConfiguredMac(const std::array<std::uint8_t, VORN_MAC_SIZE>& mac) {
+void CVornListCtrl::SetLastConfiguredMac(const MacAddress& mac) {
     moduleTable.SetLastConfiguredMac(mac);
 }
 

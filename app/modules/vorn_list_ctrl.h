@@ -10,6 +10,7 @@
 #include "sort_header_ctrl.h"
 #include "sort_state.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <QTreeWidget>
@@ -29,23 +30,19 @@ public:
 
     explicit CVornListCtrl(QWidget* parent = nullptr);
 
-    // Creates the columns of a spec such as "IP,90;SN,90", left-aligned, widths in pixels. Call once,
+    // Creates the columns of a layout such as "IP,90;SN,90", left-aligned, widths in pixels. Call once,
     // before the first row. False when a column could not be created; the ones before it stay.
-    bool SetColumns(const std::string& spec);
+    bool SetColumns(const std::string& layout);
 
     // Takes the record unless a module with its MAC is listed already, and shows its row in sort order.
     void AddModule(const VORN_ModuleScanResponseType& record);
     // Removes every row and record; the sort order and the last configured MAC stay.
     void ClearModules();
 
-    // Copies the last configured MAC into mac, six zero bytes while no module has been configured:
-    // compare with MatchesLastConfiguredMac, which knows that state.
-    void GetLastConfiguredMac(std::uint8_t mac[VORN_MAC_SIZE]) const;
-    [[nodiscard]] bool HasLastConfiguredMac() const;
     // False while no module has been configured.
     [[nodiscard]] bool MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const;
     // For the configure sequence, just before it hands a request to the engine.
-    void SetLastConfiguredMac(const std::array<std::uint8_t, VORN_MAC_SIZE>& mac);
+    void SetLastConfiguredMac(const MacAddress& mac);
 
     // Run by a double-click on a listed module with a copy of its record and "Configure: " followed by
     // the row's MAC text.
@@ -59,7 +56,7 @@ public:
     // The text of a cell as the row keeps it; empty outside the rows and columns.
     [[nodiscard]] std::string RowText(int row, int column) const;
 
-    [[nodiscard]] const CModuleTable& ModuleTable() const { return moduleTable; }
+    [[nodiscard]] const ModuleTable& Table() const { return moduleTable; }
     [[nodiscard]] CSortHeaderCtrl& SortHeader() const { return *sortHeader; }
 
 protected:
@@ -69,7 +66,7 @@ private:
     void OnColumnClicked(int column);
     void SortRows();
 
-    CModuleTable moduleTable;
+    ModuleTable moduleTable;
     SortState sort;
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
     ConfigureHandler configureHandler;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Identifier of controls that the program never looks up, such as most labels.
-inline constexpr int noControlId = -1;
+inline constexpr int kNoControlId = -1;
 
 enum class ControlStyle : unsigned {
     None = 0,
@@ -28,7 +28,7 @@ enum class ControlStyle : unsigned {
 }
 
 struct ControlTemplate {
-    int id = noControlId;
+    int id = kNoControlId;
     ControlKind kind = ControlKind::StaticText;
     std::string_view text;
     DialogUnitRect rect;

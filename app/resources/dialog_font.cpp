@@ -12,6 +12,6 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    return {AverageCharWidth(metrics.horizontalAdvance(QString::fromLatin1(averageWidthSample))),
+    return {AverageCharWidth(metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample))),
             metrics.height()};
 }

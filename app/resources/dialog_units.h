@@ -30,13 +30,13 @@ struct DialogBaseUnits {
 };
 
 // The letters whose mean width Windows takes as a font's average character width.
-inline constexpr const char* averageWidthSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr const char* kAverageWidthSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 // number * numerator / denominator with a 64-bit product, rounded half away from zero; -1 when the
 // denominator is 0 or the result does not fit an int.
 [[nodiscard]] int MulDiv(int number, int numerator, int denominator);
 
-// Average character width from the width of averageWidthSample (52 letters), rounded.
+// Average character width from the width of kAverageWidthSample (52 letters), rounded.
 [[nodiscard]] int AverageCharWidth(int sampleWidth);
 
 [[nodiscard]] int HorizontalUnitsToPixels(int units, DialogBaseUnits base);

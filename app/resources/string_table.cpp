@@ -10,16 +10,16 @@ struct StringEntry {
     std::string_view text;
 };
 
-constexpr std::array strings{
-    StringEntry{101, "&About Lanset..."},
-    StringEntry{104, "Lanset"},
-    StringEntry{105, "About Lanset"},
+constexpr std::array kStrings{
+    StringEntry{kAboutEntryString, "&About Lanset..."},
+    StringEntry{kWindowTitleString, "Lanset"},
+    StringEntry{kAboutCaptionString, "About Lanset"},
 };
 
 } // namespace
 
 std::optional<std::string> LoadString(int id) {
-    for (const StringEntry& entry : strings) {
+    for (const StringEntry& entry : kStrings) {
         if (entry.id == id) {
             return std::string(entry.text);
         }

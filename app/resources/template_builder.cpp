@@ -17,7 +17,7 @@
 namespace {
 
 // Windows draws an icon static at the icon's own size, whatever the template's extent.
-constexpr int iconSide = 32;
+constexpr int kIconSide = 32;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,7 +44,7 @@ QWidget* CreateStandardWidget(const ControlTemplate& control, QWidget& parent) {
     }
     case ControlKind::IconStatic: {
         auto* label = new QLabel(&parent);
-        label->setPixmap(AppIcon().pixmap(iconSide, iconSide));
+        label->setPixmap(AppIcon().pixmap(kIconSide, kIconSide));
         return label;
     }
     case ControlKind::Edit:
@@ -70,7 +70,7 @@ QWidget* CreateStandardWidget(const ControlTemplate& control, QWidget& parent) {
 QRect PlaceOf(const ControlTemplate& control, DialogBaseUnits base) {
     const PixelRect pixels = DialogUnitsToPixels(control.rect, base);
     if (control.kind == ControlKind::IconStatic) {
-        return {pixels.x, pixels.y, iconSide, iconSide};
+        return {pixels.x, pixels.y, kIconSide, kIconSide};
     }
     return {pixels.x, pixels.y, pixels.width, pixels.height};
 }

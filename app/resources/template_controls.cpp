@@ -3,7 +3,7 @@
 #include "control_template.h"
 
 void TemplateControls::Add(int id, QWidget* widget) {
-    if (id != noControlId) {
+    if (id != kNoControlId) {
         widgets[id] = widget;
     }
 }

@@ -4,6 +4,7 @@
 #include "cvfx_version_info.h"
 #include "cvfx_version_res.h"
 
+#include "control_ids.h"
 #include "dialog_templates.h"
 #include "string_table.h"
 #include "template_builder.h"
@@ -11,20 +12,9 @@
 #include <QPushButton>
 #include <QString>
 
-namespace {
-
-constexpr int versionControl = 1014;
-constexpr int iconControl = 1019;
-constexpr int okControl = 1;
-constexpr int captionString = 105;
-constexpr std::uint32_t codePageUnicode = 1200;
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
-} // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     controls = BuildTemplate(*this, AboutBoxTemplate());
-    if (auto* ok = controls.Find<QPushButton>(okControl)) {
+    if (auto* ok = controls.Find<QPushButton>(kOkId)) {
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
 }
@@ -35,7 +25,7 @@ void CAboutDlg::setVisible(bool visible) {
     if (visible && !initialised) {
         initialised = true;
         if (OnInitDialog()) {
-            if (auto* ok = controls.Find<QPushButton>(okControl)) {
+            if (auto* ok = controls.Find<QPushButton>(kOkId)) {
                 ok->setFocus();
             }
         }
@@ -44,20 +34,20 @@ void CAboutDlg::setVisible(bool visible) {
 }
 
 void CAboutDlg::DoDataExchange() {
-    iconStatic = controls.Find<QLabel>(iconControl);
-    if (auto* version = controls.Find<QLabel>(versionControl)) {
+    iconStatic = controls.Find<QLabel>(kAboutIconId);
+    if (auto* version = controls.Find<QLabel>(kAboutVersionId)) {
         version->setText(QString::fromStdString(versionText));
     }
 }
 
 bool CAboutDlg::OnInitDialog() {
-    // The template's own text of 1014 is never shown: the still empty member replaces it.
+    // The template's own text of the version control is never shown: the still empty member replaces it.
     DoDataExchange();
     CVFXVersionRes record;
     {
         // Everything up to the end of this scope runs under the reader's locale.
-        CVFXVersionInfo reader(codePageUnicode, languageEnglishUnitedStates);
-        setWindowTitle(QString::fromStdString(LoadString(captionString).value_or(std::string())));
+        CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
+        setWindowTitle(QString::fromStdString(LoadString(kAboutCaptionString).value_or(std::string())));
         if (reader.Read(record)) {
             versionText = AboutVersionText(record.productVersion);
         }

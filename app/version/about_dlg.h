@@ -18,11 +18,11 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Shown by control 1014; empty until the box has read the version.
+    // Shown by the version control (kAboutVersionId); empty until the box has read the version.
     std::string versionText;
 
 protected:
-    // Binds iconStatic to control 1019 and writes versionText into control 1014.
+    // Binds iconStatic to the icon control and writes versionText into the version control.
     void DoDataExchange();
     // Caption from string 105 and the version line; true gives the focus to the default button.
     [[nodiscard]] bool OnInitDialog();

@@ -16,8 +16,8 @@
 namespace {
 
 // Room for a value of 255 bytes and its terminator.
-constexpr std::size_t stringBufferSize = 256;
-constexpr std::size_t longestKey = 255;
+constexpr std::size_t kStringBufferSize = 256;
+constexpr std::size_t kLongestKey = 255;
 
 // The string keys in the order they are read, with the record field of each.
 struct StringField {
@@ -25,7 +25,7 @@ struct StringField {
     std::string CVFXVersionRes::*field;
 };
 
-constexpr std::array<StringField, 12> stringFields{{
+constexpr std::array<StringField, 12> kStringFields{{
     {"ProductVersion", &CVFXVersionRes::productVersion},
     {"FileVersion", &CVFXVersionRes::fileVersion},
     {"CompanyName", &CVFXVersionRes::companyName},
@@ -50,12 +50,12 @@ constexpr std::array<StringField, 12> stringFields{{
 }
 
 [[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(whiteSpace);
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
 [[nodiscard]] std::uint16_t High(std::uint32_t value) {
@@ -119,8 +119,8 @@ bool CVFXVersionInfo::Read(CVFXVersionRes& record, std::string_view fileName) {
     record.productMinor = Low(fixed->productVersionMS);
     record.productBuild = High(fixed->productVersionLS);
     record.productRevision = Low(fixed->productVersionLS);
-    for (const StringField& string : stringFields) {
-        std::array<char, stringBufferSize> buffer{};
+    for (const StringField& string : kStringFields) {
+        std::array<char, kStringBufferSize> buffer{};
         // A key that is missing leaves its field empty, which is all the result would say.
         (void)QueryString(bytes, string.key, buffer);
         record.*string.field = buffer.data();
@@ -135,7 +135,7 @@ bool CVFXVersionInfo::QueryString(std::span<const std::uint8_t> block, std::stri
     std::snprintf(table.data(), table.size(), "%04x%04x", static_cast<unsigned>(language),
                   static_cast<unsigned>(codePage));
     const std::string path =
-        std::string("\\StringFileInfo\\") + table.data() + "\\" + std::string(key.substr(0, longestKey));
+        std::string("\\StringFileInfo\\") + table.data() + "\\" + std::string(key.substr(0, kLongestKey));
     const auto value = platform::FileVersionString(block, path);
     if (!value || value->empty() || buffer.empty()) {
         return false;

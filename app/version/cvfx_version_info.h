@@ -8,6 +8,7 @@
 #include "cvfx_version_res.h"
 
 #include "platform/thread_locale.h"
+#include "platform/version_resource.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,5 @@
 #include "cvfx_version_res.h"
 
-#include "information_box.h"
-
 #include <cstdio>
 
 CVFXVersionRes::CVFXVersionRes() {
@@ -10,12 +8,12 @@ CVFXVersionRes::CVFXVersionRes() {
 
 CVFXVersionRes::~CVFXVersionRes() = default;
 
-void CVFXVersionRes::Show(ShowTarget target) const {
+void CVFXVersionRes::Show(ShowTarget target, MessageBoxes& boxes) const {
     const std::string text = Format();
     if (target == ShowTarget::Console) {
         std::printf("%s", text.c_str());
     } else {
-        ShowInformationBox(text);
+        boxes.Show(MessageIcon::Information, kProgramCaption, text);
     }
 }
 

@@ -4,6 +4,8 @@
 // threads.
 #pragma once
 
+#include "message_boxes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,8 +19,9 @@ public:
     CVFXVersionRes(const CVFXVersionRes&) = default;
     CVFXVersionRes& operator=(const CVFXVersionRes&) = default;
 
-    // Console: the Format text on standard output; MessageBox: in an information box with OK.
-    virtual void Show(ShowTarget target) const;
+    // Console: the Format text on standard output; MessageBox: in an information box of boxes, under
+    // the program's name.
+    virtual void Show(ShowTarget target, MessageBoxes& boxes) const;
     // Every text empty, every number 0.
     virtual void Reset();
     [[nodiscard]] virtual bool IsEmpty() const;

@@ -6,14 +6,6 @@
 #include <cstdint>
 #include <ostream>
 
-namespace {
-
-// The string table that the programs' version resources carry.
-constexpr std::uint32_t kCodePageUnicode = 1200;
-constexpr std::uint16_t kLanguageEnglishUnitedStates = 1033;
-
-} // namespace
-
 std::string VersionText(const CVFXVersionRes& record) {
     std::string text = record.originalFilename;
     if (!record.productName.empty()) {
@@ -28,7 +20,8 @@ std::string VersionText(const CVFXVersionRes& record) {
 
 bool PrintOwnVersion(std::string_view programName, std::ostream& out, std::ostream& err) {
     CVFXVersionRes record;
-    CVFXVersionInfo reader(kCodePageUnicode, kLanguageEnglishUnitedStates);
+    // The string table that the programs' version resources carry.
+    CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
     if (!reader.Read(record)) {
         err << programName << ": " << record.Format() << '\n';
         return false;

@@ -60,7 +60,7 @@ std::vector<VORN_ModuleScanResponseType> Field(int count) {
 
 struct ListUnderTest {
     ListUnderTest() {
-        (void)list.SetColumns(std::string(kModuleListColumnSpec));
+        (void)list.SetColumns(std::string(kModuleListColumnLayout));
         list.resize(700, 500);
         list.show();
         QCoreApplication::processEvents();

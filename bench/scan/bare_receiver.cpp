@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr std::size_t batch = 64;
-constexpr std::size_t datagramBytes = 1500;
-constexpr std::string_view scanDatagram{"Module Scan", sizeof "Module Scan"};
+constexpr std::size_t kBatch = 64;
+constexpr std::size_t kDatagramBytes = 1500;
+constexpr std::string_view kScanDatagram{"Module Scan", sizeof "Module Scan"};
 
 // An answer is anything but a scan request; only the fbType of a stamped one is looked at.
 bool IsScan(const char* bytes, std::size_t length) {
-    return std::string_view(bytes, length) == scanDatagram;
+    return std::string_view(bytes, length) == kScanDatagram;
 }
 
 std::string Failed(const char* step) {
@@ -76,27 +76,27 @@ bool BareReceiver::SendScan() {
     target.sin_family = AF_INET;
     target.sin_port = htons(VORN_PORT);
     target.sin_addr.s_addr = htonl(INADDR_BROADCAST);
-    return ::sendto(fd, scanDatagram.data(), scanDatagram.size(), 0,
+    return ::sendto(fd, kScanDatagram.data(), kScanDatagram.size(), 0,
                     reinterpret_cast<const sockaddr*>(&target),
-                    sizeof target) == static_cast<ssize_t>(scanDatagram.size());
+                    sizeof target) == static_cast<ssize_t>(kScanDatagram.size());
 }
 
 // Calls take(bytes, length, when received) for every answer; stops when take has had expected.
 template <typename Take>
 void BareReceiver::Receive(std::size_t expected, const BurstWait& wait, BareWait between, Take take) {
-    std::vector<std::array<char, datagramBytes>> buffers(batch);
-    std::array<iovec, batch> parts{};
-    std::array<mmsghdr, batch> messages{};
+    std::vector<std::array<char, kDatagramBytes>> buffers(kBatch);
+    std::array<iovec, kBatch> parts{};
+    std::array<mmsghdr, kBatch> messages{};
     std::size_t answers = 0;
     BurstClock::time_point deadline = BurstClock::now() + wait.first;
     while (answers < expected) {
-        for (std::size_t i = 0; i < batch; ++i) {
+        for (std::size_t i = 0; i < kBatch; ++i) {
             parts[i] = {buffers[i].data(), buffers[i].size()};
             messages[i] = {};
             messages[i].msg_hdr.msg_iov = &parts[i];
             messages[i].msg_hdr.msg_iovlen = 1;
         }
-        const int received = ::recvmmsg(fd, messages.data(), batch, MSG_DONTWAIT, nullptr);
+        const int received = ::recvmmsg(fd, messages.data(), kBatch, MSG_DONTWAIT, nullptr);
         if (received > 0) {
             const BurstClock::time_point now = BurstClock::now();
             for (int i = 0; i < received; ++i) {
@@ -141,13 +141,13 @@ std::vector<double> BareReceiver::StampDelays(std::size_t expected, const BurstW
             [&delays](const char* bytes, std::size_t length, BurstClock::time_point when) {
                 // The fbType item as the engine would read it: "fb type = " up to the next ";".
                 const std::string_view text(bytes, strnlen(bytes, length));
-                constexpr std::string_view key = "fb type = ";
-                const std::size_t at = text.find(key);
+                constexpr std::string_view kKey = "fb type = ";
+                const std::size_t at = text.find(kKey);
                 if (at == std::string_view::npos) {
                     return;
                 }
                 const std::string_view value =
-                    text.substr(at + key.size(), text.find(';', at) - at - key.size());
+                    text.substr(at + kKey.size(), text.find(';', at) - at - kKey.size());
                 if (const std::optional<std::int64_t> stamp = ReadStamp(value)) {
                     delays.push_back(static_cast<double>(Nanoseconds(when) - *stamp) / 1000.0);
                 }

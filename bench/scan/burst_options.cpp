@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t mostModules = 100000;
+constexpr std::size_t kMostModules = 100000;
 
 std::optional<std::size_t> Count(std::string_view text, std::size_t most) {
     std::size_t value = 0;
@@ -21,7 +21,7 @@ std::optional<std::vector<std::size_t>> CountList(std::string_view text) {
     std::vector<std::size_t> counts;
     for (;;) {
         const std::size_t comma = text.find(',');
-        const std::optional<std::size_t> count = Count(text.substr(0, comma), mostModules);
+        const std::optional<std::size_t> count = Count(text.substr(0, comma), kMostModules);
         if (!count) {
             return std::nullopt;
         }

@@ -18,4 +18,4 @@ struct BurstOptions {
 // Nothing when an option is unknown, lacks its value or the value is out of range.
 [[nodiscard]] std::optional<BurstOptions> ParseBurstOptions(int argc, char** argv);
 
-inline constexpr const char* burstUsage = "[--modules N,N,...] [--rounds R] [--singles M]";
+inline constexpr const char* kBurstUsage = "[--modules N,N,...] [--rounds R] [--singles M]";

@@ -3,6 +3,7 @@
 #include "stamped_answer.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string_view>
@@ -122,6 +123,10 @@ std::optional<std::chrono::nanoseconds> EngineClient::ReceiveThreadCpuNow() cons
     return std::chrono::nanoseconds(CpuNanoseconds(receiveCpuClock));
 }
 
+std::optional<pid_t> EngineClient::ReceiveThread() const {
+    return hasCpuClock ? std::optional(receiveThread) : std::nullopt;
+}
+
 std::vector<double> EngineClient::StampToNotification() const {
     return Delays(stamps, notifiedAt, std::min(Taken(), capacity));
 }
@@ -149,6 +154,7 @@ void EngineClient::Notified(std::int32_t code) {
     const std::size_t index = notified.load(std::memory_order_relaxed);
     if (index == 0) {
         pthread_getcpuclockid(pthread_self(), &receiveCpuClock);
+        receiveThread = ::gettid();
         cpuAtFirst = CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
         hasCpuClock = true;
     }

@@ -14,6 +14,7 @@
 #include "socket_figures.h"
 #include "vorn_library.h"
 
+#include <sys/types.h>
 #include <time.h>
 
 #include <atomic>
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] std::optional<std::chrono::nanoseconds> ReceiveThreadCpu() const;
     // The receive thread's CPU time so far; nothing before its first notification.
     [[nodiscard]] std::optional<std::chrono::nanoseconds> ReceiveThreadCpuNow() const;
+    // The receive thread's id; nothing before its first notification.
+    [[nodiscard]] std::optional<pid_t> ReceiveThread() const;
 
     // For stamped answers, in arrival order: microseconds from the stamp to the notification and to the
     // take on the taking thread.
@@ -100,6 +103,7 @@ private:
     std::atomic<std::size_t> expectedBurst{0};
     std::atomic<bool> hasCpuClock{false};
     clockid_t receiveCpuClock{};
+    pid_t receiveThread = 0;
     std::atomic<std::int64_t> cpuAtFirst{0};
     std::atomic<std::int64_t> cpuAtLast{-1};
 

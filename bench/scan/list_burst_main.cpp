@@ -32,7 +32,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto probeInterval = 5ms;
+constexpr auto kProbeInterval = 5ms;
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "scan-burst list: %s\n", why.c_str());
@@ -154,7 +154,7 @@ std::vector<ListRound> RunRounds(CProberDlg& window, std::size_t modules, std::s
     // The answers to the window's first scan, which came before the timing began.
     (void)WaitForRows(window.ModuleList(), static_cast<int>(modules));
 
-    LoopProbe probe(probeInterval);
+    LoopProbe probe(kProbeInterval);
     std::vector<ListRound> rounds;
     for (std::size_t r = 0; r < count; ++r) {
         rounds.push_back(RunRound(window.ModuleList(), *scan, probe, modules));
@@ -194,7 +194,7 @@ void PrintRounds(std::size_t modules, const std::vector<ListRound>& rounds) {
         "  N = %zu, median [min-max] over %zu rounds, ms: scan to full list %s; full list after the last "
         "answer %s; longest gap between %lld ms probe ticks %s\n",
         modules, rounds.size(), MedianAndRange(Summarise(toFull), 2).c_str(),
-        MedianAndRange(Summarise(afterLast), 2).c_str(), static_cast<long long>(probeInterval.count()),
+        MedianAndRange(Summarise(afterLast), 2).c_str(), static_cast<long long>(kProbeInterval.count()),
         MedianAndRange(Summarise(maxGaps), 2).c_str());
 }
 
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::optional<BurstOptions> options = ParseBurstOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: scan_burst_list_bench %s\n", burstUsage);
+        std::fprintf(stderr, "usage: scan_burst_list_bench %s\n", kBurstUsage);
         return 2;
     }
     const std::optional<lab::LabEnvironment> lab = lab::ReadLabEnvironment();

@@ -2,8 +2,8 @@
 // that): vorn-sim in the field answers one scan with N modules at once; the real library, driven
 // through its exports, takes the burst, alternating with a bare recvmmsg receiver on the same port that
 // only counts, the most this machine lets any receiver take. Then single answers, stamped when sent in
-// the field, give the latency from the field to the engine's notification. It prints figures and
-// asserts nothing.
+// the field, give the latency from the field to the engine's notification; last, the receive thread's
+// CPU time and wake-ups while idle. It prints figures and asserts nothing.
 #include "bare_receiver.h"
 #include "burst_options.h"
 #include "burst_round.h"
@@ -11,6 +11,7 @@
 #include "lab_environment.h"
 #include "sim_in_field.h"
 #include "stamped_sender.h"
+#include "thread_switches.h"
 
 #include <time.h>
 
@@ -49,6 +50,8 @@ std::int64_t ThreadCpuNanoseconds() {
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
+
+constexpr std::chrono::seconds kIdleStretch{3};
 
 // Lets the simulator take back its own broadcast answers before the next scan.
 void Settle() {
@@ -224,6 +227,8 @@ StampedSending SendInField(const std::string& field, std::size_t count, std::vec
     return sending;
 }
 
+void PrintIdleCost(const EngineClient& client);
+
 void RunSingles(const lab::LabEnvironment& lab, const BurstOptions& options, int receiveBufferBytes) {
     const std::string& field = lab.fields[0].namespaceName;
     const std::size_t count = options.singles;
@@ -260,15 +265,33 @@ void RunSingles(const lab::LabEnvironment& lab, const BurstOptions& options, int
     PrintDelays("engine: code-1 notification", client->StampToNotification(), sent.sent);
     PrintDelays("engine: taken on the window thread", client->StampToTake(), sent.sent);
 
-    // The receive thread's cost while nothing arrives: its 1 ms wake-ups.
-    if (const auto before = client->ReceiveThreadCpuNow()) {
-        const BurstClock::time_point start = BurstClock::now();
-        std::this_thread::sleep_for(1s);
-        const auto after = client->ReceiveThreadCpuNow();
-        const double seconds = Milliseconds(BurstClock::now() - start) / 1000.0;
-        std::printf("\nReceive thread while idle: %.2f ms CPU per second\n",
-                    Milliseconds(*after - *before) / seconds);
+    PrintIdleCost(*client);
+}
+
+// The receive thread's cost while nothing arrives, over a few seconds: its CPU time, and how often it
+// woke (target 0: it sleeps until traffic or a stop).
+void PrintIdleCost(const EngineClient& client) {
+    const std::optional<pid_t> thread = client.ReceiveThread();
+    const auto cpuBefore = client.ReceiveThreadCpuNow();
+    const std::optional<ThreadSwitches> before = thread ? ReadThreadSwitches(*thread) : std::nullopt;
+    if (!cpuBefore || !before) {
+        std::printf("\nReceive thread while idle: not measured (no notification came)\n");
+        return;
     }
+    const BurstClock::time_point start = BurstClock::now();
+    std::this_thread::sleep_for(kIdleStretch);
+    const auto cpuAfter = client.ReceiveThreadCpuNow();
+    const std::optional<ThreadSwitches> after = ReadThreadSwitches(*thread);
+    const double seconds = Milliseconds(BurstClock::now() - start) / 1000.0;
+    if (!after) {
+        std::printf("\nReceive thread while idle: not measured (the thread has gone)\n");
+        return;
+    }
+    std::printf("\nReceive thread while idle for %.1f s: %.2f ms CPU per second, %.1f wake-ups per second "
+                "(%.1f involuntary switches per second)\n",
+                seconds, Milliseconds(*cpuAfter - *cpuBefore) / seconds,
+                static_cast<double>(after->voluntary - before->voluntary) / seconds,
+                static_cast<double>(after->involuntary - before->involuntary) / seconds);
 }
 
 } // namespace
@@ -276,7 +299,7 @@ void RunSingles(const lab::LabEnvironment& lab, const BurstOptions& options, int
 int main(int argc, char** argv) {
     const std::optional<BurstOptions> options = ParseBurstOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: scan_burst_bench %s\n", burstUsage);
+        std::fprintf(stderr, "usage: scan_burst_bench %s\n", kBurstUsage);
         return 2;
     }
     const std::optional<lab::LabEnvironment> lab = lab::ReadLabEnvironment();

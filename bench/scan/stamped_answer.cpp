@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::size_t stampDigits = 20;
-constexpr char stampMark = 't';
+constexpr std::size_t kStampDigits = 20;
+constexpr char kStampMark = 't';
 
 } // namespace
 
@@ -23,21 +23,21 @@ StampedAnswer::StampedAnswer(std::uint32_t index) {
     module.subnetMask = 0xFFFE0000u;
     module.gateway = 0xC613FFFEu;
     module.dhcp = false;
-    module.fbType = std::string(1, stampMark) + std::string(stampDigits, '0');
+    module.fbType = std::string(1, kStampMark) + std::string(kStampDigits, '0');
     datagram = vornsim::ScanAnswer(module);
     stampAt = datagram.find(module.fbType) + 1;
 }
 
 void StampedAnswer::Stamp(std::int64_t nanoseconds) {
     auto value = static_cast<std::uint64_t>(nanoseconds);
-    for (std::size_t i = stampDigits; i-- > 0;) {
+    for (std::size_t i = kStampDigits; i-- > 0;) {
         datagram[stampAt + i] = static_cast<char>('0' + value % 10);
         value /= 10;
     }
 }
 
 std::optional<std::int64_t> ReadStamp(std::string_view fbType) {
-    if (fbType.size() != stampDigits + 1 || fbType[0] != stampMark) {
+    if (fbType.size() != kStampDigits + 1 || fbType[0] != kStampMark) {
         return std::nullopt;
     }
     std::uint64_t value = 0;

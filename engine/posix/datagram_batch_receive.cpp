@@ -7,16 +7,16 @@
 namespace vorn {
 
 std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket) {
-    std::array<iovec, capacity> parts{};
-    std::array<mmsghdr, capacity> messages{};
-    for (std::size_t i = 0; i < capacity; ++i) {
+    std::array<iovec, kCapacity> parts{};
+    std::array<mmsghdr, kCapacity> messages{};
+    for (std::size_t i = 0; i < kCapacity; ++i) {
         parts[i] = {bytes.data() + i * longest, longest};
         messages[i].msg_hdr.msg_iov = &parts[i];
         messages[i].msg_hdr.msg_iovlen = 1;
     }
     int received = -1;
     do {
-        received = ::recvmmsg(socket, messages.data(), capacity, MSG_DONTWAIT, nullptr);
+        received = ::recvmmsg(socket, messages.data(), kCapacity, MSG_DONTWAIT, nullptr);
     } while (received < 0 && errno == EINTR);
     // Nothing waiting (EAGAIN), or an error that the next receive tries past.
     const std::size_t count = received > 0 ? static_cast<std::size_t>(received) : 0;

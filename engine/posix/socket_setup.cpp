@@ -16,7 +16,8 @@ NativeSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress) {
     if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
         return {};
     }
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes) != 0) {
+    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes) !=
+        0) {
         return {};
     }
     sockaddr_in local{};

@@ -24,9 +24,10 @@ void WakeUpEvent::Signal() {
 }
 
 void WakeUpEvent::WaitForTraffic(NativeSocketHandle socket) {
-    // poll passes over a negative descriptor, so without a socket only a signal ends the wait.
+    // poll passes over a negative descriptor, so without a socket only a signal ends the wait. An
+    // interrupted wait returns too: the caller looks at what it waits for and waits again.
     pollfd watched[2] = {{handles->event.Get(), POLLIN, 0}, {socket, POLLIN, 0}};
-    if (::poll(watched, 2, 1) > 0 && (watched[0].revents & POLLIN) != 0) {
+    if (::poll(watched, 2, -1) > 0 && (watched[0].revents & POLLIN) != 0) {
         eventfd_t signals = 0;
         eventfd_read(handles->event.Get(), &signals);
     }

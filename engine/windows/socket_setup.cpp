@@ -15,8 +15,8 @@ NativeSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress) {
         0) {
         return {};
     }
-    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBufferBytes),
-                     sizeof receiveBufferBytes) != 0) {
+    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&kReceiveBufferBytes),
+                     sizeof kReceiveBufferBytes) != 0) {
         return {};
     }
     sockaddr_in local{};

@@ -41,7 +41,7 @@ void WakeUpEvent::WaitForTraffic(NativeSocketHandle socket) {
     if (socket != noSocket && ::WSAEventSelect(socket, handles->datagrams, FD_READ) == 0) {
         count = 2;
     }
-    if (::WaitForMultipleObjects(count, watched, FALSE, 1) == WAIT_OBJECT_0 + 1) {
+    if (::WaitForMultipleObjects(count, watched, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
         WSANETWORKEVENTS happened{};
         ::WSAEnumNetworkEvents(socket, handles->datagrams, &happened);
     }

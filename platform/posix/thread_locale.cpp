@@ -3,11 +3,6 @@
 #include <utility>
 
 namespace platform {
-namespace {
-
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
-} // namespace
 
 ThreadLocale ThreadLocale::Current() {
     return ThreadLocale(::uselocale(nullptr), Ownership::Borrowed);
@@ -47,7 +42,7 @@ bool ThreadLocale::MakeCurrent() const {
 }
 
 std::optional<const char*> LocaleNameOfLanguage(std::uint16_t language) {
-    if (language == languageEnglishUnitedStates) {
+    if (language == kLanguageEnglishUnitedStates) {
         return "en_US.UTF-8";
     }
     return std::nullopt;

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // A block's length is a 16-bit field, so no more of a section than this is ever read.
-constexpr std::uint64_t largestBlock = std::numeric_limits<std::uint16_t>::max();
+constexpr std::uint64_t kLargestBlock = std::numeric_limits<std::uint16_t>::max();
 
 } // namespace
 
@@ -24,11 +24,11 @@ std::optional<std::vector<std::uint8_t>> LoadVersionBlock(const std::string& pat
 }
 
 std::optional<std::vector<std::uint8_t>> LoadVersionBlock(const ByteSource& file) {
-    const auto section = FindElfSection(file, versionSectionName);
+    const auto section = FindElfSection(file, kVersionSectionName);
     if (!section) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(std::min(section->size, largestBlock));
+    std::vector<std::uint8_t> bytes(std::min(section->size, kLargestBlock));
     if (bytes.size() < 2 || !file.Read(section->offset, bytes)) {
         return std::nullopt;
     }

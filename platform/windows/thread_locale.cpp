@@ -4,12 +4,6 @@
 #include <utility>
 
 namespace platform {
-namespace {
-
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
-} // namespace
-
 ThreadLocale ThreadLocale::Current() {
     return ThreadLocale(::GetThreadLocale(), Ownership::Borrowed);
 }
@@ -43,7 +37,7 @@ bool ThreadLocale::MakeCurrent() const {
 
 // Locale names are ASCII, so the widening above is a plain copy.
 std::optional<const char*> LocaleNameOfLanguage(std::uint16_t language) {
-    if (language == languageEnglishUnitedStates) {
+    if (language == kLanguageEnglishUnitedStates) {
         return "en-US";
     }
     return std::nullopt;

@@ -24,7 +24,7 @@ TEST_P(FindIgnoringCaseTest, FindsFirstPlace) {
     EXPECT_EQ(FindIgnoringCase(row.text, row.key, row.from), row.expected);
 }
 
-constexpr std::size_t none = std::string_view::npos;
+constexpr std::size_t kNone = std::string_view::npos;
 
 INSTANTIATE_TEST_SUITE_P(Rows, FindIgnoringCaseTest,
                          testing::ValuesIn(std::vector<FindCase>{
@@ -36,12 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, FindIgnoringCaseTest,
                              {"FirstOfTwo", "ip = 1;ip = 2", "ip = ", 0, 0},
                              {"FromSkipsEarlierPlace", "ip = 1;ip = 2", "ip = ", 1, 7},
                              {"KeyAtVeryEnd", "abcHN = ", "hn = ", 0, 3},
-                             {"KeyCutByEnd", "abcHN =", "hn = ", 0, none},
-                             {"KeyLongerThanText", "hn", "hn = ", 0, none},
-                             {"FromPastEnd", "hn = ", "hn", 9, none},
-                             {"BracketIsNotBrace", "{", "[", 0, none},
-                             {"AtIsNotBacktick", "`", "@", 0, none},
-                             {"EightBitBytesNotFolded", "\xE9", "\xC9", 0, none},
+                             {"KeyCutByEnd", "abcHN =", "hn = ", 0, kNone},
+                             {"KeyLongerThanText", "hn", "hn = ", 0, kNone},
+                             {"FromPastEnd", "hn = ", "hn", 9, kNone},
+                             {"BracketIsNotBrace", "{", "[", 0, kNone},
+                             {"AtIsNotBacktick", "`", "@", 0, kNone},
+                             {"EightBitBytesNotFolded", "\xE9", "\xC9", 0, kNone},
                          }),
                          [](const testing::TestParamInfo<FindCase>& info) { return info.param.name; });
 

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr std::size_t longest = 1500;
+constexpr std::size_t kLongest = 1500;
 
 // A datagram of size bytes whose first byte is its index; size 0 is the empty datagram.
 std::string Datagram(std::uint8_t index, std::size_t size) {
@@ -57,7 +57,7 @@ protected:
     NativeSocket socket{OpenEngineSocket(0, loopbackAddress)};
     std::uint16_t port = 0;
     LoopbackPeer peer;
-    DatagramBatch batch{longest};
+    DatagramBatch batch{kLongest};
 };
 
 TEST_F(DatagramBatchTest, NothingWaitingGivesNothing) {
@@ -66,16 +66,16 @@ TEST_F(DatagramBatchTest, NothingWaitingGivesNothing) {
 }
 
 TEST_F(DatagramBatchTest, MoreThanOneBatchComesInArrivalOrder) {
-    constexpr std::size_t count = DatagramBatch::capacity + 6;
+    constexpr std::size_t kCount = DatagramBatch::kCapacity + 6;
     std::vector<int> sent;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < kCount; ++i) {
         Send(static_cast<std::uint8_t>(i), 40);
         sent.push_back(static_cast<int>(i));
     }
     ASSERT_TRUE(Waiting());
 
     // The first batch is full, which says that the socket may hold more.
-    EXPECT_EQ(batch.Receive(socket.Get()), DatagramBatch::capacity);
+    EXPECT_EQ(batch.Receive(socket.Get()), DatagramBatch::kCapacity);
     std::vector<int> indices;
     while (const auto datagram = batch.Next()) {
         indices.push_back((*datagram)[0]);
@@ -103,7 +103,7 @@ TEST_F(DatagramBatchTest, DatagramsNotHandedOutStayForLater) {
 }
 
 TEST_F(DatagramBatchTest, HandsOutTheBytesReceived) {
-    const std::string datagram = Datagram(7, longest);
+    const std::string datagram = Datagram(7, kLongest);
     ASSERT_TRUE(peer.SendTo(port, datagram));
     ASSERT_TRUE(Waiting());
     ASSERT_EQ(batch.Receive(socket.Get()), 1u);
@@ -132,11 +132,11 @@ TEST_P(DatagramSizeInBatchTest, PassesOverWhatDoesNotFitAndWhatIsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DatagramSizeInBatchTest,
                          testing::ValuesIn(std::vector<BatchCase>{
-                             {"LongestKept", {100, longest, 100}, {0, 1, 2}},
-                             {"OneByteTooLongDropped", {100, longest + 1, 100}, {0, 2}},
+                             {"LongestKept", {100, kLongest, 100}, {0, 1, 2}},
+                             {"OneByteTooLongDropped", {100, kLongest + 1, 100}, {0, 2}},
                              {"JumboDropped", {9000, 100}, {1}},
                              {"EmptyDropped", {0, 100, 0}, {1}},
-                             {"OnlyDroppedOnes", {0, longest + 1, 0}, {}},
+                             {"OnlyDroppedOnes", {0, kLongest + 1, 0}, {}},
                          }),
                          [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
 

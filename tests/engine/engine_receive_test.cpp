@@ -144,7 +144,7 @@ TEST_F(RunningEngineTest, WithoutNotificationFunctionAnswersAreQueued) {
 
     // Nothing is notified, so the queue itself is watched.
     std::optional<std::uint16_t> index;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (!index && std::chrono::steady_clock::now() < deadline) {
         index = NextIndex();
         std::this_thread::yield();
@@ -182,18 +182,18 @@ TEST_F(RunningEngineTest, RefusedPasswordMacStaysQueuedUntilRemoved) {
 }
 
 TEST_F(RunningEngineTest, BurstOfThousandAnswersAllQueued) {
-    constexpr std::uint16_t count = 1000;
-    for (std::uint16_t i = 0; i < count; ++i) {
+    constexpr std::uint16_t kCount = 1000;
+    for (std::uint16_t i = 0; i < kCount; ++i) {
         Send(AnswerOf(i));
     }
-    ASSERT_TRUE(notifications.WaitFor(count));
+    ASSERT_TRUE(notifications.WaitFor(kCount));
 
     std::vector<std::uint16_t> indices;
     while (const auto index = NextIndex()) {
         indices.push_back(*index);
     }
-    ASSERT_EQ(indices.size(), count);
-    for (std::uint16_t i = 0; i < count; ++i) {
+    ASSERT_EQ(indices.size(), kCount);
+    for (std::uint16_t i = 0; i < kCount; ++i) {
         EXPECT_EQ(indices[i], i);
     }
 }

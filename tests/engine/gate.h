@@ -8,7 +8,7 @@
 
 namespace vorn::test {
 
-inline constexpr std::chrono::seconds patience{30};
+inline constexpr std::chrono::seconds kPatience{30};
 
 class Gate {
 public:
@@ -22,7 +22,7 @@ public:
 
     [[nodiscard]] bool Wait() {
         std::unique_lock guard(mutex);
-        return changed.wait_for(guard, patience, [this] { return open; });
+        return changed.wait_for(guard, kPatience, [this] { return open; });
     }
 
 private:

@@ -45,7 +45,7 @@ void NotificationLog::SetHook(std::function<void(std::int32_t)> function) {
 
 bool NotificationLog::WaitFor(std::size_t count) {
     std::unique_lock guard(mutex);
-    return changed.wait_for(guard, patience, [&] { return codes.size() >= count; });
+    return changed.wait_for(guard, kPatience, [&] { return codes.size() >= count; });
 }
 
 std::vector<std::int32_t> NotificationLog::Codes() {

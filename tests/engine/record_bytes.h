@@ -2,6 +2,7 @@
 // record is built here from the published layout, and a mismatch is reported as the differing offsets.
 #pragma once
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -13,11 +14,11 @@ namespace vorn::test {
 
 // Every byte 0xFF, every presence flag 0.
 inline VORN_ModuleScanResponseType BlankRecord() {
-    constexpr std::array<std::size_t, 12> flagOffsets = {2,   131, 136, 143, 148, 156,
-                                                         164, 166, 168, 297, 304, 312};
+    constexpr std::array<std::size_t, 12> kFlagOffsets = {2,   131, 136, 143, 148, 156,
+                                                          164, 166, 168, 297, 304, 312};
     std::array<std::uint8_t, sizeof(VORN_ModuleScanResponseType)> bytes;
     bytes.fill(0xFF);
-    for (const std::size_t offset : flagOffsets) {
+    for (const std::size_t offset : kFlagOffsets) {
         bytes[offset] = 0;
     }
     VORN_ModuleScanResponseType record;
@@ -47,7 +48,7 @@ inline void SetText(char (&field)[VORN_TEXT_SIZE], const std::string& text) {
     field[text.size()] = '\0';
 }
 
-inline void SetMac(std::uint8_t (&mac)[VORN_MAC_SIZE], std::array<std::uint8_t, VORN_MAC_SIZE> bytes) {
+inline void SetMac(std::uint8_t (&mac)[VORN_MAC_SIZE], MacAddress bytes) {
     std::memcpy(mac, bytes.data(), VORN_MAC_SIZE);
 }
 

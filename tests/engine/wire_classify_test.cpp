@@ -62,14 +62,14 @@ TEST_P(InvalidPasswordMacTest, ReadsSixNumbersAfterTheKey) {
     EXPECT_EQ(ReadInvalidPasswordMac(TextOf(GetParam().bytes)), GetParam().expected);
 }
 
-constexpr MacAddress noMac = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr MacAddress kNoMac = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, InvalidPasswordMacTest,
     testing::ValuesIn(std::vector<MacCase>{
         {"Whole", "Invalid Password: 00-30-11-AA-BB-CC", {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}},
         {"SmallLetters", "invalid password: 0a-0b-0c-0d-0e-0f", {0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F}},
-        {"NoBlankAfterColon", "Invalid Password:00-30-11-AA-BB-CC", noMac},
+        {"NoBlankAfterColon", "Invalid Password:00-30-11-AA-BB-CC", kNoMac},
         {"KeyLaterInText", "Invalid Password:x Invalid Password: 01-02-03-04-05-06", {1, 2, 3, 4, 5, 6}},
         {"ThreeNumbers", "Invalid Password: 00-30-11", {0x00, 0x30, 0x11, 0xFF, 0xFF, 0xFF}},
         {"WrongSeparator", "Invalid Password: 00:30:11:AA:BB:CC", {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
          "Invalid Password:  00- 30-\t11-AA-BB-CC",
          {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}},
         {"LowEightBitsKept", "Invalid Password: 1FF-130-11-AA-BB-CC", {0xFF, 0x30, 0x11, 0xAA, 0xBB, 0xCC}},
-        {"NothingReadable", "Invalid Password: xx", noMac},
+        {"NothingReadable", "Invalid Password: xx", kNoMac},
         {"NulEndsTheText",
          std::string("Invalid Password: 00-30-11\0-AA-BB-CC", 35),
          {0x00, 0x30, 0x11, 0xFF, 0xFF, 0xFF}},

@@ -18,7 +18,7 @@ using test::DifferingBytes;
 using test::SetMac;
 using test::SetText;
 
-const std::string exampleAnswer =
+const std::string kExampleAnswer =
     "protocol version = 1.10;fb type = TYPE-1;module version = 2.05.300;mac = 00-30-11-02-A0-5F;"
     "ip = 192.168.0.20;sn = 255.255.255.0;gw = 192.168.0.1;dhcp = off;pswd = on;hn = node1;"
     "dns1 = 192.168.0.1;dns2 = 0.0.0.0;";
@@ -79,7 +79,7 @@ TEST_P(ParseAnswerTest, GivesExpectedRecord) {
     EXPECT_EQ(DifferingBytes(ParseAnswer(row.text), expected), "");
 }
 
-const std::string hostName200(200, 'h');
+const std::string kHostName200(200, 'h');
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ParseAnswerTest,
@@ -187,16 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
              SetText(r.hostName, "node1");
              r.hostNameValid = 1;
          }},
-        {"LongTextBeforeSemicolonKeeps127", "hn = " + hostName200 + ";dns1 = 1.2.3.4;",
+        {"LongTextBeforeSemicolonKeeps127", "hn = " + kHostName200 + ";dns1 = 1.2.3.4;",
          [](auto& r) {
-             SetText(r.hostName, hostName200.substr(0, 127));
+             SetText(r.hostName, kHostName200.substr(0, 127));
              r.hostNameValid = 1;
              r.dns1 = 0x01020304;
              r.dns1Valid = 1;
          }},
-        {"LongTextWithoutSemicolonHidesLaterKeys", "hn = " + hostName200 + "dns1 = 1.2.3.4dns2 = 5.6.7.8",
+        {"LongTextWithoutSemicolonHidesLaterKeys", "hn = " + kHostName200 + "dns1 = 1.2.3.4dns2 = 5.6.7.8",
          [](auto& r) {
-             SetText(r.hostName, hostName200.substr(0, 127));
+             SetText(r.hostName, kHostName200.substr(0, 127));
              r.hostNameValid = 1;
          }},
         {"TextOf127WithoutSemicolonHidesNothing", "hn = " + std::string(120, 'h') + "dns1 = ",
@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
              SetText(r.hostName, "");
              r.hostNameValid = 1;
          }},
-        {"ExampleAnswer", exampleAnswer, ExpectExample},
-        {"KeysInCapitals", Upper(exampleAnswer),
+        {"ExampleAnswer", kExampleAnswer, ExpectExample},
+        {"KeysInCapitals", Upper(kExampleAnswer),
          [](auto& r) {
              ExpectExample(r);
              SetText(r.fbType, "TYPE-1");

@@ -27,7 +27,6 @@ namespace lab {
 namespace {
 
 using namespace std::chrono_literals;
-using vornsim::MacAddress;
 using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
 

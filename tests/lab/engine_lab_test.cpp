@@ -25,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
-using vornsim::MacAddress;
 using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
 

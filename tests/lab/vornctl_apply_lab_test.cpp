@@ -1,12 +1,16 @@
 // vornctl apply in the station of a lab against a field of 200 modules played by vorn-sim: a plan of
 // 50 of them tried, applied and confirmed, then applied again with nothing left to change; a plan that
 // would give two modules one address, and a passwords file that others may read, both refused before
-// anything is sent.
+// anything is sent; and Ctrl-C in the middle of a plan for modules that restart after each change.
 #include "vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +41,14 @@ std::string FieldText() {
     return field;
 }
 
+std::size_t Lines(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 class VornctlApplyLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
@@ -53,14 +65,6 @@ protected:
             return line.find(" recv ") != std::string::npos &&
                    line.find("\"Configure: ") != std::string::npos;
         }));
-    }
-
-    static std::size_t Lines(const std::string& text, const std::string& part) {
-        std::size_t count = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-            ++count;
-        }
-        return count;
     }
 
     std::optional<ChildProcess> sim;
@@ -138,6 +142,51 @@ TEST_F(VornctlApplyLabTest, APasswordsFileOthersMayReadIsRefused) {
                   passwordsFile + "'\n");
     EXPECT_EQ(result.err.find("pw_5"), std::string::npos);
     EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
+// Five modules that restart for half a second after each change.
+class VornctlApplyStopLabTest : public VornctlLabTest {};
+
+TEST_F(VornctlApplyStopLabTest, CtrlCStopsAfterTheModuleUnderWayAndTheReportListsEveryLine) {
+    using namespace std::chrono_literals;
+    std::string field;
+    std::string plan = "mac,hostname\n";
+    for (int i = 1; i <= 5; ++i) {
+        field += "module\nmac = " + MacOf(i) + "\nip = 198.18.2." + std::to_string(i) +
+                 "\nsn = 255.254.0.0\ngw = 198.19.255.254\nfb type = CANopen\nmodule version = 1.00.0\n"
+                 "protocol version = 1.10\ndhcp = off\nhn = m_" +
+                 std::to_string(i) + "\nreboot = 500\n";
+        plan += MacOf(i) + ",p_" + std::to_string(i) + "\n";
+    }
+    std::optional<ChildProcess> started = StartSim(field);
+    ASSERT_TRUE(started);
+    std::optional<PipedProcess> vornctl =
+        PipedProcess::Start(VornctlPath(), {"apply", files.Write("plan.csv", plan), "--wait", "0.5"});
+    ASSERT_TRUE(vornctl);
+    const auto requests = [this] {
+        const std::vector<std::string> log = SimLog();
+        return std::ranges::count_if(log, [](const std::string& line) {
+            return line.find(" recv ") != std::string::npos &&
+                   line.find("\"Configure: ") != std::string::npos;
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (requests() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(requests(), 1);
+    ASSERT_EQ(::kill(vornctl->Pid(), SIGINT), 0);
+    const std::optional<ProgramResult> result = vornctl->Finish(60s);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 9) << result->err;
+    EXPECT_NE(result->err.find("vornctl: stopping after the module under way"), std::string::npos)
+        << result->err;
+    // The module under way was finished and confirmed; no other was sent.
+    EXPECT_EQ(requests(), 1);
+    EXPECT_NE(result->out.find(MacOf(1) + "  2     confirmed  Hostname: \"m_1\" -> \"p_1\"\n"),
+              std::string::npos)
+        << result->out;
+    EXPECT_EQ(Lines(result->out, "  failed     not sent: stopped by Ctrl-C\n"), 4u) << result->out;
 }
 
 } // namespace

@@ -11,10 +11,10 @@ using platform::ByteOrder;
 using platform::FindElfSection;
 using platform::MemoryByteSource;
 
-const std::vector<std::uint8_t> payload{'p', 'a', 'y', 'l', 'o', 'a', 'd'};
+const std::vector<std::uint8_t> kPayload{'p', 'a', 'y', 'l', 'o', 'a', 'd'};
 
 std::vector<TestElfSection> Sections() {
-    return {{".text", {0xC3, 0x90, 0x90}}, {".wanted_x", {1, 2}}, {".wanted", payload}, {".data", {9}}};
+    return {{".text", {0xC3, 0x90, 0x90}}, {".wanted_x", {1, 2}}, {".wanted", kPayload}, {".data", {9}}};
 }
 
 struct ElfKind {
@@ -27,12 +27,12 @@ void PrintTo(const ElfKind& value, std::ostream* out) {
     *out << value.name;
 }
 
-const auto elfKinds = testing::Values(ElfKind{"Elf32Little", ElfClass::Elf32, ByteOrder::LittleEndian},
-                                      ElfKind{"Elf32Big", ElfClass::Elf32, ByteOrder::BigEndian},
-                                      ElfKind{"Elf64Little", ElfClass::Elf64, ByteOrder::LittleEndian},
-                                      ElfKind{"Elf64Big", ElfClass::Elf64, ByteOrder::BigEndian});
+const auto kElfKinds = testing::Values(ElfKind{"Elf32Little", ElfClass::Elf32, ByteOrder::LittleEndian},
+                                       ElfKind{"Elf32Big", ElfClass::Elf32, ByteOrder::BigEndian},
+                                       ElfKind{"Elf64Little", ElfClass::Elf64, ByteOrder::LittleEndian},
+                                       ElfKind{"Elf64Big", ElfClass::Elf64, ByteOrder::BigEndian});
 
-const auto kindName = [](const auto& info) { return std::string(info.param.name); };
+const auto kKindName = [](const auto& info) { return std::string(info.param.name); };
 
 class EveryElfKind : public testing::TestWithParam<ElfKind> {
 protected:
@@ -43,9 +43,9 @@ TEST_P(EveryElfKind, FindsTheSectionByItsWholeName) {
     const MemoryByteSource file(image.bytes);
     const auto section = FindElfSection(file, ".wanted");
     ASSERT_TRUE(section.has_value());
-    ASSERT_EQ(section->size, payload.size());
-    EXPECT_TRUE(
-        std::equal(payload.begin(), payload.end(), image.bytes.begin() + static_cast<long>(section->offset)));
+    ASSERT_EQ(section->size, kPayload.size());
+    EXPECT_TRUE(std::equal(kPayload.begin(), kPayload.end(),
+                           image.bytes.begin() + static_cast<long>(section->offset)));
 }
 
 TEST_P(EveryElfKind, MissingNameIsNotFound) {
@@ -54,7 +54,7 @@ TEST_P(EveryElfKind, MissingNameIsNotFound) {
     EXPECT_FALSE(FindElfSection(file, ".absent").has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(ElfSectionFinder, EveryElfKind, elfKinds, kindName);
+INSTANTIATE_TEST_SUITE_P(ElfSectionFinder, EveryElfKind, kElfKinds, kKindName);
 
 // A lie in a header field: which field, and what it claims.
 enum class Field {
@@ -127,7 +127,7 @@ TEST_P(HostileElfHeader, GivesNotFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     ElfSectionFinder, HostileElfHeader,
-    testing::Combine(elfKinds,
+    testing::Combine(kElfKinds,
                      testing::Values(HostileElf{"TableOffsetPastEnd", Field::TableOffset, 1, true},
                                      HostileElf{"TableOffsetHuge", Field::TableOffset, 0xFFFFFFF0, false},
                                      HostileElf{"TableOffsetZero", Field::TableOffset, 0, false},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ElfSectionFinder, NameRunningToTheEndOfTheNamesIsNotTaken) {
-    TestElfImage image(ElfClass::Elf64, ByteOrder::LittleEndian, {{".wanted", payload}});
+    TestElfImage image(ElfClass::Elf64, ByteOrder::LittleEndian, {{".wanted", kPayload}});
     // Cut the names section right after ".wanted" so its terminator lies outside.
     const std::size_t nameOffset = 1;
     image.Patch(image.SectionSizeField(image.NameTableIndex()), 8, nameOffset + 7);

@@ -11,13 +11,13 @@ namespace {
 
 using platform::FileByteSource;
 
-const std::vector<std::uint8_t> content{1, 2, 3, 4, 5, 6, 7, 8};
+const std::vector<std::uint8_t> kContent{1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(FileByteSource, ReadsInsideTheFileOnly) {
     TempDirectory directory;
-    const auto file = FileByteSource::Open(directory.Write("data", content));
+    const auto file = FileByteSource::Open(directory.Write("data", kContent));
     ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(file->Size(), content.size());
+    EXPECT_EQ(file->Size(), kContent.size());
     std::array<std::uint8_t, 3> bytes{};
     ASSERT_TRUE(file->Read(5, bytes));
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 3>{6, 7, 8}));
@@ -28,7 +28,7 @@ TEST(FileByteSource, ReadsInsideTheFileOnly) {
 
 TEST(FileByteSource, FileThatShrankFailsTheRead) {
     TempDirectory directory;
-    const std::string path = directory.Write("data", content);
+    const std::string path = directory.Write("data", kContent);
     const auto file = FileByteSource::Open(path);
     ASSERT_TRUE(file.has_value());
     std::filesystem::resize_file(path, 2);
@@ -48,7 +48,7 @@ TEST(FileByteSource, RefusesWhatIsNotARegularFile) {
 
 TEST(FileByteSource, MovedFromSourceReadsNothing) {
     TempDirectory directory;
-    auto file = FileByteSource::Open(directory.Write("data", content));
+    auto file = FileByteSource::Open(directory.Write("data", kContent));
     ASSERT_TRUE(file.has_value());
     FileByteSource moved = std::move(*file);
     std::array<std::uint8_t, 1> bytes{};

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::uint32_t sectionTypeStringTable = 3;
+constexpr std::uint32_t kSectionTypeStringTable = 3;
 
 void Align(std::vector<std::uint8_t>& bytes, std::size_t boundary) {
     while (bytes.size() % boundary != 0) {
@@ -45,7 +45,7 @@ TestElfImage::TestElfImage(ElfClass elfClass, platform::ByteOrder order,
     names += ".shstrtab";
     names.push_back('\0');
     nameTableOffset = bytes.size();
-    placed.push_back({nameOfNames, sectionTypeStringTable, bytes.size(), names.size()});
+    placed.push_back({nameOfNames, kSectionTypeStringTable, bytes.size(), names.size()});
     bytes.insert(bytes.end(), names.begin(), names.end());
 
     Align(bytes, 8);

@@ -10,13 +10,13 @@ using platform::ThreadLocale;
 
 // C.UTF-8 is part of the C library here, so it is always installed; its multibyte character size
 // tells it apart from the plain C locale a test starts in.
-constexpr const char* alwaysInstalled = "C.UTF-8";
+constexpr const char* kAlwaysInstalled = "C.UTF-8";
 
 TEST(ThreadLocale, InstalledLocaleGovernsTheThreadUntilAnotherIsMadeCurrent) {
     const ThreadLocale before = ThreadLocale::Current();
     ASSERT_EQ(MB_CUR_MAX, 1u) << "the test expects to start in the C locale";
     {
-        const auto utf8 = ThreadLocale::Installed(alwaysInstalled);
+        const auto utf8 = ThreadLocale::Installed(kAlwaysInstalled);
         ASSERT_TRUE(utf8.has_value());
         ASSERT_TRUE(utf8->MakeCurrent());
         EXPECT_EQ(ThreadLocale::Current().Handle(), utf8->Handle());
@@ -33,7 +33,7 @@ TEST(ThreadLocale, LocaleThatIsNotInstalledGivesNone) {
 
 TEST(ThreadLocale, BorrowedLocaleOutlivesItsHolder) {
     const ThreadLocale before = ThreadLocale::Current();
-    const auto utf8 = ThreadLocale::Installed(alwaysInstalled);
+    const auto utf8 = ThreadLocale::Installed(kAlwaysInstalled);
     ASSERT_TRUE(utf8.has_value());
     ASSERT_TRUE(utf8->MakeCurrent());
     { const ThreadLocale borrowed = ThreadLocale::Current(); }

@@ -10,8 +10,8 @@ namespace {
 using platform::QueryVersionString;
 using platform::QueryVersionValue;
 
-constexpr const char* fileVersionPath = R"(\StringFileInfo\040904b0\FileVersion)";
-constexpr const char* translationPath = R"(\VarFileInfo\Translation)";
+constexpr const char* kFileVersionPath = R"(\StringFileInfo\040904b0\FileVersion)";
+constexpr const char* kTranslationPath = R"(\VarFileInfo\Translation)";
 
 // One 16-bit field of the small block (layout: root 0, StringFileInfo 92, table 128, string 152,
 // VarFileInfo 208, Translation 240) set to a value that does not fit the rest.
@@ -47,18 +47,18 @@ TEST_P(LyingLength, SpoilsOnlyTheNodeThatLies) {
 
 INSTANTIATE_TEST_SUITE_P(
     VersionBlockHostile, LyingLength,
-    testing::Values(LyingBlock{"RootLongerThanBlock", 0, 277, fileVersionPath, nullptr},
-                    LyingBlock{"RootShorterThanHeader", 0, 5, fileVersionPath, nullptr},
-                    LyingBlock{"RootEndsInsideItsKey", 0, 20, fileVersionPath, nullptr},
-                    LyingBlock{"RootValuePastRoot", 2, 300, fileVersionPath, nullptr},
-                    LyingBlock{"StringFileInfoPastRoot", 92, 300, translationPath, "\\"},
-                    LyingBlock{"StringFileInfoZeroLength", 92, 0, fileVersionPath, "\\"},
-                    LyingBlock{"TablePastStringFileInfo", 128, 200, fileVersionPath, translationPath},
-                    LyingBlock{"StringPastTable", 152, 60, fileVersionPath, translationPath},
-                    LyingBlock{"StringEndsInsideItsKey", 152, 20, fileVersionPath, translationPath},
-                    LyingBlock{"StringValuePastString", 154, 12, fileVersionPath, translationPath},
-                    LyingBlock{"TranslationValuePastNode", 242, 8, translationPath, fileVersionPath},
-                    LyingBlock{"VarFileInfoPastRoot", 208, 69, translationPath, fileVersionPath}),
+    testing::Values(LyingBlock{"RootLongerThanBlock", 0, 277, kFileVersionPath, nullptr},
+                    LyingBlock{"RootShorterThanHeader", 0, 5, kFileVersionPath, nullptr},
+                    LyingBlock{"RootEndsInsideItsKey", 0, 20, kFileVersionPath, nullptr},
+                    LyingBlock{"RootValuePastRoot", 2, 300, kFileVersionPath, nullptr},
+                    LyingBlock{"StringFileInfoPastRoot", 92, 300, kTranslationPath, "\\"},
+                    LyingBlock{"StringFileInfoZeroLength", 92, 0, kFileVersionPath, "\\"},
+                    LyingBlock{"TablePastStringFileInfo", 128, 200, kFileVersionPath, kTranslationPath},
+                    LyingBlock{"StringPastTable", 152, 60, kFileVersionPath, kTranslationPath},
+                    LyingBlock{"StringEndsInsideItsKey", 152, 20, kFileVersionPath, kTranslationPath},
+                    LyingBlock{"StringValuePastString", 154, 12, kFileVersionPath, kTranslationPath},
+                    LyingBlock{"TranslationValuePastNode", 242, 8, kTranslationPath, kFileVersionPath},
+                    LyingBlock{"VarFileInfoPastRoot", 208, 69, kTranslationPath, kFileVersionPath}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionBlockHostile, EveryTruncationGivesNothing) {
@@ -67,8 +67,8 @@ TEST(VersionBlockHostile, EveryTruncationGivesNothing) {
         const std::span<const std::uint8_t> cut(block.data(), length);
         EXPECT_FALSE(platform::IsVersionBlock(cut)) << length;
         EXPECT_FALSE(QueryVersionValue(cut, "\\").has_value()) << length;
-        EXPECT_FALSE(QueryVersionString(cut, fileVersionPath).has_value()) << length;
-        EXPECT_FALSE(QueryVersionValue(cut, translationPath).has_value()) << length;
+        EXPECT_FALSE(QueryVersionString(cut, kFileVersionPath).has_value()) << length;
+        EXPECT_FALSE(QueryVersionValue(cut, kTranslationPath).has_value()) << length;
     }
 }
 
@@ -82,7 +82,7 @@ TEST(VersionBlockHostile, ForeignRootKeyIsNoBlock) {
 TEST(VersionBlockHostile, ValueCountedWithoutTerminatorEndsAtItsLength) {
     auto block = Build(SmallDescription());
     platform::WriteLe16(block, 154, 10);
-    EXPECT_EQ(QueryVersionString(block, fileVersionPath), "1, 3, 1, 1");
+    EXPECT_EQ(QueryVersionString(block, kFileVersionPath), "1, 3, 1, 1");
 }
 
 } // namespace

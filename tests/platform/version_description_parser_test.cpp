@@ -8,7 +8,7 @@ using platform::DescriptionError;
 using platform::ParseVersionDescription;
 using platform::VersionDescription;
 
-constexpr const char* fullText = R"(# A comment, then blank lines.
+constexpr const char* kFullText = R"(# A comment, then blank lines.
 
 file_version    = 1.6.1.1
 product_version = 2.0.0.65535
@@ -30,7 +30,7 @@ FileVersion = "eins"
 )";
 
 TEST(VersionDescriptionParser, ReadsEverySetting) {
-    const auto parsed = ParseVersionDescription(fullText);
+    const auto parsed = ParseVersionDescription(kFullText);
     ASSERT_TRUE(std::holds_alternative<VersionDescription>(parsed));
     const auto& description = std::get<VersionDescription>(parsed);
     EXPECT_EQ(description.fileVersion, (platform::VersionNumber{1, 6, 1, 1}));
@@ -84,33 +84,34 @@ TEST_P(FaultyDescriptionText, NamesTheLine) {
     EXPECT_FALSE(error.message.empty());
 }
 
-const std::string versions = "file_version = 1.0.0.0\nproduct_version = 1.0.0.0\n";
+const std::string kVersions = "file_version = 1.0.0.0\nproduct_version = 1.0.0.0\n";
 
 INSTANTIATE_TEST_SUITE_P(
     VersionDescriptionParser, FaultyDescriptionText,
-    testing::Values(FaultyDescription{"UnknownSetting", versions + "file_colour = 1\n", 3},
+    testing::Values(FaultyDescription{"UnknownSetting", kVersions + "file_colour = 1\n", 3},
                     FaultyDescription{"VersionOfThreeParts", "file_version = 1.2.3\n", 1},
                     FaultyDescription{"VersionOfFiveParts", "file_version = 1.2.3.4.5\n", 1},
                     FaultyDescription{"VersionPartTooLarge", "product_version = 1.2.3.65536\n", 1},
                     FaultyDescription{"VersionPartEmpty", "file_version = 1..3.4\n", 1},
-                    FaultyDescription{"NumberWithTrailingText", versions + "file_os = 4x\n", 3},
-                    FaultyDescription{"NumberTooLarge", versions + "file_os = 0x100000000\n", 3},
-                    FaultyDescription{"NegativeNumber", versions + "file_type = -1\n", 3},
-                    FaultyDescription{"HexadecimalPrefixAlone", versions + "file_type = 0x\n", 3},
-                    FaultyDescription{"SettingGivenTwice", versions + "file_os = 4\nfile_os = 4\n", 4},
-                    FaultyDescription{"TranslationOfOneNumber", versions + "translation = 0x0409\n", 3},
-                    FaultyDescription{"TranslationTooLarge", versions + "translation = 0x10409 0x04B0\n", 3},
-                    FaultyDescription{"TableKeyNotHexadecimal", versions + "[04090Xb0]\n", 3},
-                    FaultyDescription{"TableKeyTooShort", versions + "[0409]\n", 3},
-                    FaultyDescription{"TableHeadUnclosed", versions + "[040904b0\n", 3},
-                    FaultyDescription{"TableGivenTwice", versions + "[040904b0]\n[040904B0]\n", 4},
-                    FaultyDescription{"StringUnquoted", versions + "[040904b0]\nFileVersion = 1, 0\n", 4},
-                    FaultyDescription{"StringGivenTwice", versions + "[040904b0]\nA = \"1\"\na = \"2\"\n", 5},
-                    FaultyDescription{"StringUnknownEscape", versions + "[040904b0]\nA = \"a\\n\"\n", 4},
-                    FaultyDescription{"StringInnerQuote", versions + "[040904b0]\nA = \"a\"b\"\n", 4},
-                    FaultyDescription{"StringTrailingBackslash", versions + "[040904b0]\nA = \"a\\\"\n", 4},
-                    FaultyDescription{"LineWithoutEquals", versions + "file_os 4\n", 3},
-                    FaultyDescription{"NameMissing", versions + "= 4\n", 3},
+                    FaultyDescription{"NumberWithTrailingText", kVersions + "file_os = 4x\n", 3},
+                    FaultyDescription{"NumberTooLarge", kVersions + "file_os = 0x100000000\n", 3},
+                    FaultyDescription{"NegativeNumber", kVersions + "file_type = -1\n", 3},
+                    FaultyDescription{"HexadecimalPrefixAlone", kVersions + "file_type = 0x\n", 3},
+                    FaultyDescription{"SettingGivenTwice", kVersions + "file_os = 4\nfile_os = 4\n", 4},
+                    FaultyDescription{"TranslationOfOneNumber", kVersions + "translation = 0x0409\n", 3},
+                    FaultyDescription{"TranslationTooLarge", kVersions + "translation = 0x10409 0x04B0\n", 3},
+                    FaultyDescription{"TableKeyNotHexadecimal", kVersions + "[04090Xb0]\n", 3},
+                    FaultyDescription{"TableKeyTooShort", kVersions + "[0409]\n", 3},
+                    FaultyDescription{"TableHeadUnclosed", kVersions + "[040904b0\n", 3},
+                    FaultyDescription{"TableGivenTwice", kVersions + "[040904b0]\n[040904B0]\n", 4},
+                    FaultyDescription{"StringUnquoted", kVersions + "[040904b0]\nFileVersion = 1, 0\n", 4},
+                    FaultyDescription{"StringGivenTwice", kVersions + "[040904b0]\nA = \"1\"\na = \"2\"\n",
+                                      5},
+                    FaultyDescription{"StringUnknownEscape", kVersions + "[040904b0]\nA = \"a\\n\"\n", 4},
+                    FaultyDescription{"StringInnerQuote", kVersions + "[040904b0]\nA = \"a\"b\"\n", 4},
+                    FaultyDescription{"StringTrailingBackslash", kVersions + "[040904b0]\nA = \"a\\\"\n", 4},
+                    FaultyDescription{"LineWithoutEquals", kVersions + "file_os 4\n", 3},
+                    FaultyDescription{"NameMissing", kVersions + "= 4\n", 3},
                     FaultyDescription{"FileVersionMissing", "product_version = 1.0.0.0\n", 0},
                     FaultyDescription{"ProductVersionMissing", "file_version = 1.0.0.0\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });

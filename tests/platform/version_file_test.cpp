@@ -12,8 +12,8 @@ namespace {
 using platform::ByteOrder;
 using platform::LoadVersionBlock;
 
-const std::string sectionName(platform::versionSectionName);
-constexpr const char* fileVersionPath = R"(\StringFileInfo\040904b0\FileVersion)";
+const std::string kSectionName(platform::kVersionSectionName);
+constexpr const char* kFileVersionPath = R"(\StringFileInfo\040904b0\FileVersion)";
 
 struct ElfKind {
     const char* name;
@@ -33,12 +33,12 @@ TEST_P(VersionFileKind, BlockIsReadBackFromDisk) {
     auto sectionBytes = block;
     sectionBytes.resize(block.size() + 12, 0);
     const TestElfImage image(GetParam().elfClass, GetParam().order,
-                             {{".text", {0xC3}}, {sectionName, sectionBytes}});
+                             {{".text", {0xC3}}, {kSectionName, sectionBytes}});
     TempDirectory directory;
     const auto loaded = LoadVersionBlock(directory.Write("module", image.bytes));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, block);
-    EXPECT_EQ(platform::QueryVersionString(*loaded, fileVersionPath), "1, 3, 1, 1");
+    EXPECT_EQ(platform::QueryVersionString(*loaded, kFileVersionPath), "1, 3, 1, 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(VersionFile, VersionFileKind,
@@ -67,7 +67,7 @@ std::vector<std::uint8_t> BlockWithLength(std::uint16_t length) {
 class HostileSectionContent : public testing::TestWithParam<HostileSection> {};
 
 TEST_P(HostileSectionContent, GivesNoBlock) {
-    const TestElfImage image(ElfClass::Elf64, ByteOrder::LittleEndian, {{sectionName, GetParam().bytes}});
+    const TestElfImage image(ElfClass::Elf64, ByteOrder::LittleEndian, {{kSectionName, GetParam().bytes}});
     TempDirectory directory;
     EXPECT_FALSE(LoadVersionBlock(directory.Write("module", image.bytes)).has_value());
 }
@@ -112,7 +112,7 @@ TEST_P(ObjcopyFile, BlockIsFound) {
     const std::string raw = directory.Write("block.bin", block);
     const std::string object = (directory.Path() / "block.o").string();
     const std::string command = std::string(LANSET_OBJCOPY) + " -I binary -O " + GetParam().target +
-                                " --rename-section .data=" + sectionName +
+                                " --rename-section .data=" + kSectionName +
                                 ",contents,alloc,load,readonly,data '" + raw + "' '" + object + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto loaded = LoadVersionBlock(object);

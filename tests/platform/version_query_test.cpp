@@ -68,7 +68,7 @@ TEST(VersionQuery, RootGivesTheFixedBlock) {
     const auto block = Build(RichDescription());
     const auto value = QueryVersionValue(block, "\\");
     ASSERT_TRUE(value.has_value());
-    ASSERT_EQ(value->size(), platform::fixedFileInfoSize);
+    ASSERT_EQ(value->size(), platform::kFixedFileInfoSize);
     const auto fixed = platform::ParseFixedFileInfo(*value);
     ASSERT_TRUE(fixed.has_value());
     EXPECT_EQ(fixed->fileVersionMS, 0x00010006u);
@@ -97,7 +97,7 @@ TEST(VersionQuery, RootWithoutFixedBlockGivesNone) {
 TEST(VersionQuery, FixedBlockNeedsItsSignature) {
     const auto block = Build(SmallDescription());
     auto value = QueryVersionValue(block, "\\").value_or(std::vector<std::uint8_t>{});
-    ASSERT_EQ(value.size(), platform::fixedFileInfoSize);
+    ASSERT_EQ(value.size(), platform::kFixedFileInfoSize);
     EXPECT_TRUE(platform::ParseFixedFileInfo(value).has_value());
     EXPECT_FALSE(platform::ParseFixedFileInfo(std::span(value).first(51)).has_value());
     value[0] ^= 1;

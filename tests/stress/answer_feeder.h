@@ -16,10 +16,10 @@ namespace vorn::test {
 
 class AnswerFeeder {
 public:
-    static constexpr std::uint64_t endless = std::numeric_limits<std::uint64_t>::max();
+    static constexpr std::uint64_t kEndless = std::numeric_limits<std::uint64_t>::max();
 
     AnswerFeeder(std::uint16_t port, NotificationCounter& counter, std::uint64_t window,
-                 std::uint64_t total = endless);
+                 std::uint64_t total = kEndless);
 
     void Stop();
     // Answers handed to the socket so far.

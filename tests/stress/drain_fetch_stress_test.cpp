@@ -21,7 +21,7 @@
 namespace vorn::test {
 namespace {
 
-constexpr std::uint16_t answers = 20000;
+constexpr std::uint16_t kAnswers = 20000;
 
 // The index that AnswerOf wrote into the record's MAC, when the whole record is the one that
 // answer gives; nothing for a record that came out torn or mixed.
@@ -98,8 +98,8 @@ TEST_P(DrainFetchStressTest, EveryAnswerFetchedOnceWholeAndInOrder) {
         }
     });
 
-    AnswerFeeder feeder(engine.BoundPort(), counter, 128, answers);
-    const bool arrived = counter.WaitForCount(VORN_NOTIFY_RESPONSE, answers);
+    AnswerFeeder feeder(engine.BoundPort(), counter, 128, kAnswers);
+    const bool arrived = counter.WaitForCount(VORN_NOTIFY_RESPONSE, kAnswers);
     allNotified = true;
     fetcher.join();
     engine.Stop();
@@ -113,8 +113,8 @@ TEST_P(DrainFetchStressTest, EveryAnswerFetchedOnceWholeAndInOrder) {
     }
     std::set<std::uint16_t> all(bySecondThread.indices.begin(), bySecondThread.indices.end());
     all.insert(byFunction.indices.begin(), byFunction.indices.end());
-    EXPECT_EQ(bySecondThread.indices.size() + byFunction.indices.size(), answers);
-    EXPECT_EQ(all.size(), answers);
+    EXPECT_EQ(bySecondThread.indices.size() + byFunction.indices.size(), kAnswers);
+    EXPECT_EQ(all.size(), kAnswers);
     EXPECT_FALSE(bySecondThread.indices.empty());
     if (functionFetches == FunctionFetches::Yes) {
         EXPECT_FALSE(byFunction.indices.empty());

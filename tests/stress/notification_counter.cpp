@@ -48,7 +48,7 @@ std::uint64_t NotificationCounter::Count(std::int32_t code) {
 
 bool NotificationCounter::WaitForCount(std::int32_t code, std::uint64_t count) {
     std::unique_lock guard(mutex);
-    return changed.wait_for(guard, patience,
+    return changed.wait_for(guard, kPatience,
                             [&] { return counts.at(static_cast<std::size_t>(code)) >= count; });
 }
 

@@ -26,7 +26,7 @@ inline std::size_t ProcessThreads() {
 // True once the process has exactly count threads; false when it still has another number after the
 // tests' patience.
 inline bool ThreadsSettleAt(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (ProcessThreads() != count) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;

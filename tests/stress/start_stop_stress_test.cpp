@@ -16,7 +16,7 @@ namespace {
 // Every run receives, delivers only while it runs, and leaves in its queue exactly the answers it
 // notified; no run leaves a thread behind.
 TEST(StartStopStressTest, ThousandCyclesWithAnswersArriving) {
-    constexpr int cycles = 1000;
+    constexpr int kCycles = 1000;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
     NotificationCounter counter;
@@ -34,7 +34,7 @@ TEST(StartStopStressTest, ThousandCyclesWithAnswersArriving) {
     // for its own use exist already.
     const std::size_t threadsBetweenRuns = ProcessThreads();
     int completed = 0;
-    for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
         const std::uint64_t before = counter.Count(VORN_NOTIFY_RESPONSE);
         running = true;
         ASSERT_TRUE(engine.Start()) << "cycle " << cycle;
@@ -54,10 +54,10 @@ TEST(StartStopStressTest, ThousandCyclesWithAnswersArriving) {
     const bool threadsSettled = ThreadsSettleAt(threadsBetweenRuns);
     feeder.Stop();
 
-    EXPECT_EQ(completed, cycles);
+    EXPECT_EQ(completed, kCycles);
     EXPECT_EQ(outsideRun, 0u);
     EXPECT_EQ(counter.Count(0), 0u);
-    EXPECT_GE(feeder.Sent(), static_cast<std::uint64_t>(cycles));
+    EXPECT_GE(feeder.Sent(), static_cast<std::uint64_t>(kCycles));
     EXPECT_NE(threadsBetweenRuns, 0u);
     EXPECT_TRUE(threadsSettled) << ProcessThreads() << " threads, " << threadsBetweenRuns
                                 << " before the runs";

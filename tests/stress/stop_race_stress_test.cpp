@@ -31,7 +31,7 @@ class StopRaceStressTest : public testing::TestWithParam<RaceCase> {};
 // Each cycle holds a notification until the caller is about to stop, then lets it go on fetching
 // while Stop runs. Stop returns only once no notification function runs, and none runs after it.
 TEST_P(StopRaceStressTest, NoNotificationRunsOnceStopReturned) {
-    constexpr int cycles = 1000;
+    constexpr int kCycles = 1000;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
     NotificationCounter counter;
@@ -66,7 +66,7 @@ TEST_P(StopRaceStressTest, NoNotificationRunsOnceStopReturned) {
 
     AnswerFeeder feeder(engine.BoundPort(), counter, 64);
     int completed = 0;
-    for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
         entered = std::make_unique<Gate>();
         stopping = std::make_unique<Gate>();
         firstOfCycle = true;
@@ -81,9 +81,9 @@ TEST_P(StopRaceStressTest, NoNotificationRunsOnceStopReturned) {
     }
     feeder.Stop();
 
-    EXPECT_EQ(completed, cycles);
+    EXPECT_EQ(completed, kCycles);
     EXPECT_EQ(afterStop, 0u);
-    EXPECT_GE(fetchedInNotifications, static_cast<std::uint64_t>(cycles));
+    EXPECT_GE(fetchedInNotifications, static_cast<std::uint64_t>(kCycles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StopRaceStressTest,

@@ -9,14 +9,14 @@ std::string VersionSource(std::span<const std::uint8_t> block, std::string_view 
     source += "; edit that file instead.\n";
     source += "namespace {\n";
     source += "__attribute__((section(\"";
-    source += platform::versionSectionName;
+    source += platform::kVersionSectionName;
     source += "\"), used, retain, aligned(4)))\n";
     source += "const unsigned char versionBlock[] = {";
-    constexpr std::string_view digits = "0123456789abcdef";
+    constexpr std::string_view kDigits = "0123456789abcdef";
     for (std::size_t i = 0; i < block.size(); ++i) {
         source += i % 12 == 0 ? "\n    0x" : " 0x";
-        source += digits[block[i] >> 4];
-        source += digits[block[i] & 0x0F];
+        source += kDigits[block[i] >> 4];
+        source += kDigits[block[i] & 0x0F];
         source += ',';
     }
     source += "\n};\n";

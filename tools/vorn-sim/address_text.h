@@ -3,6 +3,8 @@
 // a<<24 | b<<16 | c<<8 | d. The parsers are strict: they accept exactly one address and nothing around it.
 #pragma once
 
+#include <vorn/mac_address.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,6 @@
 #include <string_view>
 
 namespace vornsim {
-
-using MacAddress = std::array<std::uint8_t, 6>;
 
 [[nodiscard]] std::string AddressText(std::uint32_t address);
 

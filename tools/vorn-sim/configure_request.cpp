@@ -110,9 +110,9 @@ ConfigureParse ParseConfigureRequest(std::string_view text) {
     if (!text.starts_with(kHead)) {
         return Malformed("no \"Configure: \" head");
     }
-    constexpr std::size_t macLength = 17;
-    const std::optional<MacAddress> mac = ParseMac(text.substr(kHead.size(), macLength));
-    std::size_t at = kHead.size() + macLength;
+    constexpr std::size_t kMacLength = 17;
+    const std::optional<MacAddress> mac = ParseMac(text.substr(kHead.size(), kMacLength));
+    std::size_t at = kHead.size() + kMacLength;
     if (!mac || at >= text.size() || text[at] != ';') {
         return Malformed("no MAC address followed by \";\" after the head");
     }

@@ -15,13 +15,13 @@ char LowerAscii(char c) {
 }
 
 std::size_t FindPasswordWord(std::string_view text, std::size_t from) {
-    constexpr std::string_view word = "password";
-    for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
+    constexpr std::string_view kWord = "password";
+    for (std::size_t at = from; at + kWord.size() <= text.size(); ++at) {
         std::size_t i = 0;
-        while (i < word.size() && LowerAscii(text[at + i]) == word[i]) {
+        while (i < kWord.size() && LowerAscii(text[at + i]) == kWord[i]) {
             ++i;
         }
-        if (i == word.size()) {
+        if (i == kWord.size()) {
             return at;
         }
     }

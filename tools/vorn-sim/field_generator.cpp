@@ -47,10 +47,10 @@ constexpr std::array<std::string_view, 5> kFieldBusTypes{"PROFIBUS DP", "CANopen
 constexpr std::uint32_t kFirstAddress = 0xC6120000; // 198.18.0.0
 
 std::string Password(SeedSequence& random) {
-    constexpr std::string_view alphabet = "abcdefghijkmnpqrstuvwxyzACDEFGHJKLMNPQRTUVWXY3479";
+    constexpr std::string_view kAlphabet = "abcdefghijkmnpqrstuvwxyzACDEFGHJKLMNPQRTUVWXY3479";
     std::string password;
     for (int i = 0; i < 8; ++i) {
-        password += alphabet[random.Below(static_cast<unsigned>(alphabet.size()))];
+        password += kAlphabet[random.Below(static_cast<unsigned>(kAlphabet.size()))];
     }
     return password;
 }

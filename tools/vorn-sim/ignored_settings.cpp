@@ -7,7 +7,7 @@ namespace vornsim {
 
 namespace {
 
-constexpr std::array<std::pair<SimSetting, std::string_view>, 8> settingNames{{
+constexpr std::array<std::pair<SimSetting, std::string_view>, 8> kSettingNames{{
     {SimSetting::Ip, "ip"},
     {SimSetting::Mask, "mask"},
     {SimSetting::Gateway, "gateway"},
@@ -28,7 +28,7 @@ std::string_view Trim(std::string_view text) {
 
 std::string JoinNames(const IgnoredSettings* only, std::string_view separator) {
     std::string text;
-    for (const auto& [setting, name] : settingNames) {
+    for (const auto& [setting, name] : kSettingNames) {
         if (only != nullptr && !only->contains(setting)) {
             continue;
         }
@@ -51,7 +51,7 @@ std::optional<IgnoredSettings> ParseIgnoredSettings(std::string_view text) {
         const std::size_t comma = text.find(',');
         const std::string_view name = Trim(text.substr(0, comma));
         bool known = false;
-        for (const auto& [setting, settingName] : settingNames) {
+        for (const auto& [setting, settingName] : kSettingNames) {
             if (name == settingName) {
                 settings.insert(setting);
                 known = true;

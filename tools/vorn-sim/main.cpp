@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    const std::unique_ptr<vornsim::CSimWait> wait = vornsim::CSimWait::Prepare(error);
+    const std::unique_ptr<vornsim::SimWait> wait = vornsim::SimWait::Prepare(error);
     if (!wait) {
         std::fprintf(stderr, "vorn-sim: %s\n", error.c_str());
         return 1;

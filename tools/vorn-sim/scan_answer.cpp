@@ -28,12 +28,12 @@ std::string_view DatagramText(std::string_view datagram) {
 }
 
 bool IsScanRequest(std::string_view text) {
-    constexpr std::string_view scan = "module scan";
-    if (text.size() < scan.size()) {
+    constexpr std::string_view kScan = "module scan";
+    if (text.size() < kScan.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < scan.size(); ++i) {
-        if (LowerAscii(text[i]) != scan[i]) {
+    for (std::size_t i = 0; i < kScan.size(); ++i) {
+        if (LowerAscii(text[i]) != kScan[i]) {
             return false;
         }
     }

@@ -13,7 +13,7 @@ constexpr std::size_t kSendBatch = 1024;
 
 } // namespace
 
-SimServer::SimServer(SimField& simField, UdpSocket& simSocket, CSimWait& simWait, const Setup& serverSetup)
+SimServer::SimServer(SimField& simField, UdpSocket& simSocket, SimWait& simWait, const Setup& serverSetup)
     : field(simField), socket(simSocket), wait(simWait), setup(serverSetup),
       schedule(simField.Size(), serverSetup.spread), targetText(PeerText(setup.targetAddress, setup.port)) {}
 
@@ -26,14 +26,14 @@ void SimServer::Run() {
             timeout = std::chrono::duration_cast<std::chrono::nanoseconds>(left);
         }
         std::string error;
-        const CSimWait::Woken woken = wait.Wait(socket, timeout, error);
+        const SimWait::Woken woken = wait.Wait(socket, timeout, error);
         if (!error.empty()) {
             std::fprintf(stderr, "vorn-sim: %s\n", error.c_str());
         }
-        if (woken == CSimWait::Woken::Stop) {
+        if (woken == SimWait::Woken::Stop) {
             return;
         }
-        if (woken == CSimWait::Woken::Datagrams) {
+        if (woken == SimWait::Woken::Datagrams) {
             Receive();
         }
         SendDue();

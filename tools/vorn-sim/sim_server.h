@@ -27,7 +27,7 @@ public:
         std::FILE* log = nullptr; // not owned; none when null
     };
 
-    SimServer(SimField& field, UdpSocket& socket, CSimWait& wait, const Setup& setup);
+    SimServer(SimField& field, UdpSocket& socket, SimWait& wait, const Setup& setup);
 
     // Returns when the stop is requested.
     void Run();
@@ -40,7 +40,7 @@ private:
 
     SimField& field;
     UdpSocket& socket;
-    CSimWait& wait;
+    SimWait& wait;
     Setup setup;
     ScanSchedule schedule;
     std::string targetText;

@@ -13,16 +13,16 @@
 
 namespace vornsim {
 
-class CSimWait {
+class SimWait {
 public:
     enum class Woken { Datagrams, Stop, Timeout };
 
     // The reason in error, and nothing, when the stop request cannot be caught.
-    [[nodiscard]] static std::unique_ptr<CSimWait> Prepare(std::string& error);
+    [[nodiscard]] static std::unique_ptr<SimWait> Prepare(std::string& error);
 
-    CSimWait(const CSimWait&) = delete;
-    CSimWait& operator=(const CSimWait&) = delete;
-    ~CSimWait();
+    SimWait(const SimWait&) = delete;
+    SimWait& operator=(const SimWait&) = delete;
+    ~SimWait();
 
     // No timeout waits until a datagram or the stop comes. A wait that fails says why in error and
     // counts as the stop.
@@ -32,7 +32,7 @@ public:
 private:
     struct State;
 
-    explicit CSimWait(std::unique_ptr<State> state);
+    explicit SimWait(std::unique_ptr<State> state);
 
     std::unique_ptr<State> state;
 };

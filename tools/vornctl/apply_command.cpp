@@ -89,7 +89,7 @@ bool IsFirstOfItsMac(const PlanReview& review, const ModuleReview& module) {
 
 } // namespace
 
-bool CApplyInputs::Read(const VornctlCommand& command, int input, int prompt, std::ostream& err) {
+bool ApplyInputs::Read(const VornctlCommand& command, int input, int prompt, std::ostream& err) {
     const std::optional<std::string> text = ReadPlanFile(command.planFile, err);
     if (!text) {
         return false;
@@ -125,14 +125,14 @@ bool CApplyInputs::Read(const VornctlCommand& command, int input, int prompt, st
     return true;
 }
 
-std::optional<std::string_view> CApplyInputs::PasswordFor(const MacAddress& mac) const {
+std::optional<std::string_view> ApplyInputs::PasswordFor(const MacAddress& mac) const {
     return fromFile ? modulePasswords.Find(mac) : commonPassword.Entries().current;
 }
 
 ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                           const CApplyInputs& inputs, const std::function<bool()>& stopRequested,
+                           const ApplyInputs& inputs, const std::function<bool()>& stopRequested,
                            std::ostream& out, std::ostream& err) {
-    CModuleCollector modules;
+    ModuleCollector modules;
     if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
         return ExitStatus::EngineFailed;

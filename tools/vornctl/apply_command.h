@@ -24,7 +24,7 @@ namespace vornctl {
 
 // What apply reads before the engine is loaded, so that unusable input stops it before anything is
 // sent. The passwords are wiped when it goes.
-class CApplyInputs {
+class ApplyInputs {
 public:
     // The reasons go to err; false when the plan or the passwords cannot be used.
     [[nodiscard]] bool Read(const VornctlCommand& command, int input, int prompt, std::ostream& err);
@@ -36,13 +36,13 @@ public:
 
 private:
     std::vector<PlannedModule> plan;
-    CPasswordInput commonPassword;
-    CModulePasswords modulePasswords;
+    PasswordInput commonPassword;
+    ModulePasswords modulePasswords;
     bool fromFile = false;
 };
 
 [[nodiscard]] ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                                         const CApplyInputs& inputs,
+                                         const ApplyInputs& inputs,
                                          const std::function<bool()>& stopRequested, std::ostream& out,
                                          std::ostream& err);
 

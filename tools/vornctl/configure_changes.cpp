@@ -41,7 +41,7 @@ void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& cha
 
     if (changes.dhcp) {
         dialog.dhcpChoice =
-            *changes.dhcp == DhcpSetting::On ? ConfigDialogData::dhcpOn : ConfigDialogData::dhcpOff;
+            *changes.dhcp == DhcpSetting::On ? ConfigDialogData::kDhcpOn : ConfigDialogData::kDhcpOff;
     }
 
     SetEntry(dialog.passwordEntry, dialog.hasPassword == 1 && passwords.current ? *passwords.current : "");

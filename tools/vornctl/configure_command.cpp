@@ -14,8 +14,8 @@ namespace vornctl {
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                const PasswordEntries& passwords, std::ostream& out, std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
-    CModuleCollector modules;
-    const auto found = [&command](const CModuleCollector& collected) {
+    ModuleCollector modules;
+    const auto found = [&command](const ModuleCollector& collected) {
         return collected.FindByMac(command.mac).has_value();
     };
     if (ScanForModules(engine, modules, Clock::now() + command.wait, found) == ScanSent::NotSent) {

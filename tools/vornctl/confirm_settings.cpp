@@ -12,13 +12,13 @@ ReadBackResult ConfirmSettings(const EngineEntryPoints& engine, const MacAddress
                                const SentSettings& sent, const VORN_ModuleScanResponseType& before,
                                std::chrono::milliseconds wait) {
     const Clock::time_point deadline = Clock::now() + wait;
-    CModuleCollector modules;
+    ModuleCollector modules;
     for (;;) {
         if (engine.sendModuleScan() == 0) {
             return {ReadBack::ScanNotSent, {}};
         }
         const Clock::time_point rescan = std::min(Clock::now() + kRescanInterval, deadline);
-        while (const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(rescan)) {
+        while (const std::optional<std::int32_t> code = NotificationQueue::WaitNext(rescan)) {
             if (*code != VORN_NOTIFY_RESPONSE) {
                 continue;
             }

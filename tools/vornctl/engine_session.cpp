@@ -4,19 +4,19 @@
 
 namespace vornctl {
 
-BindResult CEngineSession::Start(const std::optional<std::filesystem::path>& engineFile) {
+BindResult EngineSession::Start(const std::optional<std::filesystem::path>& engineFile) {
     const BindResult result = BindEngine(engineFile, library);
     if (result != BindResult::Bound) {
         return result;
     }
-    CNotificationQueue::Clear();
+    NotificationQueue::Clear();
     const EngineEntryPoints& engine = library.EntryPoints();
-    engine.registerCallBack(&CNotificationQueue::Notify);
+    engine.registerCallBack(&NotificationQueue::Notify);
     engine.start();
     return result;
 }
 
-CEngineSession::~CEngineSession() {
+EngineSession::~EngineSession() {
     if (library.IsBound()) {
         library.EntryPoints().stop();
     }

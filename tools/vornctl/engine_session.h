@@ -12,12 +12,12 @@
 
 namespace vornctl {
 
-class CEngineSession {
+class EngineSession {
 public:
-    CEngineSession() = default;
-    CEngineSession(const CEngineSession&) = delete;
-    CEngineSession& operator=(const CEngineSession&) = delete;
-    ~CEngineSession();
+    EngineSession() = default;
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
+    ~EngineSession();
 
     // engineFile: the file ResolveEngineFile found, or nothing. On failure nothing is bound.
     [[nodiscard]] BindResult Start(const std::optional<std::filesystem::path>& engineFile);
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] const EngineEntryPoints& Engine() const { return library.EntryPoints(); }
 
 private:
-    CEngineLibrary library;
+    EngineLibrary library;
 };
 
 } // namespace vornctl

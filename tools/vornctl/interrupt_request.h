@@ -6,12 +6,12 @@
 
 namespace vornctl {
 
-class CInterruptRequest {
+class InterruptRequest {
 public:
-    CInterruptRequest();
-    CInterruptRequest(const CInterruptRequest&) = delete;
-    CInterruptRequest& operator=(const CInterruptRequest&) = delete;
-    ~CInterruptRequest();
+    InterruptRequest();
+    InterruptRequest(const InterruptRequest&) = delete;
+    InterruptRequest& operator=(const InterruptRequest&) = delete;
+    ~InterruptRequest();
 
     [[nodiscard]] bool Requested() const;
 };

@@ -29,15 +29,15 @@ ExitStatus PrintVersion() {
 }
 
 // Loads and starts the engine; the reason goes to standard error when that fails.
-std::optional<ExitStatus> StartEngine(CEngineSession& session) {
+std::optional<ExitStatus> StartEngine(EngineSession& session) {
     switch (session.Start(ResolveEngineFile())) {
     case BindResult::Bound:
         break;
     case BindResult::WrongVersion:
-        std::cerr << "vornctl: " << wrongVersionMessage << '\n';
+        std::cerr << "vornctl: " << kWrongVersionMessage << '\n';
         return ExitStatus::EngineFailed;
     case BindResult::LoadFailed:
-        std::cerr << "vornctl: " << loadFailedMessage << '\n';
+        std::cerr << "vornctl: " << kLoadFailedMessage << '\n';
         return ExitStatus::EngineFailed;
     }
     return std::nullopt;
@@ -45,13 +45,13 @@ std::optional<ExitStatus> StartEngine(CEngineSession& session) {
 
 ExitStatus RunEngineCommand(const VornctlCommand& command) {
     // Before the engine is loaded: input that cannot be used stops the run before anything is sent.
-    CPasswordInput passwords;
+    PasswordInput passwords;
     if (const std::string error = passwords.Read(STDIN_FILENO, STDERR_FILENO, command.passwordLines);
         !error.empty()) {
         std::cerr << "vornctl: " << error << '\n';
         return ExitStatus::UsageError;
     }
-    CEngineSession session;
+    EngineSession session;
     if (const std::optional<ExitStatus> failed = StartEngine(session)) {
         return *failed;
     }
@@ -62,15 +62,15 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
 }
 
 ExitStatus RunApply(const VornctlCommand& command) {
-    CApplyInputs inputs;
+    ApplyInputs inputs;
     if (!inputs.Read(command, STDIN_FILENO, STDERR_FILENO, std::cerr)) {
         return ExitStatus::UsageError;
     }
-    CEngineSession session;
+    EngineSession session;
     if (const std::optional<ExitStatus> failed = StartEngine(session)) {
         return *failed;
     }
-    const CInterruptRequest interrupt;
+    const InterruptRequest interrupt;
     return RunApplyCommand(
         session.Engine(), command, inputs, [&interrupt] { return interrupt.Requested(); }, std::cout,
         std::cerr);

@@ -4,7 +4,7 @@
 
 namespace vornctl {
 
-void CModuleCollector::AddModule(const VORN_ModuleScanResponseType& record) {
+void ModuleCollector::AddModule(const VORN_ModuleScanResponseType& record) {
     if (record.macValid == 0) {
         return;
     }
@@ -12,17 +12,15 @@ void CModuleCollector::AddModule(const VORN_ModuleScanResponseType& record) {
     static_cast<void>(table.Add(record));
 }
 
-void CModuleCollector::ClearModules() {
+void ModuleCollector::ClearModules() {
     table.Clear();
 }
 
-bool CModuleCollector::IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const {
-    MacAddress bytes{};
-    std::copy(mac.begin(), mac.end(), bytes.begin());
-    return table.MatchesLastConfiguredMac(bytes);
+bool ModuleCollector::IsLastConfiguredMac(const MacAddress& mac) const {
+    return table.MatchesLastConfiguredMac(mac);
 }
 
-std::vector<VORN_ModuleScanResponseType> CModuleCollector::Records() const {
+std::vector<VORN_ModuleScanResponseType> ModuleCollector::Records() const {
     std::vector<VORN_ModuleScanResponseType> records;
     records.reserve(static_cast<std::size_t>(table.Count()));
     for (int i = 0; i < table.Count(); ++i) {

@@ -15,11 +15,11 @@
 
 namespace vornctl {
 
-class CModuleCollector : public CModuleListSink {
+class ModuleCollector : public ModuleListSink {
 public:
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override;
+    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
 
     void SetLastConfiguredMac(const MacAddress& mac) { table.SetLastConfiguredMac(mac); }
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const {
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::vector<VORN_ModuleScanResponseType> Records() const;
 
 private:
-    CModuleTable table;
+    ModuleTable table;
 };
 
 } // namespace vornctl

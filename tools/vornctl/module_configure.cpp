@@ -28,7 +28,7 @@ struct SequenceOutcome {
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          CModuleCollector& modules) {
+                          ModuleCollector& modules) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
@@ -44,7 +44,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 outcome.sendResult = engine.sendConfigure(request);
                 return outcome.sendResult;
             },
-        .setLastConfiguredMac = [&](const ModuleMac& mac) { modules.SetLastConfiguredMac(mac); },
+        .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
     RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
@@ -61,7 +61,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
                                      const ConfigureTiming& timing) {
-    CModuleCollector modules;
+    ModuleCollector modules;
     const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
     if (!outcome.sent) {
         return Failed(ExitStatus::UsageError, outcome.message);
@@ -73,7 +73,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
 
     const Clock::time_point deadline = Clock::now() + timing.answerWait;
     bool reconfigured = false;
-    while (const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline)) {
+    while (const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline)) {
         if (*code == VORN_NOTIFY_RECONFIGURED) {
             reconfigured = true;
             break;
@@ -84,7 +84,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
         }
         // Code 3 is ours when it names the module.
         if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
-            return Failed(ExitStatus::InvalidPassword, invalidPasswordMessage);
+            return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }
     if (!reconfigured) {

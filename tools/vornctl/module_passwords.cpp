@@ -8,11 +8,11 @@
 
 namespace vornctl {
 
-CModulePasswords::~CModulePasswords() {
+ModulePasswords::~ModulePasswords() {
     Wipe();
 }
 
-void CModulePasswords::Wipe() {
+void ModulePasswords::Wipe() {
     for (Entry& entry : entries) {
         SecureWipe(entry.password);
         entry.length = 0;
@@ -20,7 +20,7 @@ void CModulePasswords::Wipe() {
     entries.clear();
 }
 
-std::vector<std::string> CModulePasswords::Read(std::span<const char> contents) {
+std::vector<std::string> ModulePasswords::Read(std::span<const char> contents) {
     Wipe();
     std::vector<std::string> errors;
     // Every entry is written in place, so no copy of a password is left where a wipe cannot reach it.
@@ -48,7 +48,7 @@ std::vector<std::string> CModulePasswords::Read(std::span<const char> contents) 
         }
         const std::span<const char> password =
             line.subspan(static_cast<std::size_t>(blank - line.begin()) + 1);
-        if (password.size() > maxTextLength) {
+        if (password.size() > kMaxTextLength) {
             errors.push_back(where + "the password is longer than 127 characters");
             continue;
         }
@@ -71,7 +71,7 @@ std::vector<std::string> CModulePasswords::Read(std::span<const char> contents) 
     return errors;
 }
 
-std::optional<std::string_view> CModulePasswords::Find(const MacAddress& mac) const {
+std::optional<std::string_view> ModulePasswords::Find(const MacAddress& mac) const {
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&mac](const Entry& e) { return e.mac == mac; });
     if (found == entries.end()) {

@@ -17,12 +17,12 @@
 
 namespace vornctl {
 
-class CModulePasswords {
+class ModulePasswords {
 public:
-    CModulePasswords() = default;
-    CModulePasswords(const CModulePasswords&) = delete;
-    CModulePasswords& operator=(const CModulePasswords&) = delete;
-    ~CModulePasswords();
+    ModulePasswords() = default;
+    ModulePasswords(const ModulePasswords&) = delete;
+    ModulePasswords& operator=(const ModulePasswords&) = delete;
+    ~ModulePasswords();
 
     // Takes the lines of the file's contents; the reasons when any line cannot be used (then no
     // password is kept).

@@ -6,15 +6,14 @@
 
 namespace vornctl {
 
-ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
-                        Clock::time_point deadline,
-                        const std::function<bool(const CModuleCollector&)>& done) {
+ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
+                        const std::function<bool(const ModuleCollector&)>& done) {
     modules.ClearModules();
     if (engine.sendModuleScan() == 0) {
         return ScanSent::NotSent;
     }
     while (!(done && done(modules))) {
-        const std::optional<std::int32_t> code = CNotificationQueue::WaitNext(deadline);
+        const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline);
         if (!code) {
             break;
         }
@@ -25,7 +24,7 @@ ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modul
     return ScanSent::Sent;
 }
 
-void TakeQueuedAnswers(const EngineEntryPoints& engine, CModuleCollector& modules) {
+void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules) {
     VORN_ModuleScanResponseType record;
     while (engine.getResponse(&record) != 0) {
         modules.AddModule(record);
@@ -33,8 +32,8 @@ void TakeQueuedAnswers(const EngineEntryPoints& engine, CModuleCollector& module
 }
 
 void DropQueuedAnswers(const EngineEntryPoints& engine) {
-    CNotificationQueue::Clear();
-    CModuleCollector dropped;
+    NotificationQueue::Clear();
+    ModuleCollector dropped;
     TakeQueuedAnswers(engine, dropped);
 }
 

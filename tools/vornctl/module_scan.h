@@ -3,7 +3,7 @@
 //
 // Answers are fetched as TakeQueuedAnswers does: on each notification of an answer, every answer the
 // engine holds. A caller that stops waiting while a burst of answers still arrives drops the codes
-// still queued (CNotificationQueue::Clear); fetching one answer per code would then leave answers in
+// still queued (NotificationQueue::Clear); fetching one answer per code would then leave answers in
 // the engine that later codes hand out as if they were new, so that an old answer of a module could be
 // taken for its answer after a configure request. Main thread only.
 #pragma once
@@ -22,12 +22,12 @@ enum class ScanSent { Sent, NotSent };
 
 // Stops early once done says so for what has been collected. NotSent: the engine could not send the
 // request (it has no socket when another program holds UDP port 3250); nothing is collected then.
-[[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, CModuleCollector& modules,
+[[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules,
                                       Clock::time_point deadline,
-                                      const std::function<bool(const CModuleCollector&)>& done = {});
+                                      const std::function<bool(const ModuleCollector&)>& done = {});
 
 // Takes every answer the engine holds into modules.
-void TakeQueuedAnswers(const EngineEntryPoints& engine, CModuleCollector& modules);
+void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules);
 
 // Drops every notification and every answer not yet taken: what came before a request cannot answer it.
 void DropQueuedAnswers(const EngineEntryPoints& engine);

@@ -21,7 +21,7 @@ QueueState& State() {
 
 } // namespace
 
-void CNotificationQueue::Notify(std::int32_t code) {
+void NotificationQueue::Notify(std::int32_t code) {
     QueueState& state = State();
     {
         const std::lock_guard lock(state.mutex);
@@ -30,7 +30,7 @@ void CNotificationQueue::Notify(std::int32_t code) {
     state.arrived.notify_one();
 }
 
-std::optional<std::int32_t> CNotificationQueue::WaitNext(std::chrono::steady_clock::time_point deadline) {
+std::optional<std::int32_t> NotificationQueue::WaitNext(std::chrono::steady_clock::time_point deadline) {
     QueueState& state = State();
     std::unique_lock lock(state.mutex);
     if (!state.arrived.wait_until(lock, deadline, [&state] { return !state.codes.empty(); })) {
@@ -41,7 +41,7 @@ std::optional<std::int32_t> CNotificationQueue::WaitNext(std::chrono::steady_clo
     return code;
 }
 
-void CNotificationQueue::Clear() {
+void NotificationQueue::Clear() {
     QueueState& state = State();
     const std::lock_guard lock(state.mutex);
     state.codes.clear();

@@ -10,7 +10,7 @@
 
 namespace vornctl {
 
-class CNotificationQueue {
+class NotificationQueue {
 public:
     // The function to register with the engine.
     static void Notify(std::int32_t code);

@@ -40,7 +40,7 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
     if (length > 0 && buffer[length - 1] == '\r') {
         --length;
     }
-    if (length > maxTextLength) {
+    if (length > kMaxTextLength) {
         return "the " + std::string(name) + " is longer than 127 characters";
     }
     buffer[length] = '\0';
@@ -49,12 +49,12 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
 
 } // namespace
 
-CPasswordInput::~CPasswordInput() {
+PasswordInput::~PasswordInput() {
     SecureWipe(current);
     SecureWipe(next);
 }
 
-PasswordEntries CPasswordInput::Entries() const {
+PasswordEntries PasswordInput::Entries() const {
     PasswordEntries entries;
     if (hasCurrent) {
         entries.current = std::string_view(current.data(), currentLength);
@@ -65,7 +65,7 @@ PasswordEntries CPasswordInput::Entries() const {
     return entries;
 }
 
-std::string CPasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
+std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
     const bool terminal = IsTerminal(input);
     for (const PasswordLine line : lines) {
         const bool isNew = line == PasswordLine::New;
@@ -75,7 +75,7 @@ std::string CPasswordInput::Read(int input, int prompt, std::span<const Password
         std::string error;
         if (terminal) {
             WriteText(prompt, isNew ? "New password: " : "Password: ");
-            const CEchoOff quiet(input);
+            const EchoOff quiet(input);
             error = ReadLine(input, buffer, length, name);
             // The line feed typed was not echoed.
             WriteText(prompt, "\n");

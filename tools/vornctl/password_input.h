@@ -24,12 +24,12 @@ struct PasswordEntries {
     std::optional<std::string_view> next{};
 };
 
-class CPasswordInput {
+class PasswordInput {
 public:
-    CPasswordInput() = default;
-    CPasswordInput(const CPasswordInput&) = delete;
-    CPasswordInput& operator=(const CPasswordInput&) = delete;
-    ~CPasswordInput();
+    PasswordInput() = default;
+    PasswordInput(const PasswordInput&) = delete;
+    PasswordInput& operator=(const PasswordInput&) = delete;
+    ~PasswordInput();
 
     // Reads one line per entry of lines from input; prompts go to prompt when input is a terminal.
     // The reason when the input cannot be used, empty on success.

@@ -19,7 +19,7 @@ std::string ModulesText(std::size_t count) {
 ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                           const platform::StationInterfacesReading& station, std::ostream& out,
                           std::ostream& err) {
-    CModuleCollector modules;
+    ModuleCollector modules;
     if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
         err << "vornctl: " << kScanNotSentMessage << '\n';
         return ExitStatus::EngineFailed;

@@ -18,12 +18,12 @@ void WriteText(int fd, std::string_view text);
 
 // Switches the terminal's echo off for its lifetime and back to what it was; does nothing when the
 // descriptor is no terminal.
-class CEchoOff {
+class EchoOff {
 public:
-    explicit CEchoOff(int terminal);
-    CEchoOff(const CEchoOff&) = delete;
-    CEchoOff& operator=(const CEchoOff&) = delete;
-    ~CEchoOff();
+    explicit EchoOff(int terminal);
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+    ~EchoOff();
 
 private:
     struct Saved;

@@ -38,45 +38,45 @@ enum class OptionId {
     PasswordsFile,
 };
 
-struct OptionSpec {
+struct OptionTableEntry {
     std::string_view name;
     OptionId id;
     OptionTakes takes;
 };
 
 constexpr std::array kScanOptions{
-    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
-    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
-    OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
-    OptionSpec{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
+    OptionTableEntry{"--fail-on-warnings", OptionId::FailOnWarnings, OptionTakes::Nothing},
 };
 
 constexpr std::array kConfigureOptions{
-    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
-    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
-    OptionSpec{"--ip", OptionId::Ip, OptionTakes::Value},
-    OptionSpec{"--mask", OptionId::Mask, OptionTakes::Value},
-    OptionSpec{"--gateway", OptionId::Gateway, OptionTakes::Value},
-    OptionSpec{"--dns1", OptionId::Dns1, OptionTakes::Value},
-    OptionSpec{"--dns2", OptionId::Dns2, OptionTakes::Value},
-    OptionSpec{"--hostname", OptionId::HostName, OptionTakes::Value},
-    OptionSpec{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
-    OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
-    OptionSpec{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
-    OptionSpec{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
-    OptionSpec{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
-    OptionSpec{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--ip", OptionId::Ip, OptionTakes::Value},
+    OptionTableEntry{"--mask", OptionId::Mask, OptionTakes::Value},
+    OptionTableEntry{"--gateway", OptionId::Gateway, OptionTakes::Value},
+    OptionTableEntry{"--dns1", OptionId::Dns1, OptionTakes::Value},
+    OptionTableEntry{"--dns2", OptionId::Dns2, OptionTakes::Value},
+    OptionTableEntry{"--hostname", OptionId::HostName, OptionTakes::Value},
+    OptionTableEntry{"--dhcp", OptionId::Dhcp, OptionTakes::Value},
+    OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--new-password-stdin", OptionId::NewPasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionTableEntry{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
+    OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
 };
 
 constexpr std::array kApplyOptions{
-    OptionSpec{"--help", OptionId::Help, OptionTakes::Nothing},
-    OptionSpec{"--wait", OptionId::Wait, OptionTakes::Value},
-    OptionSpec{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
-    OptionSpec{"--force", OptionId::Force, OptionTakes::Nothing},
-    OptionSpec{"--dry-run", OptionId::DryRun, OptionTakes::Nothing},
-    OptionSpec{"--format", OptionId::Format, OptionTakes::Value},
-    OptionSpec{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
-    OptionSpec{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--wait", OptionId::Wait, OptionTakes::Value},
+    OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
+    OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionTableEntry{"--dry-run", OptionId::DryRun, OptionTakes::Nothing},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
+    OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
+    OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
 };
 
 std::string Quoted(std::string_view text) {
@@ -100,9 +100,9 @@ bool ReadAddress(std::string_view name, std::string_view value, std::optional<st
     return true;
 }
 
-class CCommandReader {
+class CommandReader {
 public:
-    CCommandReader(CommandKind kind, std::span<const OptionSpec> options) : options(options) {
+    CommandReader(CommandKind kind, std::span<const OptionTableEntry> options) : options(options) {
         command.kind = kind;
     }
 
@@ -118,21 +118,21 @@ public:
             }
             const std::size_t equals = argument.find('=');
             const std::string_view name = argument.substr(0, equals);
-            const OptionSpec* spec = Find(name);
-            if (spec == nullptr) {
+            const OptionTableEntry* option = Find(name);
+            if (option == nullptr) {
                 return Failed(UnknownOptionError(name));
             }
-            if (spec->id == OptionId::Help) {
+            if (option->id == OptionId::Help) {
                 command = VornctlCommand{};
                 command.kind = CommandKind::Help;
                 return {command, {}};
             }
-            if (std::find(seen.begin(), seen.end(), spec->id) != seen.end()) {
+            if (std::find(seen.begin(), seen.end(), option->id) != seen.end()) {
                 return Failed(std::string(name) + " is given twice");
             }
-            seen.push_back(spec->id);
+            seen.push_back(option->id);
             std::string_view value;
-            if (spec->takes == OptionTakes::Nothing) {
+            if (option->takes == OptionTakes::Nothing) {
                 if (equals != std::string_view::npos) {
                     return Failed(std::string(name) + " takes no value");
                 }
@@ -143,7 +143,7 @@ public:
             } else {
                 return Failed(std::string(name) + " needs a value");
             }
-            if (!Apply(*spec, value)) {
+            if (!Apply(*option, value)) {
                 return Failed();
             }
         }
@@ -160,9 +160,9 @@ public:
     }
 
 private:
-    const OptionSpec* Find(std::string_view name) const {
+    const OptionTableEntry* Find(std::string_view name) const {
         const auto found = std::find_if(options.begin(), options.end(),
-                                        [name](const OptionSpec& o) { return o.name == name; });
+                                        [name](const OptionTableEntry& o) { return o.name == name; });
         return found == options.end() ? nullptr : &*found;
     }
 
@@ -200,13 +200,13 @@ private:
         return true;
     }
 
-    bool Apply(const OptionSpec& spec, std::string_view value) {
+    bool Apply(const OptionTableEntry& option, std::string_view value) {
         ConfigureChanges& changes = command.changes;
-        switch (spec.id) {
+        switch (option.id) {
         case OptionId::Wait:
-            return ReadWait(spec.name, value, command.wait);
+            return ReadWait(option.name, value, command.wait);
         case OptionId::ConfirmWait:
-            return ReadWait(spec.name, value, command.confirmWait);
+            return ReadWait(option.name, value, command.confirmWait);
         case OptionId::NoConfirm:
             command.readBack = ReadBackChoice::Skip;
             return true;
@@ -239,15 +239,15 @@ private:
             command.failOnWarnings = true;
             return true;
         case OptionId::Ip:
-            return ReadAddress(spec.name, value, changes.ip, error);
+            return ReadAddress(option.name, value, changes.ip, error);
         case OptionId::Mask:
-            return ReadAddress(spec.name, value, changes.subnetMask, error);
+            return ReadAddress(option.name, value, changes.subnetMask, error);
         case OptionId::Gateway:
-            return ReadAddress(spec.name, value, changes.gateway, error);
+            return ReadAddress(option.name, value, changes.gateway, error);
         case OptionId::Dns1:
-            return ReadAddress(spec.name, value, changes.dns1, error);
+            return ReadAddress(option.name, value, changes.dns1, error);
         case OptionId::Dns2:
-            return ReadAddress(spec.name, value, changes.dns2, error);
+            return ReadAddress(option.name, value, changes.dns2, error);
         case OptionId::HostName:
             if (value.size() > kLongestText) {
                 error = "--hostname takes at most 127 characters";
@@ -287,7 +287,7 @@ private:
         return false;
     }
 
-    std::span<const OptionSpec> options;
+    std::span<const OptionTableEntry> options;
     VornctlCommand command;
     std::vector<OptionId> seen;
     std::string error;
@@ -311,13 +311,13 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
         return {command, {}};
     }
     if (first == "scan") {
-        return CCommandReader(CommandKind::Scan, kScanOptions).Read(rest);
+        return CommandReader(CommandKind::Scan, kScanOptions).Read(rest);
     }
     if (first == "configure") {
-        return CCommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
+        return CommandReader(CommandKind::Configure, kConfigureOptions).Read(rest);
     }
     if (first == "apply") {
-        return CCommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
+        return CommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
     }
     if (first.starts_with("--")) {
         return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};

@@ -3,4 +3,4 @@
 // The engine's file on this system.
 #include <string_view>
 
-inline constexpr std::string_view engineFileName = "libvorn.so";
+inline constexpr std::string_view kEngineFileName = "libvorn.so";

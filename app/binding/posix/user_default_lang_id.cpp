@@ -1,5 +1,7 @@
 #include "user_language.h"
 
+#include "platform/thread_locale.h"
+
 #include <cstdlib>
 
 std::uint16_t UserDefaultLangId() {
@@ -9,5 +11,5 @@ std::uint16_t UserDefaultLangId() {
             return LangIdFromLocaleName(value);
         }
     }
-    return englishUnitedStatesLangId;
+    return platform::kLanguageEnglishUnitedStates;
 }

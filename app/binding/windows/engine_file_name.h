@@ -3,4 +3,4 @@
 // The engine's file on this system, under its original name.
 #include <string_view>
 
-inline constexpr std::string_view engineFileName = "vorn.dll";
+inline constexpr std::string_view kEngineFileName = "vorn.dll";

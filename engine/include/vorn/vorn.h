@@ -150,15 +150,21 @@ VORN_STATIC_ASSERT(sizeof(VORN_DllVersionInfoType) == 20, "version record size")
 #undef VORN_CHECK_FIELD
 
 // Called on the engine's receive thread with the engine's lock held. It may call back into the
-// engine; a VORN_Stop from there only asks the run to end.
+// engine; a VORN_Stop from there only asks the run to end. It must not wait for a thread that is in
+// VORN_Stop or VORN_RegisterCallBack, which wait for it.
 typedef void (*VORN_NotifyFunction)(int32_t code);
 
 // Results are 1 for success or data copied and 0 for failure or nothing queued.
+// Any threads may call VORN_Start and VORN_Stop, in any order. VORN_Stop returns once no receive
+// thread of any run started before it is left.
 VORN_API int32_t VORN_Start(void);
 VORN_API int32_t VORN_Stop(void);
 VORN_API int32_t VORN_SendModuleScan(void);
 VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request);
-// Returns the function it was given, at full pointer width.
+// Returns the function it was given, at full pointer width. Once it has returned, the function it
+// replaced is never entered again: a call of it under way on the receive thread is waited for, except
+// when the call under way is the caller itself (the function registering another), which returns at
+// once.
 VORN_API VORN_NotifyFunction VORN_RegisterCallBack(VORN_NotifyFunction notify);
 VORN_API int32_t VORN_GetResponse(VORN_ModuleScanResponseType* buffer);
 VORN_API int32_t VORN_GetInvPswdMacId(uint8_t* mac);

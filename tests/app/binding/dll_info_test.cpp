@@ -16,8 +16,8 @@ struct SplitRow {
     std::array<int, 3> numbers; // -1: not written
 };
 
-std::array<char, versionTextSize> Buffer(std::string_view text) {
-    std::array<char, versionTextSize> buffer{};
+std::array<char, kVersionTextSize> Buffer(std::string_view text) {
+    std::array<char, kVersionTextSize> buffer{};
     text.copy(buffer.data(), buffer.size() - 1);
     return buffer;
 }
@@ -26,7 +26,7 @@ class SplitVersionTest : public testing::TestWithParam<SplitRow> {};
 
 TEST_P(SplitVersionTest, ReadsPiecesAsTheyAreFound) {
     const SplitRow& row = GetParam();
-    std::array<char, versionTextSize> text = Buffer(row.text);
+    std::array<char, kVersionTextSize> text = Buffer(row.text);
     std::array<int, 3> numbers = {-1, -1, -1};
     EXPECT_EQ(CDllInfo().SplitVersion(text, numbers[0], numbers[1], numbers[2], row.separator), row.result);
     EXPECT_EQ(numbers, row.numbers);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SplitVersionTest,
                          });
 
 TEST(SplitVersion, CutsTheTextInPlaceAtTheSeparatorsItPassed) {
-    std::array<char, versionTextSize> text = Buffer("1.3");
+    std::array<char, kVersionTextSize> text = Buffer("1.3");
     int major = 0;
     int minor = 0;
     int build = 0;
@@ -82,7 +82,7 @@ class SplitVersionTextTest : public testing::TestWithParam<VersionTextRow> {};
 
 TEST_P(SplitVersionTextTest, SplitsAtDotsThenAtCommasOnWhatIsLeft) {
     const VersionTextRow& row = GetParam();
-    std::array<char, versionTextSize> text = Buffer(row.text);
+    std::array<char, kVersionTextSize> text = Buffer(row.text);
     std::array<int, 3> numbers = {0, 0, 0};
     EXPECT_EQ(CDllInfo().SplitVersionText(text, numbers[0], numbers[1], numbers[2]), row.result);
     EXPECT_EQ(numbers, row.numbers);

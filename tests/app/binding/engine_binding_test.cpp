@@ -17,7 +17,7 @@ struct BindRow {
 class BindEngineTest : public testing::TestWithParam<BindRow> {};
 
 TEST_P(BindEngineTest, ChecksTheVersionBeforeLoading) {
-    CEngineLibrary library;
+    EngineLibrary library;
     EXPECT_EQ(BindEngine(GetParam().engineFile, library), GetParam().result);
     EXPECT_EQ(library.IsBound(), GetParam().result == BindResult::Bound);
 }

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void PlaceFile(const char* directory) const { std::ofstream(root / directory / engineFileName) << "x"; }
+    void PlaceFile(const char* directory) const { std::ofstream(root / directory / kEngineFileName) << "x"; }
 
     [[nodiscard]] std::vector<fs::path> Directories() const {
         return {root / "first", root / "second", root / "third"};
@@ -59,7 +59,7 @@ protected:
 TEST_F(FindEngineFileTest, FirstDirectoryHoldingTheFileWins) {
     PlaceFile("second");
     PlaceFile("third");
-    EXPECT_EQ(FindEngineFile(Directories()), root / "second" / engineFileName);
+    EXPECT_EQ(FindEngineFile(Directories()), root / "second" / kEngineFileName);
 }
 
 TEST_F(FindEngineFileTest, NothingWhenNoDirectoryHoldsIt) {
@@ -67,20 +67,20 @@ TEST_F(FindEngineFileTest, NothingWhenNoDirectoryHoldsIt) {
 }
 
 TEST_F(FindEngineFileTest, ADirectoryNamedLikeTheFileDoesNotCount) {
-    fs::create_directory(root / "first" / engineFileName);
+    fs::create_directory(root / "first" / kEngineFileName);
     PlaceFile("third");
-    EXPECT_EQ(FindEngineFile(Directories()), root / "third" / engineFileName);
+    EXPECT_EQ(FindEngineFile(Directories()), root / "third" / kEngineFileName);
 }
 
 TEST_F(FindEngineFileTest, MissingDirectoriesAreSkipped) {
     PlaceFile("first");
     const std::vector<fs::path> directories = {root / "absent", root / "first"};
-    EXPECT_EQ(FindEngineFile(directories), root / "first" / engineFileName);
+    EXPECT_EQ(FindEngineFile(directories), root / "first" / kEngineFileName);
 }
 
 TEST(ResolveEngineFile, FindsTheEngineBuiltBesideTheProgram) {
     // Tests are built into the folder the program and libvorn.so are built into.
-    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / engineFileName;
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / kEngineFileName;
     if (!fs::exists(beside)) {
         GTEST_SKIP() << "no " << beside << " in this build";
     }

@@ -32,7 +32,7 @@ bool NoneBound(const EngineEntryPoints& entry) {
 }
 
 TEST(EngineEntryNames, TheNineExportsInBindingOrder) {
-    EXPECT_EQ(engineEntryNames,
+    EXPECT_EQ(kEngineEntryNames,
               (std::array<std::string_view, 9>{"VORN_GetResponse", "VORN_GetInvPswdMacId",
                                                "VORN_RemoveFirstInvPswdMacId", "VORN_Start", "VORN_Stop",
                                                "VORN_SendModuleScan", "VORN_SendConfigure",
@@ -40,7 +40,7 @@ TEST(EngineEntryNames, TheNineExportsInBindingOrder) {
 }
 
 TEST(EngineLibrary, BindsEveryEntryPointOfACompleteEngine) {
-    CEngineLibrary library;
+    EngineLibrary library;
     ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_RECORDING));
     EXPECT_TRUE(library.IsBound());
     EXPECT_TRUE(AllBound(library.EntryPoints()));
@@ -51,7 +51,7 @@ TEST(EngineLibrary, BoundEntryPointsReachTheEngine) {
     const FakeEngine fake(FAKE_ENGINE_RECORDING);
     ASSERT_TRUE(fake.IsOpen());
     fake.Reset();
-    CEngineLibrary library;
+    EngineLibrary library;
     ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_RECORDING));
     library.EntryPoints().start();
     library.EntryPoints().sendModuleScan();
@@ -59,7 +59,7 @@ TEST(EngineLibrary, BoundEntryPointsReachTheEngine) {
 }
 
 TEST(EngineLibrary, AnEngineWithoutDllGetVersionIsRefusedAndNotKeptLoaded) {
-    CEngineLibrary library;
+    EngineLibrary library;
     EXPECT_FALSE(library.LoadEngineLibrary(FAKE_ENGINE_NO_DLLGETVERSION));
     EXPECT_FALSE(library.IsBound());
     EXPECT_TRUE(NoneBound(library.EntryPoints()));
@@ -68,20 +68,20 @@ TEST(EngineLibrary, AnEngineWithoutDllGetVersionIsRefusedAndNotKeptLoaded) {
 }
 
 TEST(EngineLibrary, AMissingFileLoadsNothing) {
-    CEngineLibrary library;
+    EngineLibrary library;
     EXPECT_FALSE(library.LoadEngineLibrary("/nonexistent/libvorn.so"));
     EXPECT_FALSE(library.IsBound());
     EXPECT_TRUE(NoneBound(library.EntryPoints()));
 }
 
 TEST(EngineLibrary, AFileThatIsNoLibraryLoadsNothing) {
-    CEngineLibrary library;
+    EngineLibrary library;
     EXPECT_FALSE(library.LoadEngineLibrary(FAKE_ENGINE_SOURCE));
     EXPECT_FALSE(library.IsBound());
 }
 
 TEST(EngineLibrary, FreeReleasesTheLibraryAndForgetsTheEntryPoints) {
-    CEngineLibrary library;
+    EngineLibrary library;
     ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_UNVERSIONED));
     EXPECT_TRUE(library.FreeEngineLibrary());
     EXPECT_FALSE(library.IsBound());
@@ -92,14 +92,14 @@ TEST(EngineLibrary, FreeReleasesTheLibraryAndForgetsTheEntryPoints) {
 
 TEST(EngineLibrary, DestructionReleasesTheLibrary) {
     {
-        CEngineLibrary library;
+        EngineLibrary library;
         ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_UNVERSIONED));
     }
     EXPECT_FALSE(IsLoaded(FAKE_ENGINE_UNVERSIONED));
 }
 
 TEST(EngineLibrary, LoadingAgainReleasesTheEarlierLibrary) {
-    CEngineLibrary library;
+    EngineLibrary library;
     ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_UNVERSIONED));
     ASSERT_TRUE(library.LoadEngineLibrary(FAKE_ENGINE_RECORDING));
     EXPECT_FALSE(IsLoaded(FAKE_ENGINE_UNVERSIONED));

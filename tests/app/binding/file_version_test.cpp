@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<std::string> FileVersionText(const std::string& file) {
-    std::array<char, versionTextSize> text{};
+    std::array<char, kVersionTextSize> text{};
     if (!CDllInfo().GetFileVersionText(file, text)) {
         return std::nullopt;
     }
@@ -65,25 +65,25 @@ TEST(FileVersionText, AnEmptyBufferTakesNothing) {
 class UserLanguageTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* variable : variables) {
+        for (const char* variable : kVariables) {
             const char* value = std::getenv(variable);
             saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(variable);
         }
     }
     void TearDown() override {
-        for (std::size_t i = 0; i < std::size(variables); ++i) {
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
             if (saved[i]) {
-                setenv(variables[i], saved[i]->c_str(), 1);
+                setenv(kVariables[i], saved[i]->c_str(), 1);
             } else {
-                unsetenv(variables[i]);
+                unsetenv(kVariables[i]);
             }
         }
     }
 
     static void SetLanguage(const char* locale) { setenv("LANG", locale, 1); }
 
-    static constexpr const char* variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> saved;
 };
 

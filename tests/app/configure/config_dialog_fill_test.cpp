@@ -28,7 +28,7 @@ TEST(ConfigDialogFillTest, ModuleWithEveryKeyFillsEveryMember) {
     EXPECT_EQ(data.dns2Value, 0xC0A80003u);
     EXPECT_EQ(data.hostNameKnown, 1);
     EXPECT_EQ(Text(data.hostNameText), "node1");
-    EXPECT_EQ(data.dhcpChoice, ConfigDialogData::dhcpOn);
+    EXPECT_EQ(data.dhcpChoice, ConfigDialogData::kDhcpOn);
     EXPECT_EQ(data.hasPassword, 1);
 }
 
@@ -93,10 +93,10 @@ TEST_P(DhcpChoiceTest, OnUnlessMissingOrOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DhcpChoiceTest,
-                         testing::Values(OnOffCase{"On", 1, 1, ConfigDialogData::dhcpOn},
-                                         OnOffCase{"Off", 0, 1, ConfigDialogData::dhcpOff},
-                                         OnOffCase{"NeitherSelectsOn", 0xFF, 1, ConfigDialogData::dhcpOn},
-                                         OnOffCase{"Missing", 0xFF, 0, ConfigDialogData::dhcpOff}),
+                         testing::Values(OnOffCase{"On", 1, 1, ConfigDialogData::kDhcpOn},
+                                         OnOffCase{"Off", 0, 1, ConfigDialogData::kDhcpOff},
+                                         OnOffCase{"NeitherSelectsOn", 0xFF, 1, ConfigDialogData::kDhcpOn},
+                                         OnOffCase{"Missing", 0xFF, 0, ConfigDialogData::kDhcpOff}),
                          [](const testing::TestParamInfo<OnOffCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -2,6 +2,7 @@
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -50,7 +51,7 @@ protected:
                 requests.push_back(*request);
                 return sendResult;
             },
-            [this](const ModuleMac& mac) { lastConfiguredMac = mac; });
+            [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
     }
@@ -65,11 +66,12 @@ protected:
 
     std::int32_t sendResult = 1;
     std::vector<VORN_ConfigureRequestType> requests;
-    std::optional<ModuleMac> lastConfiguredMac;
+    std::optional<MacAddress> lastConfiguredMac;
     std::vector<MessageSeen> messages;
+    WidgetMessageBoxes boxes{nullptr};
 };
 
-const ModuleMac moduleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
+const MacAddress kModuleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
 
 TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
     Configure(FullRecord(), [](DialogView& view) {
@@ -94,7 +96,7 @@ TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     const VORN_ConfigureRequestType& request = OnlyRequest();
-    EXPECT_TRUE(std::equal(moduleMac.begin(), moduleMac.end(), request.mac));
+    EXPECT_TRUE(std::equal(kModuleMac.begin(), kModuleMac.end(), request.mac));
     EXPECT_EQ(request.ip, 0xC0A80014u);
     EXPECT_EQ(request.subnetMask, 0xFFFFFF00u);
     EXPECT_EQ(request.gateway, 0xC0A80001u);
@@ -104,7 +106,7 @@ TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
     EXPECT_STREQ(request.hostName, "node1");
     EXPECT_STREQ(request.password, "");
     EXPECT_EQ(request.changePassword, 0);
-    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    EXPECT_EQ(lastConfiguredMac, kModuleMac);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -345,7 +347,7 @@ class CancelTest : public ConfigureModuleTest, public testing::WithParamInterfac
 
 TEST_P(CancelTest, SendsNothingAndKeepsTheLastConfiguredMac) {
     Configure(FullRecord(), [](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); });
-    const ModuleMac before = lastConfiguredMac.value_or(ModuleMac{});
+    const MacAddress before = lastConfiguredMac.value_or(MacAddress{});
     VORN_ModuleScanResponseType other = FullRecord();
     other.mac[5] = 0xDD;
     Configure(other, [this](DialogView& view) {
@@ -379,7 +381,7 @@ TEST_F(ConfigureModuleTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
     EXPECT_FALSE(lastConfiguredMac.has_value());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Illegal hostname! Configuration was NOT downloaded!");
-    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(messages[0].passwordsGone);
 }
@@ -391,10 +393,10 @@ TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     EXPECT_EQ(requests.size(), 1u);
-    EXPECT_EQ(lastConfiguredMac, moduleMac);
+    EXPECT_EQ(lastConfiguredMac, kModuleMac);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
-    EXPECT_EQ(messages[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(messages[0].passwordsGone);
 }
@@ -407,7 +409,7 @@ protected:
         dialog.ipValue = 0xC0A80014;
         dialog.hostNameKnown = 1;
         std::strcpy(dialog.hostNameText.data(), "node1");
-        dialog.dhcpChoice = ConfigDialogData::dhcpOff;
+        dialog.dhcpChoice = ConfigDialogData::kDhcpOff;
         dialog.hasPassword = 1;
     }
 
@@ -456,18 +458,18 @@ TEST_F(ConfigDlgClosingTest, SetTakesEverything) {
     EXPECT_EQ(result, DialogResult::Ok);
     EXPECT_STREQ(dialog.passwordText.data(), "secret");
     EXPECT_STREQ(dialog.hostNameText.data(), "node1");
-    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpOn);
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::kDhcpOn);
     EXPECT_EQ(dialog.ipValue, 0xC0A80014u);
 }
 
 TEST_F(ConfigDlgClosingTest, NoDhcpChoiceChecksNeitherButton) {
-    dialog.dhcpChoice = ConfigDialogData::dhcpNone;
+    dialog.dhcpChoice = ConfigDialogData::kDhcpNone;
     Run([](DialogView& view) {
         EXPECT_FALSE(view.dhcpOn->isChecked());
         EXPECT_FALSE(view.dhcpOff->isChecked());
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::dhcpNone);
+    EXPECT_EQ(dialog.dhcpChoice, ConfigDialogData::kDhcpNone);
 }
 
 TEST_F(ConfigDlgClosingTest, HostNameBytesAbove127RoundTrip) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint8_t moduleMac[VORN_MAC_SIZE] = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
+constexpr std::uint8_t kModuleMac[VORN_MAC_SIZE] = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
 
 void SetText(ConfigText& text, const std::string& value) {
     text.fill('\0');
@@ -25,7 +25,7 @@ protected:
     VORN_ConfigureRequestType Build() {
         VORN_ConfigureRequestType request;
         std::memset(&request, 0xAB, sizeof request);
-        BuildConfigureRequest(data, moduleMac, request);
+        BuildConfigureRequest(data, kModuleMac, request);
         return request;
     }
 
@@ -41,7 +41,7 @@ TEST_F(ConfigureRequestTest, CarriesTheMacTheAddressesAndTheTexts) {
     SetText(data.passwordText, "secret");
     SetText(data.hostNameText, "node1");
     const VORN_ConfigureRequestType request = Build();
-    EXPECT_TRUE(std::equal(std::begin(moduleMac), std::end(moduleMac), request.mac));
+    EXPECT_TRUE(std::equal(std::begin(kModuleMac), std::end(kModuleMac), request.mac));
     EXPECT_EQ(request.ip, 0xC0A80014u);
     EXPECT_EQ(request.subnetMask, 0xFFFFFF00u);
     EXPECT_EQ(request.gateway, 0xFFFFFFFFu);
@@ -101,14 +101,14 @@ TEST_P(RequestDhcpTest, IsOneOnlyForOn) {
     ConfigDialogData data;
     data.dhcpChoice = GetParam().choice;
     VORN_ConfigureRequestType request;
-    BuildConfigureRequest(data, moduleMac, request);
+    BuildConfigureRequest(data, kModuleMac, request);
     EXPECT_EQ(request.dhcp, GetParam().dhcp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RequestDhcpTest,
-                         testing::Values(DhcpCase{"On", ConfigDialogData::dhcpOn, 1},
-                                         DhcpCase{"Off", ConfigDialogData::dhcpOff, 0},
-                                         DhcpCase{"Neither", ConfigDialogData::dhcpNone, 0}),
+                         testing::Values(DhcpCase{"On", ConfigDialogData::kDhcpOn, 1},
+                                         DhcpCase{"Off", ConfigDialogData::kDhcpOff, 0},
+                                         DhcpCase{"Neither", ConfigDialogData::kDhcpNone, 0}),
                          [](const testing::TestParamInfo<DhcpCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -120,7 +120,7 @@ TEST(ConfigureRequestWipeTest, ClearsBothPasswordsAndNothingElse) {
     SetText(data.hostNameText, "node1");
     data.changePasswordChecked = 1;
     VORN_ConfigureRequestType request;
-    BuildConfigureRequest(data, moduleMac, request);
+    BuildConfigureRequest(data, kModuleMac, request);
     WipePasswords(request);
     EXPECT_TRUE(AllZero(request.password));
     EXPECT_TRUE(AllZero(request.newPassword));

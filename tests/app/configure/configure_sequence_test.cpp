@@ -33,7 +33,7 @@ protected:
             sentRequest = request;
             return sendResult;
         };
-        actions.setLastConfiguredMac = [this](const ModuleMac& mac) {
+        actions.setLastConfiguredMac = [this](const MacAddress& mac) {
             events.push_back("mac");
             lastMac = mac;
         };
@@ -63,7 +63,7 @@ protected:
     std::optional<VORN_ConfigureRequestType> sent;
     // The request of the sequence that runs; it lives on that sequence's stack.
     const VORN_ConfigureRequestType* sentRequest = nullptr;
-    std::optional<ModuleMac> lastMac;
+    std::optional<MacAddress> lastMac;
     std::optional<bool> passwordsWipedBeforeMessage;
 };
 
@@ -72,7 +72,7 @@ TEST_F(ConfigureSequenceTest, TheDialogOpensFilledWithTheCaption) {
         EXPECT_EQ(data.caption, "Configure: 00-30-11-AA-BB-CC");
         EXPECT_EQ(data.ipKnown, 1);
         EXPECT_EQ(data.ipValue, 0xC0A80014u);
-        EXPECT_EQ(data.dhcpChoice, ConfigDialogData::dhcpOn);
+        EXPECT_EQ(data.dhcpChoice, ConfigDialogData::kDhcpOn);
         return DialogResult::Cancel;
     });
 }
@@ -85,7 +85,7 @@ TEST_F(ConfigureSequenceTest, SetRemembersTheMacThenSends) {
     });
     EXPECT_EQ(events, (std::vector<std::string>{"mac", "send"}));
     ASSERT_TRUE(lastMac.has_value());
-    EXPECT_EQ(*lastMac, (ModuleMac{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}));
+    EXPECT_EQ(*lastMac, (MacAddress{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}));
     ASSERT_TRUE(sent.has_value());
     EXPECT_TRUE(std::equal(lastMac->begin(), lastMac->end(), sent->mac));
     EXPECT_EQ(sent->ip, 0xC0A80063u);

@@ -1,8 +1,10 @@
 // The configure sequence as the module list starts it: a double-click on a row opens the module's
 // dialog, and what "Set" or "Cancel" does reaches the list's last configured MAC.
+#include "cell_texts.h"
 #include "config_dlg_driver.h"
 #include "configure_module.h"
 #include "vorn_list_ctrl.h"
+#include "widget_message_boxes.h"
 
 #include "module_record.h"
 
@@ -15,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int dhcpColumn = 3;
-constexpr int macColumn = 6;
 
 class ListDoubleClickTest : public testing::Test {
 protected:
@@ -32,7 +31,7 @@ protected:
                         requests.push_back(*request);
                         return 1;
                     },
-                    [this](const ModuleMac& mac) { list.SetLastConfiguredMac(mac); });
+                    [this](const MacAddress& mac) { list.SetLastConfiguredMac(mac); }, boxes);
             });
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -41,7 +40,7 @@ protected:
     // Double-clicks the row of the module with this MAC text while a player plays the dialog.
     void DoubleClick(const std::string& macText, const ModalPlayer::Script& script) {
         for (int row = 0; row < list.RowCount(); ++row) {
-            if (list.RowText(row, macColumn) == macText) {
+            if (list.RowText(row, kMacColumn) == macText) {
                 const ModalPlayer player(script);
                 const QRect rect = list.visualItemRect(list.topLevelItem(row));
                 QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
@@ -54,6 +53,7 @@ protected:
     }
 
     CVornListCtrl list;
+    WidgetMessageBoxes boxes{&list};
     std::vector<VORN_ConfigureRequestType> requests;
 };
 
@@ -61,7 +61,7 @@ TEST_F(ListDoubleClickTest, RowOpensItsModuleAndSetRemembersIt) {
     VORN_ModuleScanResponseType record = FullRecord();
     record.dhcp = 0xFF;
     list.AddModule(record);
-    ASSERT_EQ(list.RowText(0, dhcpColumn), "Off");
+    ASSERT_EQ(list.RowText(0, kDhcpColumn), "Off");
 
     DoubleClick("00-30-11-AA-BB-CC", [](DialogView& view) {
         EXPECT_EQ(view.dialog.windowTitle(), "Configure: 00-30-11-AA-BB-CC");

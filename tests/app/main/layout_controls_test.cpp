@@ -1,5 +1,6 @@
 #include "layout_controls.h"
 
+#include "control_ids.h"
 #include "dialog_templates.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,12 @@
 namespace {
 
 // The main window's template converted with base units that make one dialog unit one pixel.
-constexpr DialogBaseUnits unitPixels{4, 8};
-constexpr int scanId = 1000;
-constexpr int exitId = 1;
-constexpr int listId = 1002;
+constexpr DialogBaseUnits kUnitPixels{4, 8};
 
 PixelRect TemplatePlace(int id) {
     for (const ControlTemplate& control : MainWindowTemplate().controls) {
         if (control.id == id) {
-            return DialogUnitsToPixels(control.rect, unitPixels);
+            return DialogUnitsToPixels(control.rect, kUnitPixels);
         }
     }
     ADD_FAILURE() << "no control " << id;
@@ -26,12 +24,12 @@ PixelRect TemplatePlace(int id) {
 }
 
 ClientSize TemplateClient() {
-    const PixelRect bounds = DialogUnitsToPixels(MainWindowTemplate().bounds, unitPixels);
+    const PixelRect bounds = DialogUnitsToPixels(MainWindowTemplate().bounds, kUnitPixels);
     return {bounds.width, bounds.height};
 }
 
 ControlPlaces TemplatePlaces() {
-    return {TemplatePlace(listId), TemplatePlace(scanId), TemplatePlace(exitId)};
+    return {TemplatePlace(kModuleListId), TemplatePlace(kScanButtonId), TemplatePlace(kOkId)};
 }
 
 TEST(RecordLayout, TheTemplateGivesItsMargins) {

@@ -10,16 +10,16 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr auto noTime = CNotificationBacklog::Clock::duration::zero();
-constexpr auto allTheTime = std::chrono::hours(1);
+constexpr auto kNoTime = NotificationBacklog::Clock::duration::zero();
+constexpr auto kAllTheTime = std::chrono::hours(1);
 
 class NotificationBacklogTest : public testing::Test {
 protected:
-    CNotificationBacklog::Dispatch Record() {
+    NotificationBacklog::Dispatch Record() {
         return [this](std::int32_t code) { dispatched.push_back(code); };
     }
 
-    CNotificationBacklog backlog;
+    NotificationBacklog backlog;
     std::vector<std::int32_t> dispatched;
 };
 
@@ -27,16 +27,16 @@ TEST_F(NotificationBacklogTest, OnlyTheFirstCodeAsksForASlice) {
     EXPECT_TRUE(backlog.Add(1));
     EXPECT_FALSE(backlog.Add(1));
     EXPECT_FALSE(backlog.Add(3));
-    EXPECT_EQ(backlog.Waiting(), 3u);
+    EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));
+    EXPECT_THAT(dispatched, ElementsAre(1, 1, 3));
 }
 
 TEST_F(NotificationBacklogTest, ASliceWithTimeDispatchesEveryCodeInOrder) {
     ASSERT_TRUE(backlog.Add(1));
     ASSERT_FALSE(backlog.Add(3));
     ASSERT_FALSE(backlog.Add(2));
-    EXPECT_FALSE(backlog.RunSlice(allTheTime, Record()));
+    EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));
     EXPECT_THAT(dispatched, ElementsAre(1, 3, 2));
-    EXPECT_EQ(backlog.Waiting(), 0u);
 
     // Emptied, the next code asks for a slice again.
     EXPECT_TRUE(backlog.Add(1));
@@ -47,12 +47,12 @@ TEST_F(NotificationBacklogTest, SlicesWhoseTimeIsUpGoOnWhereTheLastStopped) {
         (void)backlog.Add(code);
     }
     // Each slice dispatches one code at least, and asks for the next while codes wait.
-    EXPECT_TRUE(backlog.RunSlice(noTime, Record()));
+    EXPECT_TRUE(backlog.RunSlice(kNoTime, Record()));
     EXPECT_THAT(dispatched, ElementsAre(1));
     EXPECT_FALSE(backlog.Add(4));
-    EXPECT_TRUE(backlog.RunSlice(noTime, Record()));
-    EXPECT_TRUE(backlog.RunSlice(noTime, Record()));
-    EXPECT_FALSE(backlog.RunSlice(noTime, Record()));
+    EXPECT_TRUE(backlog.RunSlice(kNoTime, Record()));
+    EXPECT_TRUE(backlog.RunSlice(kNoTime, Record()));
+    EXPECT_FALSE(backlog.RunSlice(kNoTime, Record()));
     EXPECT_THAT(dispatched, ElementsAre(1, 2, 3, 4));
 }
 
@@ -64,29 +64,27 @@ TEST_F(NotificationBacklogTest, ASliceInANestedLoopGoesOnAfterTheCodeBeingDispat
     bool nestedAskedForASlice = false;
     bool nestedAskedForMore = true;
     // Code 3 opens a message box: its loop takes in a new code and runs the slice that code asked for.
-    const CNotificationBacklog::Dispatch dispatch = [&](std::int32_t code) {
+    const NotificationBacklog::Dispatch dispatch = [&](std::int32_t code) {
         dispatched.push_back(code);
         if (code == 3 && !nested) {
             nested = true;
             nestedAskedForASlice = backlog.Add(2);
-            nestedAskedForMore = backlog.RunSlice(allTheTime, dispatch);
+            nestedAskedForMore = backlog.RunSlice(kAllTheTime, dispatch);
         }
     };
-    EXPECT_FALSE(backlog.RunSlice(allTheTime, dispatch));
+    EXPECT_FALSE(backlog.RunSlice(kAllTheTime, dispatch));
     EXPECT_TRUE(nestedAskedForASlice);
     EXPECT_FALSE(nestedAskedForMore);
     EXPECT_THAT(dispatched, ElementsAre(3, 1, 1, 2));
-    EXPECT_EQ(backlog.Waiting(), 0u);
 }
 
 TEST_F(NotificationBacklogTest, ClearedCodesAreNeverDispatched) {
     ASSERT_TRUE(backlog.Add(1));
     ASSERT_FALSE(backlog.Add(2));
     backlog.Clear();
-    EXPECT_EQ(backlog.Waiting(), 0u);
 
     // The slice asked for before still runs, and finds nothing.
-    EXPECT_FALSE(backlog.RunSlice(allTheTime, Record()));
+    EXPECT_FALSE(backlog.RunSlice(kAllTheTime, Record()));
     EXPECT_TRUE(dispatched.empty());
 }
 

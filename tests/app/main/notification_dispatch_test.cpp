@@ -11,17 +11,15 @@
 
 namespace {
 
-using Mac = std::array<std::uint8_t, VORN_MAC_SIZE>;
-
-constexpr Mac configured = {0x00, 0x30, 0x11, 0x22, 0x33, 0x44};
-constexpr Mac other = {0x00, 0x30, 0x11, 0x22, 0x33, 0x45};
-constexpr Mac third = {0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+constexpr MacAddress kConfigured = {0x00, 0x30, 0x11, 0x22, 0x33, 0x44};
+constexpr MacAddress kOther = {0x00, 0x30, 0x11, 0x22, 0x33, 0x45};
+constexpr MacAddress kThird = {0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
 // The engine's side, reached through plain entry points as the bound library would be.
 struct ScriptedEngine {
     std::vector<std::string> calls;
     std::deque<VORN_ModuleScanResponseType> responses;
-    std::deque<Mac> macs;
+    std::deque<MacAddress> macs;
     bool removeFails = false;
 };
 
@@ -61,18 +59,18 @@ EngineEntryPoints ScriptedEntryPoints() {
     return entry;
 }
 
-class RecordingList : public CModuleListSink {
+class RecordingList : public ModuleListSink {
 public:
     void AddModule(const VORN_ModuleScanResponseType& record) override {
         added.push_back(record);
         engine->calls.push_back("AddModule");
     }
     void ClearModules() override { engine->calls.push_back("ClearModules"); }
-    bool IsLastConfiguredMac(std::span<const std::uint8_t, VORN_MAC_SIZE> mac) const override {
+    bool IsLastConfiguredMac(const MacAddress& mac) const override {
         return lastConfigured && std::equal(mac.begin(), mac.end(), lastConfigured->begin());
     }
 
-    std::optional<Mac> lastConfigured;
+    std::optional<MacAddress> lastConfigured;
     std::vector<VORN_ModuleScanResponseType> added;
 };
 
@@ -118,77 +116,78 @@ TEST_F(NotificationDispatchTest, ReconfiguredWithoutReportsStillRescans) {
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
-    list.lastConfigured = configured;
-    scripted.macs = {configured, other};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
-    EXPECT_EQ(scripted.macs, std::deque<Mac>{other});
+    EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther});
     EXPECT_EQ(scripted.calls,
               (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId", "ClearModules", "SendModuleScan"}));
 }
 
 TEST_F(NotificationDispatchTest, InvalidPasswordOfTheConfiguredModuleWarnsOnceAndRemovesIt) {
-    list.lastConfigured = configured;
-    scripted.macs = {configured};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kConfigured};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
     EXPECT_TRUE(scripted.macs.empty());
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, InvalidPasswordWithNothingQueuedDoesNothing) {
-    list.lastConfigured = configured;
+    list.lastConfigured = kConfigured;
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemovedFirst) {
-    list.lastConfigured = configured;
-    scripted.macs = {other, third, configured, other};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kOther, kThird, kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
-    EXPECT_EQ(scripted.macs, std::deque<Mac>{other}) << "reports behind it wait for their own notification";
+    EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther})
+        << "reports behind it wait for their own notification";
 }
 
 TEST_F(NotificationDispatchTest, StaleReportsAloneAreRemovedWithoutAWarning) {
-    list.lastConfigured = configured;
-    scripted.macs = {other, third};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kOther, kThird};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, AStaleReportNoLongerHidesALaterOne) {
-    list.lastConfigured = configured;
-    scripted.macs = {other};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
-    scripted.macs.push_back(configured);
+    scripted.macs.push_back(kConfigured);
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
 }
 
 TEST_F(NotificationDispatchTest, BeforeTheFirstConfigureNoReportMatches) {
-    scripted.macs = {configured, other};
+    scripted.macs = {kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredAlsoRemovesStaleReports) {
-    list.lastConfigured = configured;
-    scripted.macs = {other, configured, third};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kOther, kConfigured, kThird};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
-    EXPECT_EQ(scripted.macs, std::deque<Mac>{third});
+    EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kThird});
 }
 
 TEST_F(NotificationDispatchTest, AnEngineThatCannotRemoveEndsTheCleanUp) {
-    list.lastConfigured = configured;
-    scripted.macs = {other, configured};
+    list.lastConfigured = kConfigured;
+    scripted.macs = {kOther, kConfigured};
     scripted.removeFails = true;
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, TheComparisonTakesAllSixBytes) {
-    Mac lastByteDiffers = configured;
+    MacAddress lastByteDiffers = kConfigured;
     lastByteDiffers[5] ^= 0x01;
-    Mac firstByteDiffers = configured;
+    MacAddress firstByteDiffers = kConfigured;
     firstByteDiffers[0] ^= 0x80;
-    list.lastConfigured = configured;
+    list.lastConfigured = kConfigured;
     scripted.macs = {lastByteDiffers, firstByteDiffers};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
@@ -196,7 +195,7 @@ TEST_F(NotificationDispatchTest, TheComparisonTakesAllSixBytes) {
 
 TEST_F(NotificationDispatchTest, OtherCodesAreIgnored) {
     scripted.responses = {RecordWithIp(1)};
-    scripted.macs = {configured};
+    scripted.macs = {kConfigured};
     for (std::int32_t code : {0, 4, -1, 0x401}) {
         EXPECT_EQ(Dispatch(code), NotifyFollowUp::None);
     }

@@ -21,7 +21,7 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-constexpr const char* selectedMacText = "00-0A-1B-2C-3D-4E";
+constexpr const char* kSelectedMacText = "00-0A-1B-2C-3D-4E";
 
 bool FailingProbe() {
     return false;
@@ -122,7 +122,7 @@ TEST_F(ProberAppTest, PickerSendsTheSelectedModulesTexts) {
     const std::optional<std::string> datagram = listener.Receive();
     ASSERT_TRUE(datagram);
     EXPECT_EQ(*datagram, std::string("<SELECTED_IP>10.1.2.3</SELECTED_IP>\n<SELECTED_MAC>") +
-                             selectedMacText + "</SELECTED_MAC>");
+                             kSelectedMacText + "</SELECTED_MAC>");
     EXPECT_EQ(datagram->size(), 82u);
     EXPECT_TRUE(NothingSent()) << "one datagram only";
 }
@@ -131,7 +131,7 @@ TEST_F(ProberAppTest, PickerSendsNotAvailableForAModuleWithoutAddress) {
     EndMainWindow(Ending::SelectFirstRowThenExit, false);
     EXPECT_EQ(Run(Picker()), 0);
     EXPECT_EQ(listener.Receive(), std::string("<SELECTED_IP>N/A</SELECTED_IP>\n<SELECTED_MAC>") +
-                                      selectedMacText + "</SELECTED_MAC>");
+                                      kSelectedMacText + "</SELECTED_MAC>");
 }
 
 TEST_F(ProberAppTest, PickerWithNothingSelectedSendsBothPlacesEmpty) {
@@ -193,9 +193,8 @@ TEST_F(ProberAppTest, AFailedSocketLayerEndsBeforeTheWindowInEitherMode) {
     for (const Arguments& arguments : {Arguments{}, Picker()}) {
         MessageBoxCloser boxes;
         EXPECT_EQ(Run(arguments, FAKE_ENGINE_RECORDING, &FailingProbe), 1);
-        EXPECT_EQ(boxes.Seen(), (std::vector<SeenMessageBox>{
-                                    {"Socket init failed", QCoreApplication::applicationName().toStdString(),
-                                     QMessageBox::Warning}}));
+        EXPECT_EQ(boxes.Seen(),
+                  (std::vector<SeenMessageBox>{{"Socket init failed", "Lanset", QMessageBox::Warning}}));
     }
     EXPECT_TRUE(fake.Calls().empty()) << "the engine was never bound";
     EXPECT_TRUE(NothingSent());

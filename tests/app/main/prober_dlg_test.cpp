@@ -26,12 +26,11 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-using Mac = std::array<std::uint8_t, VORN_MAC_SIZE>;
 
-constexpr Mac firstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
-constexpr Mac secondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
+constexpr MacAddress kFirstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
+constexpr MacAddress kSecondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
 
-VORN_ModuleScanResponseType Module(std::uint32_t ip, const Mac& mac) {
+VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
     VORN_ModuleScanResponseType record;
     std::memset(&record, 0xFF, sizeof record);
     record.ip = ip;
@@ -224,7 +223,7 @@ TEST_F(ProberDlgTest, NotificationsAreHandledWhileTheAboutBoxIsOpen) {
          },
          [] { return ActiveAboutBox() != nullptr; },
          [&] {
-             fake.QueueResponse(Module(0x0A010203, firstMac));
+             fake.QueueResponse(Module(0x0A010203, kFirstMac));
              fake.Notify(VORN_NOTIFY_RESPONSE);
              return true;
          },
@@ -244,8 +243,8 @@ TEST_F(ProberDlgTest, NotificationsAreHandledWhileTheAboutBoxIsOpen) {
 }
 
 TEST_F(ProberDlgTest, AResponseNotificationTakesExactlyOneRecord) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
-    fake.QueueResponse(Module(0x0A010204, secondMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
     const ModalResult result =
         Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] { return fake.PendingResponses() == 1; },
              Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), Close()});
@@ -259,7 +258,7 @@ TEST_F(ProberDlgTest, AResponseNotificationWithNothingQueuedChangesNothing) {
 }
 
 TEST_F(ProberDlgTest, ReconfiguredEmptiesTheListAndScansAgainWithoutAnyReport) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), Notify(VORN_NOTIFY_RECONFIGURED), RowsBecome(0),
          [&] { return fake.Calls().back() == "VORN_SendModuleScan"; }, Close()});
     EXPECT_EQ(CallsAfterStart(),
@@ -267,8 +266,8 @@ TEST_F(ProberDlgTest, ReconfiguredEmptiesTheListAndScansAgainWithoutAnyReport) {
 }
 
 TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
-    dialog.ModuleList().SetLastConfiguredMac(firstMac);
-    fake.QueueInvalidPasswordMac(firstMac);
+    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
+    fake.QueueInvalidPasswordMac(kFirstMac);
     MessageBoxCloser boxes;
     Run({Notify(VORN_NOTIFY_RECONFIGURED), [&] { return fake.PendingMacs() == 0; }, Close()});
     EXPECT_TRUE(boxes.Seen().empty());
@@ -277,8 +276,8 @@ TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
 }
 
 TEST_F(ProberDlgTest, InvalidPasswordOfTheConfiguredModuleWarnsOnce) {
-    dialog.ModuleList().SetLastConfiguredMac(firstMac);
-    fake.QueueInvalidPasswordMac(firstMac);
+    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
+    fake.QueueInvalidPasswordMac(kFirstMac);
     MessageBoxCloser boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
     EXPECT_EQ(boxes.Seen(),
@@ -287,9 +286,9 @@ TEST_F(ProberDlgTest, InvalidPasswordOfTheConfiguredModuleWarnsOnce) {
 }
 
 TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
-    dialog.ModuleList().SetLastConfiguredMac(firstMac);
-    fake.QueueInvalidPasswordMac(secondMac);
-    fake.QueueInvalidPasswordMac(firstMac);
+    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
+    fake.QueueInvalidPasswordMac(kSecondMac);
+    fake.QueueInvalidPasswordMac(kFirstMac);
     MessageBoxCloser boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
     EXPECT_EQ(boxes.Seen().size(), 1u);
@@ -297,15 +296,15 @@ TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
 }
 
 TEST_F(ProberDlgTest, BeforeAnyConfigureNoReportWarns) {
-    fake.QueueInvalidPasswordMac(Mac{});
-    fake.QueueInvalidPasswordMac(firstMac);
+    fake.QueueInvalidPasswordMac(MacAddress{});
+    fake.QueueInvalidPasswordMac(kFirstMac);
     MessageBoxCloser boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return fake.PendingMacs() == 0; }, Close()});
     EXPECT_TRUE(boxes.Seen().empty());
 }
 
 TEST_F(ProberDlgTest, UnknownCodesAreIgnored) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     Run({Notify(0), Notify(4),
          [&] {
              QCoreApplication::sendPostedEvents(&dialog);
@@ -317,12 +316,12 @@ TEST_F(ProberDlgTest, UnknownCodesAreIgnored) {
 }
 
 TEST_F(ProberDlgTest, NotificationsAreHandledWhileAMessageBoxIsOpen) {
-    dialog.ModuleList().SetLastConfiguredMac(firstMac);
-    fake.QueueInvalidPasswordMac(firstMac);
+    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
+    fake.QueueInvalidPasswordMac(kFirstMac);
     bool rowAddedUnderTheBox = false;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [] { return ActiveMessageBox() != nullptr; },
          [&] {
-             fake.QueueResponse(Module(0x0A010203, secondMac));
+             fake.QueueResponse(Module(0x0A010203, kSecondMac));
              fake.Notify(VORN_NOTIFY_RESPONSE);
              return true;
          },
@@ -342,7 +341,7 @@ TEST_F(ProberDlgTest, NotificationsAreHandledWhileAMessageBoxIsOpen) {
 }
 
 TEST_F(ProberDlgTest, ANotificationDuringShutdownIsDropped) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     fake.NotifyOnStop(VORN_NOTIFY_RESPONSE);
     Run({Close()});
     QCoreApplication::sendPostedEvents();
@@ -353,15 +352,15 @@ TEST_F(ProberDlgTest, ANotificationDuringShutdownIsDropped) {
 }
 
 TEST_F(ProberDlgTest, ShutdownEmptiesTheListAndStopsTheEngine) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), Close()});
     EXPECT_EQ(dialog.ModuleList().RowCount(), 0);
-    EXPECT_EQ(dialog.ModuleList().ModuleTable().Count(), 0);
+    EXPECT_EQ(dialog.ModuleList().Table().Count(), 0);
     EXPECT_EQ(fake.Calls().back(), "VORN_Stop");
 }
 
 TEST_F(ProberDlgTest, ScanEmptiesTheListAndScansAgain) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
          [&] {
              Button(dialog, "Scan")->click();
@@ -377,8 +376,8 @@ TEST_F(ProberDlgTest, TwoQuickScansListEachModuleOnce) {
              Button(dialog, "Scan")->click();
              Button(dialog, "Scan")->click();
              for (int scan = 0; scan < 2; ++scan) {
-                 fake.QueueResponse(Module(0x0A010203, firstMac));
-                 fake.QueueResponse(Module(0x0A010204, secondMac));
+                 fake.QueueResponse(Module(0x0A010203, kFirstMac));
+                 fake.QueueResponse(Module(0x0A010204, kSecondMac));
              }
              for (int answer = 0; answer < 4; ++answer) {
                  fake.Notify(VORN_NOTIFY_RESPONSE);
@@ -401,8 +400,8 @@ TEST_F(ProberDlgTest, TwoQuickScansListEachModuleOnce) {
 }
 
 TEST_F(ProberDlgTest, ExitKeepsTheSelectedRowsTexts) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
-    fake.QueueResponse(Module(0xC0A80A0B, secondMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0xC0A80A0B, kSecondMac));
     const ModalResult result =
         Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), [&] {
                  SelectRow(dialog.ModuleList(), *RowWithIp(dialog.ModuleList(), "10.1.2.3"));
@@ -415,7 +414,7 @@ TEST_F(ProberDlgTest, ExitKeepsTheSelectedRowsTexts) {
 }
 
 TEST_F(ProberDlgTest, ExitWithoutASelectionKeepsNothing) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
                                         dialog.ModuleList().clearSelection();
                                         Button(dialog, "Exit")->click();
@@ -427,7 +426,7 @@ TEST_F(ProberDlgTest, ExitWithoutASelectionKeepsNothing) {
 }
 
 TEST_F(ProberDlgTest, ExitOnAModuleWithoutAddressKeepsNotAvailable) {
-    VORN_ModuleScanResponseType record = Module(0, firstMac);
+    VORN_ModuleScanResponseType record = Module(0, kFirstMac);
     record.ipValid = 0;
     fake.QueueResponse(record);
     Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
@@ -440,7 +439,7 @@ TEST_F(ProberDlgTest, ExitOnAModuleWithoutAddressKeepsNotAvailable) {
 }
 
 TEST_F(ProberDlgTest, TheCloseBoxEndsWithOkAndNoSelection) {
-    fake.QueueResponse(Module(0x0A010203, firstMac));
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
     const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
                                         SelectRow(dialog.ModuleList(), 0);
                                         dialog.close();
@@ -545,20 +544,20 @@ TEST_P(EngineFileTest, OnlyVersionOneThreeWithAllNineExportsRuns) {
     }
 }
 
-const SeenMessageBox incorrectVersion{"Incorrect DLL version", "Warning", QMessageBox::Warning};
-const SeenMessageBox errorLoading{"Error loading VORN dll", "Error", QMessageBox::Critical};
+const SeenMessageBox kIncorrectVersion{"Incorrect DLL version", "Warning", QMessageBox::Warning};
+const SeenMessageBox kErrorLoading{"Error loading VORN dll", "Error", QMessageBox::Critical};
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EngineFileTest,
     testing::Values(EngineFileRow{"EngineText", FAKE_ENGINE_RECORDING, std::nullopt},
                     EngineFileRow{"Dotted", FAKE_ENGINE_DOTTED, std::nullopt},
                     EngineFileRow{"MajorMinorOnly", FAKE_ENGINE_MAJOR_MINOR, std::nullopt},
-                    EngineFileRow{"OtherMinor", FAKE_ENGINE_1_4_0_0, incorrectVersion},
-                    EngineFileRow{"OtherMajor", FAKE_ENGINE_2_3, incorrectVersion},
-                    EngineFileRow{"NoVersionResource", FAKE_ENGINE_UNVERSIONED, incorrectVersion},
-                    EngineFileRow{"MissingFile", "/nonexistent/libvorn.so", incorrectVersion},
-                    EngineFileRow{"NoEngineFound", std::nullopt, incorrectVersion},
-                    EngineFileRow{"WithoutDllGetVersion", FAKE_ENGINE_NO_DLLGETVERSION, errorLoading}),
+                    EngineFileRow{"OtherMinor", FAKE_ENGINE_1_4_0_0, kIncorrectVersion},
+                    EngineFileRow{"OtherMajor", FAKE_ENGINE_2_3, kIncorrectVersion},
+                    EngineFileRow{"NoVersionResource", FAKE_ENGINE_UNVERSIONED, kIncorrectVersion},
+                    EngineFileRow{"MissingFile", "/nonexistent/libvorn.so", kIncorrectVersion},
+                    EngineFileRow{"NoEngineFound", std::nullopt, kIncorrectVersion},
+                    EngineFileRow{"WithoutDllGetVersion", FAKE_ENGINE_NO_DLLGETVERSION, kErrorLoading}),
     [](const testing::TestParamInfo<EngineFileRow>& info) { return std::string(info.param.name); });
 
 TEST(ProberDlgShutdown, ReleasesTheEngineLibrary) {

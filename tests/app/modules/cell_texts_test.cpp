@@ -1,6 +1,6 @@
 #include "cell_texts.h"
 
-#include "column_spec.h"
+#include "column_layout.h"
 #include "record_builder.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +85,8 @@ TEST_P(CellTextsTest, ShowsEachValueOrNotAvailable) {
 INSTANTIATE_TEST_SUITE_P(Records, CellTextsTest, testing::ValuesIn(kCellTextsCases),
                          [](const testing::TestParamInfo<CellTextsCase>& info) { return info.param.name; });
 
-TEST(CellTexts, ModuleListSpecDescribesTheSevenColumnsInOrder) {
-    const std::vector<ColumnSpecEntry> columns = ParseColumnSpec(kModuleListColumnSpec);
+TEST(CellTexts, ModuleListLayoutDescribesTheSevenColumnsInOrder) {
+    const std::vector<ColumnLayoutEntry> columns = ParseColumnLayout(kModuleListColumnLayout);
     ASSERT_EQ(columns.size(), static_cast<std::size_t>(kCellTextCount));
     EXPECT_EQ(columns[kIpColumn].heading, "IP");
     EXPECT_EQ(columns[kMacColumn].heading, "MAC");

@@ -11,7 +11,7 @@ constexpr MacAddress kMacB{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0D};
 constexpr MacAddress kNoMac{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 TEST(ModuleTable, StartsEmpty) {
-    const CModuleTable table;
+    const ModuleTable table;
     EXPECT_EQ(table.Count(), 0);
     EXPECT_FALSE(table.RecordAt(0).has_value());
     EXPECT_FALSE(table.FindByMac(kMacA).has_value());
@@ -19,7 +19,7 @@ TEST(ModuleTable, StartsEmpty) {
 }
 
 TEST(ModuleTable, SecondAnswerOfOneModuleKeepsTheFirstValues) {
-    CModuleTable table;
+    ModuleTable table;
     EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build()), AddResult::Taken);
     EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 99)).Dhcp(1).Build()),
               AddResult::Dropped);
@@ -32,7 +32,7 @@ TEST(ModuleTable, SecondAnswerOfOneModuleKeepsTheFirstValues) {
 }
 
 TEST(ModuleTable, AnswersWithoutMacShareOneKey) {
-    CModuleTable table;
+    ModuleTable table;
     EXPECT_EQ(table.Add(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build()), AddResult::Taken);
     EXPECT_EQ(table.Add(RecordBuilder().Ip(Address(10, 0, 0, 2)).Build()), AddResult::Dropped);
     // The key is the bytes, not the flag: a reported FF-FF-FF-FF-FF-FF is the same module.
@@ -45,14 +45,14 @@ TEST(ModuleTable, AnswersWithoutMacShareOneKey) {
 }
 
 TEST(ModuleTable, KeyIgnoresMacValid) {
-    CModuleTable table;
+    ModuleTable table;
     EXPECT_EQ(table.Add(RecordBuilder().MacBytesOnly(kMacA).Build()), AddResult::Taken);
     EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Build()), AddResult::Dropped);
     EXPECT_TRUE(table.FindByMac(kMacA).has_value());
 }
 
 TEST(ModuleTable, KeepsArrivalOrderAndBoundsPositions) {
-    CModuleTable table;
+    ModuleTable table;
     ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 20)).Build()), AddResult::Taken);
     ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 10)).Build()), AddResult::Taken);
 
@@ -64,7 +64,7 @@ TEST(ModuleTable, KeepsArrivalOrderAndBoundsPositions) {
 }
 
 TEST(ModuleTable, FindsOnlyTheGivenMac) {
-    CModuleTable table;
+    ModuleTable table;
     ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 10)).Build()), AddResult::Taken);
     EXPECT_FALSE(table.FindByMac(kMacB).has_value());
     EXPECT_FALSE(table.FindByMac(kNoMac).has_value());
@@ -72,7 +72,7 @@ TEST(ModuleTable, FindsOnlyTheGivenMac) {
 }
 
 TEST(ModuleTable, ClearEmptiesSoTheNextAnswerIsTaken) {
-    CModuleTable table;
+    ModuleTable table;
     ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build()), AddResult::Taken);
     table.Clear();
     EXPECT_EQ(table.Count(), 0);
@@ -84,20 +84,18 @@ TEST(ModuleTable, ClearEmptiesSoTheNextAnswerIsTaken) {
 }
 
 TEST(ModuleTable, NoConfiguredModuleMatchesNothing) {
-    const CModuleTable table;
-    EXPECT_FALSE(table.LastConfiguredMac().has_value());
+    const ModuleTable table;
     for (const MacAddress& mac : {MacAddress{}, kNoMac, kMacA}) {
         EXPECT_FALSE(table.MatchesLastConfiguredMac(mac)) << FormatMacText(mac);
     }
 }
 
 TEST(ModuleTable, LastConfiguredMacMatchesOnlyItselfAndOutlivesClear) {
-    CModuleTable table;
+    ModuleTable table;
     ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacA).Build()), AddResult::Taken);
     table.SetLastConfiguredMac(kMacA);
     table.Clear();
 
-    EXPECT_EQ(table.LastConfiguredMac(), kMacA);
     EXPECT_TRUE(table.MatchesLastConfiguredMac(kMacA));
     EXPECT_FALSE(table.MatchesLastConfiguredMac(kMacB));
 

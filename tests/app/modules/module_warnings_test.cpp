@@ -74,7 +74,7 @@ const WarningCase kWarningCases[] = {
 class ModuleWarningsTest : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(ModuleWarningsTest, FollowsTheRulesInTheirOrder) {
-    CListedAddresses listed;
+    ListedAddresses listed;
     listed.Add(GetParam().record);
     EXPECT_EQ(ModuleWarningsOf(GetParam().record, listed, kStation), GetParam().expected);
 }
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Records, ModuleWarningsTest, testing::ValuesIn(kWarning
 
 TEST(ModuleWarningsStationTest, UnknownInterfacesSkipTheStationRules) {
     const VORN_ModuleScanResponseType record = Module(Address(198, 51, 100, 1), kMask24, 0).Build();
-    CListedAddresses listed;
+    ListedAddresses listed;
     listed.Add(record);
     EXPECT_EQ(ModuleWarningsOf(record, listed, std::nullopt), std::vector<ModuleWarning>{});
 }
 
 TEST(ModuleWarningsStationTest, NoInterfaceUpLeavesEveryAddressOutside) {
     const VORN_ModuleScanResponseType record = Module(Address(198, 51, 100, 20), kMask24, 0).Build();
-    CListedAddresses listed;
+    ListedAddresses listed;
     listed.Add(record);
     EXPECT_EQ(ModuleWarningsOf(record, listed, std::vector<platform::StationInterface>{}),
               std::vector<ModuleWarning>{W::OutsideStationSubnets});
@@ -116,7 +116,7 @@ TEST(ListWarningsTest, ModulesSharingAnAddressAreDuplicatesButUnconfiguredOnesAr
 }
 
 TEST(ListedAddressesTest, AddTellsWhenAnAddressBecomesShared) {
-    CListedAddresses listed;
+    ListedAddresses listed;
     EXPECT_EQ(listed.Add(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build()), 1);
     EXPECT_EQ(listed.Add(RecordBuilder().Ip(Address(10, 0, 0, 2)).Build()), 1);
     EXPECT_EQ(listed.Add(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build()), 2);

@@ -35,7 +35,7 @@ VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
 class VornListCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnSpec)));
+        ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
         list.resize(700, 300);
     }
 
@@ -68,7 +68,7 @@ protected:
     CVornListCtrl list;
 };
 
-TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheSpec) {
+TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayout) {
     ASSERT_EQ(list.columnCount(), kCellTextCount);
     const char* headings[] = {"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"};
     const int widths[] = {90, 90, 90, 50, 50, 114, 115};
@@ -114,7 +114,7 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     EXPECT_EQ(list.RowText(0, kMacColumn), "00-30-11-AA-BB-0C");
     EXPECT_EQ(list.RowText(1, 0), "");
     EXPECT_EQ(list.RowText(0, kCellTextCount), "");
-    EXPECT_EQ(list.ModuleTable().Count(), 1);
+    EXPECT_EQ(list.Table().Count(), 1);
 }
 
 TEST_F(VornListCtrlTest, ListsAModuleThatAnswersTwiceOnceWithItsFirstAnswer) {
@@ -183,7 +183,7 @@ TEST_F(VornListCtrlTest, ClearKeepsTheSortOrderForTheNextScan) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     list.ClearModules();
     EXPECT_EQ(list.RowCount(), 0);
-    EXPECT_EQ(list.ModuleTable().Count(), 0);
+    EXPECT_EQ(list.Table().Count(), 0);
 
     list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
@@ -272,7 +272,7 @@ TEST_F(VornListCtrlTest, MarksTheSortedColumnFromTheFirstAnswerOrClickOn) {
 
 TEST(VornListCtrlMarks, AClickMarksBeforeAnyAnswer) {
     CVornListCtrl list;
-    ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnSpec)));
+    ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
     list.SortByColumn(5, SortDirection::Ascending);
     EXPECT_TRUE(list.SortHeader().IsOwnerDrawn(5));
     EXPECT_FALSE(list.SortHeader().IsOwnerDrawn(kIpColumn));
@@ -288,7 +288,6 @@ TEST_F(VornListCtrlTest, ShowsNoToolkitSortIndicator) {
 TEST_F(VornListCtrlTest, NoConfiguredModuleMatchesNoQueuedMac) {
     const std::uint8_t zeros[VORN_MAC_SIZE] = {};
     const std::uint8_t ones[VORN_MAC_SIZE] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_FALSE(list.HasLastConfiguredMac());
     EXPECT_FALSE(list.MatchesLastConfiguredMac(zeros));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(ones));
 }
@@ -298,10 +297,6 @@ TEST_F(VornListCtrlTest, LastConfiguredMacOutlivesANewScan) {
     list.SetLastConfiguredMac(kMacA);
     list.ClearModules();
 
-    std::uint8_t copy[VORN_MAC_SIZE] = {};
-    list.GetLastConfiguredMac(copy);
-    EXPECT_TRUE(std::equal(kMacA.begin(), kMacA.end(), copy));
-    EXPECT_TRUE(list.HasLastConfiguredMac());
     EXPECT_TRUE(list.MatchesLastConfiguredMac(kMacA.data()));
     EXPECT_FALSE(list.MatchesLastConfiguredMac(kMacB.data()));
 }

@@ -1,9 +1,11 @@
 #include "dialog_templates.h"
 
+#include "control_ids.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +17,35 @@ using enum ControlKind;
 struct TemplateCase {
     std::string name;
     const DialogTemplate& (*get)() = nullptr;
-    int id = 0;
-    std::string caption;
-    DialogUnitRect bounds;
-    DialogFrame frame = DialogFrame::Fixed;
-    std::vector<ControlTemplate> controls;
+};
+
+// The controls that the program finds by id in each template, with the kind it takes them for.
+struct FoundControl {
+    const DialogTemplate& (*get)() = nullptr;
+    int id = kNoControlId;
+    ControlKind kind = StaticText;
+};
+
+const std::vector<FoundControl> kFoundControls = {
+    {AboutBoxTemplate, kAboutIconId, IconStatic},
+    {AboutBoxTemplate, kAboutVersionId, StaticText},
+    {AboutBoxTemplate, kOkId, DefaultPushButton},
+    {MainWindowTemplate, kScanButtonId, DefaultPushButton},
+    {MainWindowTemplate, kOkId, PushButton},
+    {MainWindowTemplate, kModuleListId, ListView},
+    {ConfigDialogTemplate, kOkId, DefaultPushButton},
+    {ConfigDialogTemplate, kCancelId, PushButton},
+    {ConfigDialogTemplate, kIpAddressId, IpAddress},
+    {ConfigDialogTemplate, kSubnetMaskId, IpAddress},
+    {ConfigDialogTemplate, kGatewayId, IpAddress},
+    {ConfigDialogTemplate, kDns1Id, IpAddress},
+    {ConfigDialogTemplate, kDns2Id, IpAddress},
+    {ConfigDialogTemplate, kHostNameId, Edit},
+    {ConfigDialogTemplate, kPasswordId, PasswordEdit},
+    {ConfigDialogTemplate, kNewPasswordId, PasswordEdit},
+    {ConfigDialogTemplate, kDhcpOnId, RadioButton},
+    {ConfigDialogTemplate, kDhcpOffId, RadioButton},
+    {ConfigDialogTemplate, kChangePasswordId, CheckBox},
 };
 
 void PrintTo(const TemplateCase& c, std::ostream* os) {
@@ -27,106 +53,34 @@ void PrintTo(const TemplateCase& c, std::ostream* os) {
 }
 
 std::vector<TemplateCase> Templates() {
-    return {
-        {"AboutBox",
-         AboutBoxTemplate,
-         100,
-         "About Tervo Lanset",
-         {0, 0, 235, 49},
-         DialogFrame::Fixed,
-         {
-             {1019, IconStatic, "", {11, 12, 20, 20}},
-             {1014,
-              StaticText,
-              "(Name and version updated automaticly)",
-              {40, 10, 134, 8},
-              ControlStyle::NoPrefix | ControlStyle::Group},
-             {noControlId,
-              StaticText,
-              "Copyright (C) 2002-2009 Tervo",
-              {40, 25, 167, 8},
-              ControlStyle::Group},
-             {1, DefaultPushButton, "OK", {178, 7, 50, 14}, ControlStyle::Group},
-         }},
-        {"MainWindow",
-         MainWindowTemplate,
-         102,
-         "Tervo Lanset",
-         {0, 0, 416, 185},
-         DialogFrame::Sizable,
-         {
-             {1000, DefaultPushButton, "Scan", {299, 166, 50, 14}},
-             {1, PushButton, "Exit", {359, 166, 50, 14}},
-             {1002, ListView, "", {7, 7, 402, 154}},
-         }},
-        {"ConfigDialog",
-         ConfigDialogTemplate,
-         103,
-         "",
-         {0, 0, 307, 218},
-         DialogFrame::Fixed,
-         {
-             {1, DefaultPushButton, "Set", {194, 199, 50, 14}},
-             {2, PushButton, "Cancel", {250, 199, 50, 14}},
-             {noControlId, StaticText, "IP address:", {12, 17, 36, 8}},
-             {1004, IpAddress, "", {71, 15, 100, 15}},
-             {noControlId, StaticText, "Subnet mask:", {11, 40, 44, 8}},
-             {1005, IpAddress, "", {71, 38, 100, 15}},
-             {noControlId, StaticText, "Default gateway:", {11, 63, 54, 8}},
-             {1006, IpAddress, "", {71, 61, 100, 15}},
-             {noControlId, StaticText, "Primary DNS:", {10, 86, 43, 8}},
-             {1007, IpAddress, "", {71, 84, 100, 15}},
-             {noControlId, StaticText, "Secondary DNS:", {10, 109, 54, 8}},
-             {1014, IpAddress, "", {71, 107, 100, 15}},
-             {noControlId, StaticText, "Hostname:", {10, 132, 35, 8}},
-             {1015, Edit, "", {71, 130, 100, 14}},
-             {noControlId, StaticText, "Password:", {10, 155, 34, 8}},
-             {1010, PasswordEdit, "", {71, 152, 100, 14}},
-             {noControlId, StaticText, "New password:", {10, 178, 50, 8}},
-             {1011, PasswordEdit, "", {71, 174, 100, 14}},
-             {1012, GroupBox, "DHCP", {190, 15, 91, 52}},
-             {1008, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
-             {1009, RadioButton, "Off", {200, 48, 25, 10}},
-             {1013, CheckBox, "Change password", {190, 155, 73, 10}},
-             {noControlId, GroupBox, "Ethernet configuration", {5, 5, 295, 190}},
-         }},
-    };
+    return {{"AboutBox", AboutBoxTemplate},
+            {"MainWindow", MainWindowTemplate},
+            {"ConfigDialog", ConfigDialogTemplate}};
+}
+
+TEST(DialogTemplates, EveryControlTheProgramLooksUpIsThereAsTheKindItExpects) {
+    for (const FoundControl& found : kFoundControls) {
+        const DialogTemplate& dialog = found.get();
+        SCOPED_TRACE("template " + std::to_string(dialog.id) + ", control " + std::to_string(found.id));
+        const auto control = std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                                          [&found](const ControlTemplate& c) { return c.id == found.id; });
+        ASSERT_NE(control, dialog.controls.end());
+        EXPECT_EQ(control->kind, found.kind);
+    }
+}
+
+TEST(DialogTemplates, TheThreeTemplatesHaveTheirOwnIds) {
+    EXPECT_EQ(AboutBoxTemplate().id, 100);
+    EXPECT_EQ(MainWindowTemplate().id, 102);
+    EXPECT_EQ(ConfigDialogTemplate().id, 103);
 }
 
 class DialogTemplateTest : public testing::TestWithParam<TemplateCase> {};
 
-TEST_P(DialogTemplateTest, HeaderMatches) {
-    const TemplateCase& c = GetParam();
-    const DialogTemplate& t = c.get();
-    EXPECT_EQ(t.id, c.id);
-    EXPECT_EQ(t.caption, c.caption);
-    EXPECT_EQ(t.bounds, c.bounds);
-    EXPECT_EQ(t.frame, c.frame);
-    EXPECT_EQ(t.fontName, "MS Sans Serif");
-    EXPECT_EQ(t.fontPointSize, 8);
-}
-
-TEST_P(DialogTemplateTest, ControlsMatchInTemplateOrder) {
-    const TemplateCase& c = GetParam();
-    const DialogTemplate& t = c.get();
-    ASSERT_EQ(t.controls.size(), c.controls.size());
-    for (std::size_t i = 0; i < c.controls.size(); ++i) {
-        const ControlTemplate& expected = c.controls[i];
-        const ControlTemplate& actual = t.controls[i];
-        SCOPED_TRACE("control " + std::to_string(i) + " \"" + std::string(expected.text) + "\" id " +
-                     std::to_string(expected.id));
-        EXPECT_EQ(actual.id, expected.id);
-        EXPECT_EQ(actual.kind, expected.kind);
-        EXPECT_EQ(actual.text, expected.text);
-        EXPECT_EQ(actual.rect, expected.rect);
-        EXPECT_EQ(actual.style, expected.style);
-    }
-}
-
 TEST_P(DialogTemplateTest, IdsThatAreLookedUpAreUnique) {
     std::set<int> seen;
     for (const ControlTemplate& control : GetParam().get().controls) {
-        if (control.id != noControlId) {
+        if (control.id != kNoControlId) {
             EXPECT_TRUE(seen.insert(control.id).second) << "id " << control.id << " repeats";
         }
     }

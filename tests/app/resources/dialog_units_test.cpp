@@ -115,7 +115,7 @@ TEST(DialogUnitsTest, SingleAxesUseTheirOwnBaseUnit) {
 }
 
 TEST(DialogUnitsTest, SampleIsTheFiftyTwoLetters) {
-    EXPECT_EQ(std::string(averageWidthSample), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(std::string(kAverageWidthSample), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 }
 
 } // namespace

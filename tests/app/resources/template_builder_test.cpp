@@ -1,5 +1,6 @@
 #include "template_builder.h"
 
+#include "control_ids.h"
 #include "dialog_font.h"
 #include "dialog_templates.h"
 
@@ -119,7 +120,7 @@ TEST_P(BuildTemplateTest, EveryControlIsOfItsKindAtItsPixelPlace) {
     for (const ControlTemplate& control : t.controls) {
         SCOPED_TRACE("id " + std::to_string(control.id) + " \"" + std::string(control.text) + "\"");
         QWidget* widget =
-            control.id != noControlId
+            control.id != kNoControlId
                 ? controls.Find(control.id)
                 : ChildWithText(dialog, QString::fromUtf8(control.text.data(), control.text.size()));
         ASSERT_NE(widget, nullptr);
@@ -150,7 +151,7 @@ TEST_P(BuildTemplateTest, WithoutFactoryTheOwnersControlsAreLeftOut) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, t);
     for (const ControlTemplate& control : t.controls) {
-        if (control.id == noControlId) {
+        if (control.id == kNoControlId) {
             continue;
         }
         const bool owners = control.kind == ControlKind::ListView || control.kind == ControlKind::IpAddress;
@@ -167,26 +168,26 @@ INSTANTIATE_TEST_SUITE_P(Templates, BuildTemplateTest,
 TEST(BuildTemplateAboutBoxTest, ShowsTheIconAndPlainVersionText) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, AboutBoxTemplate());
-    auto* icon = controls.Find<QLabel>(1019);
+    auto* icon = controls.Find<QLabel>(kAboutIconId);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(icon->size(), QSize(32, 32));
-    auto* version = controls.Find<QLabel>(1014);
+    auto* version = controls.Find<QLabel>(kAboutVersionId);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->textFormat(), Qt::PlainText);
     EXPECT_EQ(version->text(), QStringLiteral("(Name and version updated automaticly)"));
-    auto* ok = controls.Find<QPushButton>(1);
+    auto* ok = controls.Find<QPushButton>(kOkId);
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_EQ(controls.Find(noControlId), nullptr);
+    EXPECT_EQ(controls.Find(kNoControlId), nullptr);
 }
 
 TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitList) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, MainWindowTemplate(), MakeOwnersWidget);
-    auto* scan = controls.Find<QPushButton>(1000);
-    auto* exit = controls.Find<QPushButton>(1);
-    auto* list = controls.Find<QTreeWidget>(1002);
+    auto* scan = controls.Find<QPushButton>(kScanButtonId);
+    auto* exit = controls.Find<QPushButton>(kOkId);
+    auto* list = controls.Find<QTreeWidget>(kModuleListId);
     ASSERT_NE(scan, nullptr);
     ASSERT_NE(exit, nullptr);
     ASSERT_NE(list, nullptr);
@@ -207,7 +208,7 @@ TEST(BuildTemplateMainWindowTest, FactoryWidgetWithoutParentBecomesTheDialogsChi
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->parentWidget(), &dialog);
     EXPECT_FALSE(made->isWindow());
-    EXPECT_EQ(controls.Find(1002), made);
+    EXPECT_EQ(controls.Find(kModuleListId), made);
 }
 
 TEST(BuildTemplateMainWindowTest, FocusStartsAtScanEvenWhenTheListWasMadeFirst) {
@@ -215,9 +216,9 @@ TEST(BuildTemplateMainWindowTest, FocusStartsAtScanEvenWhenTheListWasMadeFirst) 
     auto* list = new QTreeWidget(&dialog);
     const TemplateControls controls = BuildTemplate(
         dialog, MainWindowTemplate(), [list](const ControlTemplate&, QWidget&) { return list; });
-    QWidget* scan = controls.Find(1000);
+    QWidget* scan = controls.Find(kScanButtonId);
     ASSERT_NE(scan, nullptr);
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(1), list}));
+    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(kOkId), list}));
 }
 
 class BuildTemplateConfigDialogTest : public testing::Test {
@@ -229,14 +230,14 @@ protected:
 };
 
 TEST_F(BuildTemplateConfigDialogTest, TabFollowsTemplateOrderThroughTheFieldsOfCompoundControls) {
-    auto* set = controls.Find<QPushButton>(1);
+    auto* set = controls.Find<QPushButton>(kOkId);
     ASSERT_NE(set, nullptr);
-    std::vector<QWidget*> expected{set, controls.Find(2)};
-    for (int id : {1004, 1005, 1006, 1007, 1014}) {
+    std::vector<QWidget*> expected{set, controls.Find(kCancelId)};
+    for (int id : {kIpAddressId, kSubnetMaskId, kGatewayId, kDns1Id, kDns2Id}) {
         ASSERT_NE(Ip(id), nullptr);
         expected.insert(expected.end(), Ip(id)->fields.begin(), Ip(id)->fields.end());
     }
-    for (int id : {1015, 1010, 1011, 1008, 1009, 1013}) {
+    for (int id : {kHostNameId, kPasswordId, kNewPasswordId, kDhcpOnId, kDhcpOffId, kChangePasswordId}) {
         expected.push_back(controls.Find(id));
     }
     EXPECT_EQ(TabChain(dialog), expected);
@@ -245,49 +246,50 @@ TEST_F(BuildTemplateConfigDialogTest, TabFollowsTemplateOrderThroughTheFieldsOfC
 TEST(BuildTemplateOwnersWidgetsTest, MadeBeforeTheBuildInAnotherOrderTheyStillTabInTemplateOrder) {
     QDialog dialog;
     std::map<int, FourFields*> fields;
-    for (int id : {1014, 1007, 1005, 1004, 1006}) {
+    for (int id : {kDns2Id, kDns1Id, kSubnetMaskId, kIpAddressId, kGatewayId}) {
         fields[id] = new FourFields(&dialog);
     }
     const TemplateControls controls =
         BuildTemplate(dialog, ConfigDialogTemplate(),
                       [&fields](const ControlTemplate& control, QWidget&) { return fields.at(control.id); });
-    std::vector<QWidget*> expected{controls.Find(1), controls.Find(2)};
-    for (int id : {1004, 1005, 1006, 1007, 1014}) {
+    std::vector<QWidget*> expected{controls.Find(kOkId), controls.Find(kCancelId)};
+    for (int id : {kIpAddressId, kSubnetMaskId, kGatewayId, kDns1Id, kDns2Id}) {
         expected.insert(expected.end(), fields[id]->fields.begin(), fields[id]->fields.end());
     }
-    for (int id : {1015, 1010, 1011, 1008, 1009, 1013}) {
+    for (int id : {kHostNameId, kPasswordId, kNewPasswordId, kDhcpOnId, kDhcpOffId, kChangePasswordId}) {
         expected.push_back(controls.Find(id));
     }
     EXPECT_EQ(TabChain(dialog), expected);
 }
 
 TEST_F(BuildTemplateConfigDialogTest, SetIsTheDefaultButton) {
-    EXPECT_TRUE(controls.Find<QPushButton>(1)->isDefault());
-    EXPECT_FALSE(controls.Find<QPushButton>(2)->isDefault());
+    EXPECT_TRUE(controls.Find<QPushButton>(kOkId)->isDefault());
+    EXPECT_FALSE(controls.Find<QPushButton>(kCancelId)->isDefault());
 }
 
 TEST_F(BuildTemplateConfigDialogTest, PasswordBoxesHideWhatIsTyped) {
-    EXPECT_EQ(controls.Find<QLineEdit>(1015)->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(controls.Find<QLineEdit>(1010)->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(controls.Find<QLineEdit>(1011)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(controls.Find<QLineEdit>(kHostNameId)->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(controls.Find<QLineEdit>(kPasswordId)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(controls.Find<QLineEdit>(kNewPasswordId)->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(BuildTemplateConfigDialogTest, OnAndOffFormOneExclusiveGroupIndexedFromZero) {
-    QButtonGroup* group = controls.RadioGroup(1008);
+    QButtonGroup* group = controls.RadioGroup(kDhcpOnId);
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(controls.RadioGroup(1009), nullptr);
+    EXPECT_EQ(controls.RadioGroup(kDhcpOffId), nullptr);
     EXPECT_TRUE(group->exclusive());
     EXPECT_EQ(group->checkedId(), -1);
-    EXPECT_EQ(group->id(controls.Find<QRadioButton>(1008)), 0);
-    EXPECT_EQ(group->id(controls.Find<QRadioButton>(1009)), 1);
-    controls.Find<QRadioButton>(1008)->click();
-    controls.Find<QRadioButton>(1009)->click();
+    EXPECT_EQ(group->id(controls.Find<QRadioButton>(kDhcpOnId)), 0);
+    EXPECT_EQ(group->id(controls.Find<QRadioButton>(kDhcpOffId)), 1);
+    controls.Find<QRadioButton>(kDhcpOnId)->click();
+    controls.Find<QRadioButton>(kDhcpOffId)->click();
     EXPECT_EQ(group->checkedId(), 1);
-    EXPECT_FALSE(controls.Find<QRadioButton>(1008)->isChecked());
+    EXPECT_FALSE(controls.Find<QRadioButton>(kDhcpOnId)->isChecked());
 }
 
 TEST_F(BuildTemplateConfigDialogTest, GroupBoxesDoNotCoverTheControlsTheyFrame) {
-    for (int id : {1004, 1005, 1006, 1007, 1014, 1015, 1010, 1011, 1008, 1009, 1013}) {
+    for (int id : {kIpAddressId, kSubnetMaskId, kGatewayId, kDns1Id, kDns2Id, kHostNameId, kPasswordId,
+                   kNewPasswordId, kDhcpOnId, kDhcpOffId, kChangePasswordId}) {
         QWidget* control = controls.Find(id);
         ASSERT_NE(control, nullptr) << id;
         QWidget* hit = dialog.childAt(control->geometry().center());
@@ -297,17 +299,18 @@ TEST_F(BuildTemplateConfigDialogTest, GroupBoxesDoNotCoverTheControlsTheyFrame) 
     }
 }
 
-constexpr std::array labelControls{
+constexpr std::array kLabelControls{
     ControlTemplate{10, ControlKind::StaticText, "A&B", {0, 0, 40, 8}, ControlStyle::NoPrefix},
     ControlTemplate{11, ControlKind::StaticText, "A&&B", {0, 10, 40, 8}},
     ControlTemplate{12, ControlKind::StaticText, "&Name:", {0, 20, 40, 8}},
     ControlTemplate{13, ControlKind::StaticText, "AB", {0, 30, 40, 8}},
 };
-constexpr DialogTemplate labels{.id = 1, .caption = "", .bounds = {0, 0, 50, 40}, .controls = labelControls};
+constexpr DialogTemplate kLabels{
+    .id = 1, .caption = "", .bounds = {0, 0, 50, 40}, .controls = kLabelControls};
 
 TEST(BuildTemplateLabelTest, NoPrefixKeepsAmpersandsAndOthersLoseTheMarker) {
     QDialog dialog;
-    const TemplateControls controls = BuildTemplate(dialog, labels);
+    const TemplateControls controls = BuildTemplate(dialog, kLabels);
     EXPECT_EQ(controls.Find<QLabel>(10)->text(), QStringLiteral("A&B"));
     EXPECT_EQ(controls.Find<QLabel>(11)->text(), QStringLiteral("A&B"));
     EXPECT_EQ(controls.Find<QLabel>(12)->text(), QStringLiteral("Name:"));
@@ -315,12 +318,12 @@ TEST(BuildTemplateLabelTest, NoPrefixKeepsAmpersandsAndOthersLoseTheMarker) {
 
 TEST(BuildTemplateLabelTest, LabelDrawsItsAmpersand) {
     QDialog dialog;
-    const TemplateControls controls = BuildTemplate(dialog, labels);
+    const TemplateControls controls = BuildTemplate(dialog, kLabels);
     // A label that took "&" for a mnemonic marker would be as wide as "AB".
     EXPECT_GT(controls.Find<QLabel>(10)->sizeHint().width(), controls.Find<QLabel>(13)->sizeHint().width());
 }
 
-constexpr std::array radioControls{
+constexpr std::array kRadioControls{
     ControlTemplate{20, ControlKind::RadioButton, "a", {0, 0, 30, 10}, ControlStyle::Group},
     ControlTemplate{21, ControlKind::RadioButton, "b", {0, 10, 30, 10}},
     ControlTemplate{22, ControlKind::RadioButton, "c", {0, 20, 30, 10}, ControlStyle::Group},
@@ -328,11 +331,12 @@ constexpr std::array radioControls{
     ControlTemplate{24, ControlKind::RadioButton, "e", {0, 40, 30, 10}},
     ControlTemplate{25, ControlKind::RadioButton, "f", {0, 50, 30, 10}},
 };
-constexpr DialogTemplate radios{.id = 2, .caption = "", .bounds = {0, 0, 40, 60}, .controls = radioControls};
+constexpr DialogTemplate kRadios{
+    .id = 2, .caption = "", .bounds = {0, 0, 40, 60}, .controls = kRadioControls};
 
 TEST(BuildTemplateRadioTest, GroupStyleStartsAndEndsRadioGroups) {
     QDialog dialog;
-    const TemplateControls controls = BuildTemplate(dialog, radios);
+    const TemplateControls controls = BuildTemplate(dialog, kRadios);
     QButtonGroup* first = controls.RadioGroup(20);
     QButtonGroup* second = controls.RadioGroup(22);
     QButtonGroup* third = controls.RadioGroup(24);

@@ -17,9 +17,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-constexpr std::uint32_t codePageUnicode = 1200;
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
 // The name of the locale the calling thread runs under ("C" for the process's C locale).
 std::string ThreadLocaleName() {
     return nl_langinfo(_NL_LOCALE_NAME(LC_CTYPE));
@@ -40,7 +37,7 @@ protected:
 TEST_F(ReaderLocale, InstalledLanguageGovernsTheThreadWhileTheReaderLives) {
     LookForLocalesIn(LANSET_TEST_LOCALE_DIR);
     {
-        const CVFXVersionInfo reader(codePageUnicode, languageEnglishUnitedStates);
+        const CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
         EXPECT_EQ(ThreadLocaleName(), "en_US.UTF-8");
     }
     EXPECT_EQ(ThreadLocaleName(), "C");
@@ -50,7 +47,7 @@ TEST_F(ReaderLocale, LanguageNotInstalledLeavesTheLocaleAsItWas) {
     const TempDirectory noLocales;
     LookForLocalesIn(noLocales.Path().string());
     {
-        const CVFXVersionInfo reader(codePageUnicode, languageEnglishUnitedStates);
+        const CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
         EXPECT_EQ(ThreadLocaleName(), "C");
     }
     EXPECT_EQ(ThreadLocaleName(), "C");
@@ -58,7 +55,7 @@ TEST_F(ReaderLocale, LanguageNotInstalledLeavesTheLocaleAsItWas) {
 
 TEST_F(ReaderLocale, UnknownLanguageLeavesTheLocaleAsItWas) {
     LookForLocalesIn(LANSET_TEST_LOCALE_DIR);
-    const CVFXVersionInfo reader(codePageUnicode, 0x0407);
+    const CVFXVersionInfo reader(platform::kCodePageUnicode, 0x0407);
     EXPECT_EQ(ThreadLocaleName(), "C");
 }
 
@@ -69,10 +66,10 @@ TEST_F(ReaderLocale, DestructorRestoresAThreadLocaleSetBefore) {
     ASSERT_TRUE(before.has_value());
     ASSERT_TRUE(before->MakeCurrent());
     {
-        const CVFXVersionInfo outer(codePageUnicode, languageEnglishUnitedStates);
+        const CVFXVersionInfo outer(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
         EXPECT_EQ(ThreadLocaleName(), "en_US.UTF-8");
         {
-            const CVFXVersionInfo inner(codePageUnicode, 0x0407);
+            const CVFXVersionInfo inner(platform::kCodePageUnicode, 0x0407);
             EXPECT_EQ(ThreadLocaleName(), "en_US.UTF-8");
         }
         EXPECT_EQ(ThreadLocaleName(), "en_US.UTF-8");

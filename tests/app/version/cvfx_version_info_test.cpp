@@ -11,12 +11,9 @@
 
 namespace {
 
-constexpr std::uint32_t codePageUnicode = 1200;
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
 class VersionRead : public testing::Test {
 protected:
-    CVFXVersionInfo reader{codePageUnicode, languageEnglishUnitedStates};
+    CVFXVersionInfo reader{platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates};
     CVFXVersionRes record;
     TempDirectory directory;
 };
@@ -182,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return d.Write("nofixed.so",
                                                   TestElfImage(ElfClass::Elf64,
                                                                platform::ByteOrder::LittleEndian,
-                                                               {{std::string(platform::versionSectionName),
+                                                               {{std::string(platform::kVersionSectionName),
                                                                  BlockWithoutFixedPart()}})
                                                       .bytes);
                                }}),

@@ -1,5 +1,7 @@
 #include "cvfx_version_res.h"
 
+#include "recorded_message_boxes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +17,7 @@ void PrintTo(const RecordField& value, std::ostream* out) {
     *out << value.name;
 }
 
-const std::vector<RecordField> recordFields{
+const std::vector<RecordField> kRecordFields{
     {"fileName", &CVFXVersionRes::fileName},
     {"fileMajor", nullptr, &CVFXVersionRes::fileMajor},
     {"fileMinor", nullptr, &CVFXVersionRes::fileMinor},
@@ -43,7 +45,7 @@ const std::vector<RecordField> recordFields{
 CVFXVersionRes FilledRecord() {
     CVFXVersionRes record;
     std::uint16_t number = 1;
-    for (const RecordField& field : recordFields) {
+    for (const RecordField& field : kRecordFields) {
         if (field.text != nullptr) {
             record.*field.text = std::string("value of ") + field.name;
         } else {
@@ -91,7 +93,7 @@ TEST_P(EachRecordField, IsCopiedByCopyFrom) {
     EXPECT_FALSE(SameField(GetParam(), copy, CVFXVersionRes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(CVFXVersionRes, EachRecordField, testing::ValuesIn(recordFields),
+INSTANTIATE_TEST_SUITE_P(CVFXVersionRes, EachRecordField, testing::ValuesIn(kRecordFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CVFXVersionRes, FormatListsTheStringsButNotTheNumbers) {
@@ -120,15 +122,18 @@ TEST(CVFXVersionRes, RecordWithOnlyNumbersStillFormatsItsLines) {
 
 TEST(CVFXVersionRes, ShowOnTheConsolePrintsTheReport) {
     const CVFXVersionRes record = FilledRecord();
+    RecordedMessageBoxes boxes;
     testing::internal::CaptureStdout();
-    record.Show(ShowTarget::Console);
+    record.Show(ShowTarget::Console, boxes);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), record.Format());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(CVFXVersionRes, ShowOfAnEmptyRecordPrintsTheFixedText) {
+    RecordedMessageBoxes boxes;
     testing::internal::CaptureStdout();
-    CVFXVersionRes().Show(ShowTarget::Console);
+    CVFXVersionRes().Show(ShowTarget::Console, boxes);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "No version information is available");
 }

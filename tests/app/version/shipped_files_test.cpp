@@ -8,11 +8,8 @@
 
 namespace {
 
-constexpr std::uint32_t codePageUnicode = 1200;
-constexpr std::uint16_t languageEnglishUnitedStates = 1033;
-
 TEST(ShippedFiles, EngineLibraryIsVersion131) {
-    CVFXVersionInfo reader(codePageUnicode, languageEnglishUnitedStates);
+    CVFXVersionInfo reader(platform::kCodePageUnicode, platform::kLanguageEnglishUnitedStates);
     CVFXVersionRes record;
     ASSERT_TRUE(reader.Read(record, LANSET_VORN_LIBRARY));
     EXPECT_EQ(record.fileMajor, 1);

@@ -43,6 +43,6 @@ inline std::string WriteVersionFile(const TempDirectory& directory, const std::s
     const TestElfImage image(
         ElfClass::Elf64, platform::ByteOrder::LittleEndian,
         {{".text", {0xC3}},
-         {std::string(platform::versionSectionName), block.value_or(std::vector<std::uint8_t>{})}});
+         {std::string(platform::kVersionSectionName), block.value_or(std::vector<std::uint8_t>{})}});
     return directory.Write(name, image.bytes);
 }

@@ -20,7 +20,7 @@ struct Entry {
     int family; // AF_UNSPEC: no address at all
 };
 
-constexpr unsigned upBroadcast = IFF_UP | IFF_BROADCAST | IFF_RUNNING;
+constexpr unsigned kUpBroadcast = IFF_UP | IFF_BROADCAST | IFF_RUNNING;
 
 // A getifaddrs list built from entries; it owns the names and addresses the nodes point at.
 class FakeInterfaceList {
@@ -69,23 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(std::vector<ListCase>{
         {"EmptyList", {}, {}},
         {"TwoLinksInListOrder",
-         {{"wlan0", upBroadcast, AF_INET}, {"eth1", upBroadcast, AF_INET}},
+         {{"wlan0", kUpBroadcast, AF_INET}, {"eth1", kUpBroadcast, AF_INET}},
          {"wlan0", "eth1"}},
         {"UpWithoutCarrierCounts", {{"eth0", IFF_UP | IFF_BROADCAST, AF_INET}}, {"eth0"}},
         {"LoopbackLeftOut",
-         {{"lo", IFF_UP | IFF_LOOPBACK | IFF_RUNNING, AF_INET}, {"eth0", upBroadcast, AF_INET}},
+         {{"lo", IFF_UP | IFF_LOOPBACK | IFF_RUNNING, AF_INET}, {"eth0", kUpBroadcast, AF_INET}},
          {"eth0"}},
         {"DownLeftOut", {{"eth0", IFF_BROADCAST, AF_INET}}, {}},
         {"PointToPointLeftOut", {{"tun0", IFF_UP | IFF_POINTOPOINT | IFF_RUNNING, AF_INET}}, {}},
-        {"Ipv6AddressLeftOut", {{"eth0", upBroadcast, AF_INET6}}, {}},
+        {"Ipv6AddressLeftOut", {{"eth0", kUpBroadcast, AF_INET6}}, {}},
         {"LinkWithoutAddressLeftOut",
-         {{"eth0", upBroadcast, AF_PACKET}, {"eth1", upBroadcast, AF_UNSPEC}},
+         {{"eth0", kUpBroadcast, AF_PACKET}, {"eth1", kUpBroadcast, AF_UNSPEC}},
          {}},
         {"TwoAddressesOnOneLinkOnce",
-         {{"eth0", upBroadcast, AF_INET}, {"eth0", upBroadcast, AF_INET}},
+         {{"eth0", kUpBroadcast, AF_INET}, {"eth0", kUpBroadcast, AF_INET}},
          {"eth0"}},
         {"AddressLabelIsItsLink",
-         {{"eth0", upBroadcast, AF_INET}, {"eth0:1", upBroadcast, AF_INET}},
+         {{"eth0", kUpBroadcast, AF_INET}, {"eth0:1", kUpBroadcast, AF_INET}},
          {"eth0"}},
     }),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });

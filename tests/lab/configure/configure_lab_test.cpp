@@ -3,6 +3,7 @@
 // module answered is read back from the simulator's log.
 //
 //   station (this test: CProberDlg, libvorn.so)  ==== veth ====  field (vorn-sim, one module)
+#include "cell_texts.h"
 #include "config_dlg_driver.h"
 #include "lab_environment.h"
 #include "prober_dlg.h"
@@ -30,10 +31,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto limit = 20000ms;
-constexpr int ipColumn = 0;
-constexpr int macColumn = 6;
-constexpr const char* moduleMacText = "02-56-53-00-00-01";
+constexpr auto kLimit = 20000ms;
+constexpr const char* kModuleMacText = "02-56-53-00-00-01";
 
 // One module, protected by the password "right" when `password` is.
 std::string FieldFile(const std::string& password) {
@@ -62,7 +61,7 @@ protected:
     [[nodiscard]] std::optional<ChildProcess> StartField(const std::string& password) {
         return StartVornSim(environment.fields[0].namespaceName,
                             {"--field", files.Write("field.txt", FieldFile(password)), "--log", LogPath()},
-                            limit);
+                            kLimit);
     }
 
     [[nodiscard]] std::string LogPath() const { return (files.Path() / "sim.log").string(); }
@@ -79,8 +78,8 @@ protected:
 
     // Waits until the list shows exactly one row, the module's, with this IP text.
     static bool WaitForModule(const CVornListCtrl& list, const std::string& ipText) {
-        return QTest::qWaitFor([&] { return list.RowCount() == 1 && list.RowText(0, ipColumn) == ipText; },
-                               static_cast<int>(limit.count()));
+        return QTest::qWaitFor([&] { return list.RowCount() == 1 && list.RowText(0, kIpColumn) == ipText; },
+                               static_cast<int>(kLimit.count()));
     }
 
     static QPushButton* ScanButton(const CProberDlg& window) {
@@ -109,10 +108,10 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
     RunWindow([](CProberDlg& window) {
         CVornListCtrl& list = window.ModuleList();
         ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
-        ASSERT_EQ(list.RowText(0, macColumn), moduleMacText);
+        ASSERT_EQ(list.RowText(0, kMacColumn), kModuleMacText);
         const ModalPlayer player(
             [](DialogView& view) {
-                EXPECT_EQ(view.dialog.windowTitle(), QString("Configure: ") + moduleMacText);
+                EXPECT_EQ(view.dialog.windowTitle(), QString("Configure: ") + kModuleMacText);
                 view.TypeAddress(view.ip, "198.18.0.77");
                 QTest::mouseClick(view.set, Qt::LeftButton);
             },
@@ -145,7 +144,7 @@ TEST_F(ConfigureLabTest, WrongPasswordGivesExactlyOneWarning) {
         DoubleClickModule(list);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.Messages().empty(); }, static_cast<int>(limit.count())));
+            QTest::qWaitFor([&] { return !player.Messages().empty(); }, static_cast<int>(kLimit.count())));
         // The module answers a new scan after anything it sent before: once the answer is listed, no
         // second warning can still be on its way.
         QTest::mouseClick(ScanButton(window), Qt::LeftButton);

@@ -26,7 +26,6 @@ namespace lab {
 namespace {
 
 using namespace std::chrono_literals;
-using vornsim::MacAddress;
 
 constexpr auto kLimit = 30000ms;
 constexpr int kCycles = 200;

@@ -55,14 +55,14 @@ std::string HostileDatagrams::Make(HostileKind kind) {
     case HostileKind::Empty:
         return {};
     case HostileKind::Oversized: {
-        std::string text = "fb type = X;mac = " + ForeignMac(discardedMacByte) + ";hn = ";
+        std::string text = "fb type = X;mac = " + ForeignMac(kDiscardedMacByte) + ";hn = ";
         text.resize(1501, 'o');
         return text;
     }
     case HostileKind::TextWithoutNul: {
         // The host name runs to the end: longer than a text field, so the reader must cut it.
         std::string text =
-            "protocol version = 1.10;mac = " + ForeignMac(readMacByte) + ";ip = 10.0.0.1;hn = ";
+            "protocol version = 1.10;mac = " + ForeignMac(kReadMacByte) + ";ip = 10.0.0.1;hn = ";
         text.resize(1500, 'n');
         return text;
     }
@@ -72,10 +72,10 @@ std::string HostileDatagrams::Make(HostileKind kind) {
                "pswd = ;hn = ;dns1 = ;dns2 = ";
     case HostileKind::LongDigits:
         // The MAC first: an engine that read the datagram's first 1500 bytes would show it.
-        return "mac = " + ForeignMac(discardedMacByte) + ";protocol version = " + Digits(10000) +
+        return "mac = " + ForeignMac(kDiscardedMacByte) + ";protocol version = " + Digits(10000) +
                ";ip = " + Digits(10000) + ";" + std::string(1, '\0');
     case HostileKind::DigitsThatFit:
-        return "module version = " + Digits(400) + "." + Digits(300) + ";mac = " + ForeignMac(readMacByte) +
+        return "module version = " + Digits(400) + "." + Digits(300) + ";mac = " + ForeignMac(kReadMacByte) +
                ";ip = " + Digits(300) + "." + Digits(300) + ";" + std::string(1, '\0');
     }
     return {};

@@ -1,7 +1,7 @@
 // The datagrams of a hostile sender on the field: each kind is something a careless or malicious
 // station may put on port 3250. None carries the MAC of a simulated module (those begin 02-56-53), so a
 // test can tell the real answers from the flood; the kinds too long for the engine to read carry MACs
-// that begin with ED (discardedMacByte), the others MACs that begin with EE, so a record of the first
+// that begin with ED (kDiscardedMacByte), the others MACs that begin with EE, so a record of the first
 // kind tells that the engine read what it should have dropped. Deterministic for a seed.
 #pragma once
 
@@ -24,15 +24,15 @@ enum class HostileKind {
     DigitsThatFit,     // values of hundreds of digits in a datagram that the engine does read
 };
 
-inline constexpr std::array hostileKinds{
+inline constexpr std::array kHostileKinds{
     HostileKind::RandomBytes,       HostileKind::Empty,
     HostileKind::Oversized,         HostileKind::TextWithoutNul,
     HostileKind::KeysWithoutValues, HostileKind::LongDigits,
     HostileKind::DigitsThatFit,
 };
 
-inline constexpr std::uint8_t discardedMacByte = 0xED;
-inline constexpr std::uint8_t readMacByte = 0xEE;
+inline constexpr std::uint8_t kDiscardedMacByte = 0xED;
+inline constexpr std::uint8_t kReadMacByte = 0xEE;
 
 [[nodiscard]] std::string_view HostileKindName(HostileKind kind);
 

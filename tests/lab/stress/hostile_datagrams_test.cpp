@@ -54,7 +54,7 @@ TEST_P(HostileDatagramsTest, EachDatagramIsOfItsKindAndCarriesNoModulesMac) {
         EXPECT_FALSE(record.macValid == 1 && record.mac[0] == 0x02 && record.mac[1] == 0x56 &&
                      record.mac[2] == 0x53)
             << "datagram " << i;
-        EXPECT_EQ(record.macValid == 1 && record.mac[0] == discardedMacByte,
+        EXPECT_EQ(record.macValid == 1 && record.mac[0] == kDiscardedMacByte,
                   GetParam().tooLong == TooLong::Yes)
             << "datagram " << i;
     }

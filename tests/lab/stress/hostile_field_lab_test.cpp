@@ -26,7 +26,6 @@ namespace lab {
 namespace {
 
 using namespace std::chrono_literals;
-using vornsim::MacAddress;
 
 constexpr auto kLimit = 30000ms;
 constexpr std::size_t kModules = 200;
@@ -77,7 +76,7 @@ protected:
                 seen.insert(RecordMac(record));
             } else {
                 ++floodRecords;
-                if (record.macValid == 1 && record.mac[0] == discardedMacByte) {
+                if (record.macValid == 1 && record.mac[0] == kDiscardedMacByte) {
                     ++readThoughTooLong;
                 }
             }

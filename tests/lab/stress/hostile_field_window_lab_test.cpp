@@ -4,6 +4,7 @@
 // presses, and after every scan its list shows every real module again.
 //
 //   station (this test: CProberDlg, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
+#include "cell_texts.h"
 #include "child_process.h"
 #include "field_generator.h"
 #include "lab_environment.h"
@@ -31,7 +32,6 @@ using namespace std::chrono_literals;
 constexpr auto kLimit = 30000ms;
 constexpr std::size_t kModules = 200;
 constexpr int kScans = 5;
-constexpr int kMacColumn = 6;
 // The flood's rate, and the rows of hostile records the list must hold before each Scan press. Both
 // are thinned under the address sanitizer, which reads each datagram some 25 times slower, since a
 // socket that overflows drops real answers as readily as hostile ones.

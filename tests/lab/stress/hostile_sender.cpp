@@ -94,18 +94,18 @@ int main(int argc, char** argv) {
     target.sin_addr.s_addr = htonl(INADDR_BROADCAST);
 
     lab::HostileDatagrams datagrams(seed);
-    std::array<unsigned long, lab::hostileKinds.size()> sent{};
+    std::array<unsigned long, lab::kHostileKinds.size()> sent{};
     unsigned long total = 0;
     std::printf("hostile_sender: flooding\n");
     std::fflush(stdout);
 
     // One round of every kind per tick, as many ticks a second as the rate asks for.
-    const long tick = static_cast<long>(1000000000.0 * lab::hostileKinds.size() / static_cast<double>(rate));
+    const long tick = static_cast<long>(1000000000.0 * lab::kHostileKinds.size() / static_cast<double>(rate));
     timespec next{};
     ::clock_gettime(CLOCK_MONOTONIC, &next);
     while (stopRequested == 0) {
-        for (std::size_t k = 0; k < lab::hostileKinds.size(); ++k) {
-            const std::string bytes = datagrams.Make(lab::hostileKinds[k]);
+        for (std::size_t k = 0; k < lab::kHostileKinds.size(); ++k) {
+            const std::string bytes = datagrams.Make(lab::kHostileKinds[k]);
             if (::sendto(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
                          sizeof target) == static_cast<ssize_t>(bytes.size())) {
                 ++sent[k];
@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
     ::close(socket);
 
     std::printf("hostile_sender: sent %lu", total);
-    for (std::size_t k = 0; k < lab::hostileKinds.size(); ++k) {
-        std::printf("; %s %lu", std::string(lab::HostileKindName(lab::hostileKinds[k])).c_str(), sent[k]);
+    for (std::size_t k = 0; k < lab::kHostileKinds.size(); ++k) {
+        std::printf("; %s %lu", std::string(lab::HostileKindName(lab::kHostileKinds[k])).c_str(), sent[k]);
     }
     std::printf("\n");
     return 0;

@@ -121,14 +121,14 @@ protected:
         return {slow, quick};
     }
 
-    static constexpr const char* configureSlow =
+    static constexpr const char* kConfigureSlow =
         "Configure: 00-30-11-02-A0-5F;Password: secret;IP = 10.1.2.3;HN = ;";
     const SimField::Clock::time_point start = SimField::Clock::now();
     SimField field{Modules()};
 };
 
 TEST_F(RebootingFieldTest, AnswersNothingUntilItsRebootHasPassed) {
-    const Reaction reaction = field.Handle(configureSlow, start);
+    const Reaction reaction = field.Handle(kConfigureSlow, start);
     ASSERT_EQ(reaction.kind, Reaction::Kind::Configure);
     EXPECT_EQ(reaction.note, "configure 00-30-11-02-A0-5F: reconfigured, reboots for 3000 ms");
     EXPECT_EQ(reaction.reply, "Reconfigured: 00-30-11-02-A0-5F\0"s);
@@ -141,7 +141,7 @@ TEST_F(RebootingFieldTest, AnswersNothingUntilItsRebootHasPassed) {
 }
 
 TEST_F(RebootingFieldTest, IgnoresConfigureRequestsWhileItReboots) {
-    ASSERT_EQ(field.Handle(configureSlow, start).kind, Reaction::Kind::Configure);
+    ASSERT_EQ(field.Handle(kConfigureSlow, start).kind, Reaction::Kind::Configure);
     const Reaction during =
         field.Handle("Configure: 00-30-11-02-A0-5F;Password: secret;IP = 10.9.9.9;HN = ;"s,
                      start + std::chrono::milliseconds(1000));

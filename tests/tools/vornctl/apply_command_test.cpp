@@ -86,7 +86,7 @@ protected:
 
     std::filesystem::path directory;
     VornctlCommand command;
-    CApplyInputs inputs;
+    ApplyInputs inputs;
     std::ostringstream out;
     std::ostringstream err;
 };

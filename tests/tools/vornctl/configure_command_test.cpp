@@ -16,7 +16,7 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr MacAddress kModuleMac{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0C};
-constexpr std::array<std::uint8_t, VORN_MAC_SIZE> kOtherMac{0x02, 0, 0, 0, 0, 0x99};
+constexpr MacAddress kOtherMac{0x02, 0, 0, 0, 0, 0x99};
 
 class ConfigureCommandTest : public testing::Test {
 protected:
@@ -132,7 +132,7 @@ TEST_F(ConfigureCommandTest, OnlyAReportAboutAnotherModuleIsNoAnswer) {
 
 TEST_F(ConfigureCommandTest, NotificationsFromBeforeTheRequestAreNoAnswer) {
     AnswerScan(FullRecord());
-    CNotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
+    NotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
     EXPECT_EQ(Run(), ExitStatus::NoAnswer);
     EXPECT_EQ(out.str(), "");
 }

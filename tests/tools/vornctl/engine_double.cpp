@@ -71,7 +71,7 @@ std::int32_t SendConfigure(const VORN_ConfigureRequestType* request) {
                            state.responsesOnConfigure.end());
     state.macs.insert(state.macs.end(), state.macsOnConfigure.begin(), state.macsOnConfigure.end());
     for (const std::int32_t code : state.codesOnConfigure) {
-        CNotificationQueue::Notify(code);
+        NotificationQueue::Notify(code);
     }
     return state.configureResult;
 }
@@ -90,7 +90,7 @@ std::int32_t GetVersion(VORN_DllVersionInfoType*) {
 
 EngineDoubleState& ResetEngineDouble() {
     state = EngineDoubleState{};
-    CNotificationQueue::Clear();
+    NotificationQueue::Clear();
     return state;
 }
 
@@ -114,7 +114,7 @@ EngineEntryPoints EngineDoubleEntryPoints() {
 
 void AnswerScan(const VORN_ModuleScanResponseType& record) {
     state.responses.push_back(record);
-    CNotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
+    NotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
 }
 
 } // namespace vornctl

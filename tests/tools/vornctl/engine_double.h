@@ -7,6 +7,7 @@
 
 #include "engine_library.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -20,7 +21,7 @@ namespace vornctl {
 struct EngineDoubleState {
     std::vector<std::string> calls;
     std::deque<VORN_ModuleScanResponseType> responses;
-    std::deque<std::array<std::uint8_t, VORN_MAC_SIZE>> macs;
+    std::deque<MacAddress> macs;
     std::int32_t scanResult = 1;
     int scansSent = -1; // when not -1: the scans that succeed, scanResult 0 after them
     std::int32_t configureResult = 1;
@@ -29,7 +30,7 @@ struct EngineDoubleState {
     std::deque<std::vector<VORN_ModuleScanResponseType>> answersToScans;
     // Appended to the queues, then notified, when a configure request is sent.
     std::vector<VORN_ModuleScanResponseType> responsesOnConfigure;
-    std::vector<std::array<std::uint8_t, VORN_MAC_SIZE>> macsOnConfigure;
+    std::vector<MacAddress> macsOnConfigure;
     std::vector<std::int32_t> codesOnConfigure;
 };
 

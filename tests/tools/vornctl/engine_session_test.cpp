@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fake.IsOpen());
         fake.Reset();
-        CNotificationQueue::Clear();
+        NotificationQueue::Clear();
     }
 
     FakeEngine fake{FAKE_ENGINE_RECORDING};
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(EngineSessionTest, RegistersTheQueueThenStartsAndStopsBeforeRelease) {
     {
-        CEngineSession session;
+        EngineSession session;
         ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
         EXPECT_NE(session.Engine().sendModuleScan, nullptr);
         EXPECT_EQ(fake.Calls(), (std::vector<std::string>{"VORN_RegisterCallBack", "VORN_Start"}));
@@ -32,17 +32,17 @@ TEST_F(EngineSessionTest, RegistersTheQueueThenStartsAndStopsBeforeRelease) {
 }
 
 TEST_F(EngineSessionTest, NotificationsFromTheEngineThreadReachTheQueue) {
-    CEngineSession session;
+    EngineSession session;
     ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
     fake.Notify(VORN_NOTIFY_INVALID_PASSWORD);
-    EXPECT_EQ(CNotificationQueue::WaitNext(Clock::now()), VORN_NOTIFY_INVALID_PASSWORD);
+    EXPECT_EQ(NotificationQueue::WaitNext(Clock::now()), VORN_NOTIFY_INVALID_PASSWORD);
 }
 
 TEST_F(EngineSessionTest, CodesLeftFromBeforeTheStartAreDropped) {
-    CNotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
-    CEngineSession session;
+    NotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
+    EngineSession session;
     ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
-    EXPECT_EQ(CNotificationQueue::WaitNext(Clock::now()), std::nullopt);
+    EXPECT_EQ(NotificationQueue::WaitNext(Clock::now()), std::nullopt);
 }
 
 struct RefusedRow {
@@ -54,7 +54,7 @@ struct RefusedRow {
 class RefusedEngineTest : public EngineSessionTest, public testing::WithParamInterface<RefusedRow> {};
 
 TEST_P(RefusedEngineTest, LeavesNothingBound) {
-    CEngineSession session;
+    EngineSession session;
     EXPECT_EQ(session.Start(GetParam().engineFile), GetParam().result);
     EXPECT_EQ(session.Engine().start, nullptr);
     EXPECT_EQ(session.Engine().stop, nullptr);

@@ -22,7 +22,7 @@ TEST(InterruptRequestTest, CtrlCIsARequestWhileItLivesAndTheEarlierHandlerAfterw
     struct sigaction saved {};
     ASSERT_EQ(::sigaction(SIGINT, &earlier, &saved), 0);
     {
-        const CInterruptRequest interrupt;
+        const InterruptRequest interrupt;
         EXPECT_FALSE(interrupt.Requested());
         ASSERT_EQ(::raise(SIGINT), 0);
         EXPECT_TRUE(interrupt.Requested());
@@ -31,7 +31,7 @@ TEST(InterruptRequestTest, CtrlCIsARequestWhileItLivesAndTheEarlierHandlerAfterw
     ASSERT_EQ(::raise(SIGINT), 0);
     EXPECT_EQ(earlierHandlerCalls.load(), 1);
     {
-        const CInterruptRequest next;
+        const InterruptRequest next;
         EXPECT_FALSE(next.Requested());
     }
     ::sigaction(SIGINT, &saved, nullptr);

@@ -19,12 +19,12 @@ namespace {
 constexpr MacAddress kMacA{0x02, 0, 0, 0, 0, 0x0A};
 constexpr MacAddress kMacB{0x02, 0, 0, 0, 0, 0x0B};
 
-std::vector<std::string> Read(CModulePasswords& passwords, const std::string& text) {
+std::vector<std::string> Read(ModulePasswords& passwords, const std::string& text) {
     return passwords.Read(std::span<const char>(text.data(), text.size()));
 }
 
 TEST(ModulePasswordsTest, OneLinePerModuleTheRestOfTheLineThePassword) {
-    CModulePasswords passwords;
+    ModulePasswords passwords;
     EXPECT_EQ(Read(passwords, "02-00-00-00-00-0a secret one\r\n\n   \n02-00-00-00-00-0B  lead;blank"),
               std::vector<std::string>{});
     EXPECT_EQ(passwords.Find(kMacA), "secret one");
@@ -33,7 +33,7 @@ TEST(ModulePasswordsTest, OneLinePerModuleTheRestOfTheLineThePassword) {
 }
 
 TEST(ModulePasswordsTest, AnEmptyPasswordAfterTheBlankIsAPassword) {
-    CModulePasswords passwords;
+    ModulePasswords passwords;
     EXPECT_EQ(Read(passwords, "02-00-00-00-00-0A \n"), std::vector<std::string>{});
     EXPECT_EQ(passwords.Find(kMacA), "");
 }
@@ -48,7 +48,7 @@ struct RefusedCase {
 class RefusedPasswordsTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedPasswordsTest, NamesTheLineNotItsText) {
-    CModulePasswords passwords;
+    ModulePasswords passwords;
     const std::vector<std::string> errors = Read(passwords, "02-00-00-00-00-0B fine\n" + GetParam().text);
     EXPECT_EQ(errors, std::vector<std::string>{GetParam().error});
     // Nothing is kept from a file with an error.
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedPasswordsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModulePasswordsTest, TheLongestPasswordFits) {
-    CModulePasswords passwords;
+    ModulePasswords passwords;
     EXPECT_EQ(Read(passwords, "02-00-00-00-00-0A " + std::string(127, 'p')), std::vector<std::string>{});
     EXPECT_EQ(passwords.Find(kMacA), std::string(127, 'p'));
 }

@@ -26,7 +26,7 @@ class PasswordInputTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(PasswordInputTest, ReadsOneLinePerOptionInOrder) {
     InputPipe pipe(GetParam().input);
     ASSERT_TRUE(pipe.ok);
-    CPasswordInput input;
+    PasswordInput input;
     EXPECT_EQ(input.Read(pipe.readEnd, -1, GetParam().lines), GetParam().error);
     const PasswordEntries entries = input.Entries();
     EXPECT_EQ(entries.current, GetParam().current);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasswordInputRestTest, ReadsNothingAfterItsLines) {
     InputPipe pipe("one\ntwo\nthree\n");
     ASSERT_TRUE(pipe.ok);
-    CPasswordInput input;
+    PasswordInput input;
     const std::vector<PasswordLine> lines{PasswordLine::Current};
     EXPECT_EQ(input.Read(pipe.readEnd, -1, lines), "");
     EXPECT_EQ(pipe.Rest(), "two\nthree\n");

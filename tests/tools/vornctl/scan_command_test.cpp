@@ -72,8 +72,8 @@ TEST_F(ScanCommandTest, NoAnswerIsNoModule) {
 
 TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
     EngineDouble().macs.push_back({0x02, 0, 0, 0, 0, 1});
-    CNotificationQueue::Notify(VORN_NOTIFY_INVALID_PASSWORD);
-    CNotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
+    NotificationQueue::Notify(VORN_NOTIFY_INVALID_PASSWORD);
+    NotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     // No second scan after the reconfigured report, and the report stays queued for whom it concerns.
@@ -83,7 +83,7 @@ TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
 }
 
 TEST_F(ScanCommandTest, ANotificationWithNothingQueuedAddsNothing) {
-    CNotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
+    NotificationQueue::Notify(VORN_NOTIFY_RESPONSE);
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     const std::string text = out.str();

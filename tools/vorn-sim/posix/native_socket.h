@@ -1,11 +1,11 @@
 // The simulator's socket as POSIX has it: a file descriptor.
 #pragma once
 
-#include "file_descriptor.h"
+#include "platform/unique_fd.h"
 
 namespace vornsim {
 
-using NativeSocket = FileDescriptor;
+using NativeSocket = platform::UniqueFd;
 using NativeSocketHandle = int;
 
 } // namespace vornsim

@@ -10,15 +10,15 @@
 
 namespace vornsim {
 
-struct CSimWait::State {
-    FileDescriptor signals;
+struct SimWait::State {
+    platform::UniqueFd signals;
 };
 
-CSimWait::CSimWait(std::unique_ptr<State> waitState) : state(std::move(waitState)) {}
+SimWait::SimWait(std::unique_ptr<State> waitState) : state(std::move(waitState)) {}
 
-CSimWait::~CSimWait() = default;
+SimWait::~SimWait() = default;
 
-std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
+std::unique_ptr<SimWait> SimWait::Prepare(std::string& error) {
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -27,16 +27,16 @@ std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
         error = std::string("sigprocmask: ") + std::strerror(errno);
         return nullptr;
     }
-    FileDescriptor signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
-    if (!signals.IsOpen()) {
+    platform::UniqueFd signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
+    if (!signals) {
         error = std::string("signalfd: ") + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<CSimWait>(new CSimWait(std::make_unique<State>(State{std::move(signals)})));
+    return std::unique_ptr<SimWait>(new SimWait(std::make_unique<State>(State{std::move(signals)})));
 }
 
-CSimWait::Woken CSimWait::Wait(const UdpSocket& socket, std::optional<std::chrono::nanoseconds> timeout,
-                               std::string& error) {
+SimWait::Woken SimWait::Wait(const UdpSocket& socket, std::optional<std::chrono::nanoseconds> timeout,
+                             std::string& error) {
     timespec wait{};
     if (timeout) {
         wait.tv_sec = static_cast<time_t>(timeout->count() / 1000000000);

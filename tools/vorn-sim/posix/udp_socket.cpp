@@ -30,7 +30,7 @@ std::string Failed(std::string_view step) {
 
 OpenedSocket UdpSocket::Open(std::uint32_t bindAddress, std::uint16_t port) {
     NativeSocket fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd.IsOpen()) {
+    if (!fd) {
         return {std::nullopt, Failed("socket")};
     }
     const int on = 1;

@@ -26,7 +26,7 @@ public:
     ~NativeSocket() { Close(); }
 
     [[nodiscard]] SOCKET Get() const { return socket; }
-    [[nodiscard]] bool IsOpen() const { return socket != INVALID_SOCKET; }
+    explicit operator bool() const { return socket != INVALID_SOCKET; }
 
 private:
     void Close() {

@@ -19,7 +19,7 @@ BOOL WINAPI OnConsoleControl(DWORD /*event*/) {
 
 } // namespace
 
-struct CSimWait::State {
+struct SimWait::State {
     HANDLE datagrams = nullptr;
 
     ~State() {
@@ -29,11 +29,11 @@ struct CSimWait::State {
     }
 };
 
-CSimWait::CSimWait(std::unique_ptr<State> waitState) : state(std::move(waitState)) {}
+SimWait::SimWait(std::unique_ptr<State> waitState) : state(std::move(waitState)) {}
 
-CSimWait::~CSimWait() = default;
+SimWait::~SimWait() = default;
 
-std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
+std::unique_ptr<SimWait> SimWait::Prepare(std::string& error) {
     stopEvent = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (stopEvent == nullptr || ::SetConsoleCtrlHandler(&OnConsoleControl, TRUE) == 0) {
         error = "the stop request cannot be caught: " + platform::ErrorText(::GetLastError());
@@ -46,13 +46,13 @@ std::unique_ptr<CSimWait> CSimWait::Prepare(std::string& error) {
         error = "WSACreateEvent: " + platform::ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
         return nullptr;
     }
-    return std::unique_ptr<CSimWait>(new CSimWait(std::move(state)));
+    return std::unique_ptr<SimWait>(new SimWait(std::move(state)));
 }
 
 // FD_READ is signalled again after each receive while datagrams are left, so a drain that stopped
 // half-way is woken at once.
-CSimWait::Woken CSimWait::Wait(const UdpSocket& socket, std::optional<std::chrono::nanoseconds> timeout,
-                               std::string& error) {
+SimWait::Woken SimWait::Wait(const UdpSocket& socket, std::optional<std::chrono::nanoseconds> timeout,
+                             std::string& error) {
     if (::WSAEventSelect(socket.Descriptor(), state->datagrams, FD_READ) != 0) {
         error = "WSAEventSelect: " + platform::ErrorText(static_cast<unsigned long>(::WSAGetLastError()));
         return Woken::Stop;

@@ -48,7 +48,7 @@ OpenedSocket UdpSocket::Open(std::uint32_t bindAddress, std::uint16_t port) {
         return {std::nullopt, "Winsock 2.2 cannot be started"};
     }
     NativeSocket fd(::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP));
-    if (!fd.IsOpen()) {
+    if (!fd) {
         return {std::nullopt, Failed("socket")};
     }
     const BOOL on = TRUE;

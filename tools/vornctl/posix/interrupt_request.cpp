@@ -26,7 +26,7 @@ void OnInterrupt(int) {
 
 } // namespace
 
-CInterruptRequest::CInterruptRequest() {
+InterruptRequest::InterruptRequest() {
     requested.store(false);
     struct sigaction action {};
     action.sa_handler = &OnInterrupt;
@@ -36,11 +36,11 @@ CInterruptRequest::CInterruptRequest() {
     ::sigaction(SIGINT, &action, &previous);
 }
 
-CInterruptRequest::~CInterruptRequest() {
+InterruptRequest::~InterruptRequest() {
     ::sigaction(SIGINT, &previous, nullptr);
 }
 
-bool CInterruptRequest::Requested() const {
+bool InterruptRequest::Requested() const {
     return requested.load();
 }
 

@@ -3,6 +3,8 @@
 #include "module_text.h"
 #include "secure_wipe.h"
 
+#include "platform/unique_fd.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,22 +17,6 @@ namespace vornctl {
 
 namespace {
 
-class CFileDescriptor {
-public:
-    explicit CFileDescriptor(int fd) : fd(fd) {}
-    CFileDescriptor(const CFileDescriptor&) = delete;
-    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-    ~CFileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    [[nodiscard]] int Get() const { return fd; }
-
-private:
-    int fd;
-};
-
 std::string ModeText(mode_t mode) {
     char text[sizeof "0777"];
     std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
@@ -42,7 +28,7 @@ std::string ModeText(mode_t mode) {
 std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents) {
     contents.clear();
     const std::string name = "'" + PlainText(path) + "'";
-    const CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const platform::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (file.Get() < 0) {
         return name + " cannot be opened: " + std::strerror(errno);
     }

@@ -7,7 +7,7 @@
 
 namespace vornctl {
 
-struct CEchoOff::Saved {
+struct EchoOff::Saved {
     int fd;
     termios settings;
 };
@@ -39,7 +39,7 @@ void WriteText(int fd, std::string_view text) {
     }
 }
 
-CEchoOff::CEchoOff(int terminal) {
+EchoOff::EchoOff(int terminal) {
     termios settings{};
     if (::tcgetattr(terminal, &settings) != 0) {
         return;
@@ -51,7 +51,7 @@ CEchoOff::CEchoOff(int terminal) {
     }
 }
 
-CEchoOff::~CEchoOff() {
+EchoOff::~EchoOff() {
     if (saved) {
         static_cast<void>(::tcsetattr(saved->fd, TCSAFLUSH, &saved->settings));
     }

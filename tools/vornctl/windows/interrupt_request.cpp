@@ -28,16 +28,16 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
 
 } // namespace
 
-CInterruptRequest::CInterruptRequest() {
+InterruptRequest::InterruptRequest() {
     requested.store(false);
     ::SetConsoleCtrlHandler(&OnConsoleControl, TRUE);
 }
 
-CInterruptRequest::~CInterruptRequest() {
+InterruptRequest::~InterruptRequest() {
     ::SetConsoleCtrlHandler(&OnConsoleControl, FALSE);
 }
 
-bool CInterruptRequest::Requested() const {
+bool InterruptRequest::Requested() const {
     return requested.load();
 }
 

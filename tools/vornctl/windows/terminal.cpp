@@ -15,7 +15,7 @@ HANDLE ConsoleOf(int fd) {
 
 } // namespace
 
-struct CEchoOff::Saved {
+struct EchoOff::Saved {
     HANDLE console;
     DWORD mode;
 };
@@ -43,7 +43,7 @@ void WriteText(int fd, std::string_view text) {
 }
 
 // Line input stays on, so the console still hands over whole lines; only the echo goes.
-CEchoOff::CEchoOff(int terminal) {
+EchoOff::EchoOff(int terminal) {
     const HANDLE console = ConsoleOf(terminal);
     DWORD mode = 0;
     if (::GetConsoleMode(console, &mode) == 0) {
@@ -54,7 +54,7 @@ CEchoOff::CEchoOff(int terminal) {
     }
 }
 
-CEchoOff::~CEchoOff() {
+EchoOff::~EchoOff() {
     if (saved) {
         static_cast<void>(::SetConsoleMode(saved->console, saved->mode));
     }

@@ -6,6 +6,7 @@
 // Use it from the test's thread.
 #include "library_loader.h"
 
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <array>
@@ -69,7 +70,7 @@ public:
     }
 
     void QueueResponse(const VORN_ModuleScanResponseType& record) const { queueResponse(&record); }
-    void QueueInvalidPasswordMac(const std::array<std::uint8_t, 6>& mac) const { queueMac(mac.data()); }
+    void QueueInvalidPasswordMac(const MacAddress& mac) const { queueMac(mac.data()); }
 
     // Calls the registered notification function from a thread of the fake, with the fake's lock held,
     // as the real engine's receive thread does; returns when that call has returned.

@@ -57,7 +57,7 @@ TEST_F(TerminalTest, AsksForEachLineWithoutEchoingIt) {
         }
         static_cast<void>(::write(master, "hush\n", 5));
     });
-    CPasswordInput input;
+    PasswordInput input;
     const std::vector<PasswordLine> lines{PasswordLine::Current};
     EXPECT_EQ(input.Read(terminal, terminal, lines), "");
     user.join();

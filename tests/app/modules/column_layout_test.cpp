@@ -1,4 +1,4 @@
-#include "column_spec.h"
+#include "column_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const ColumnSpecEntry& entry, std::ostream* out) {
+void PrintTo(const ColumnLayoutEntry& entry, std::ostream* out) {
     *out << '{' << entry.heading << ',' << entry.width << '}';
 }
 
 namespace {
 
-struct ColumnSpecCase {
+struct ColumnLayoutCase {
     const char* name;
-    std::string spec;
-    std::vector<ColumnSpecEntry> expected;
+    std::string layout;
+    std::vector<ColumnLayoutEntry> expected;
 };
 
-const ColumnSpecCase kColumnSpecCases[] = {
+const ColumnLayoutCase kColumnLayoutCases[] = {
     {"ModuleList",
      "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115",
      {{"IP", 90}, {"SN", 90}, {"GW", 90}, {"DHCP", 50}, {"Version", 50}, {"Type", 114}, {"MAC", 115}}},
@@ -38,13 +38,15 @@ const ColumnSpecCase kColumnSpecCases[] = {
     {"WidthBeyondInt", "A,99999999999;B,-99999999999", {{"A", INT_MAX}, {"B", INT_MIN}}},
 };
 
-class ColumnSpecTest : public testing::TestWithParam<ColumnSpecCase> {};
+class ColumnLayoutTest : public testing::TestWithParam<ColumnLayoutCase> {};
 
-TEST_P(ColumnSpecTest, GivesTheColumnsToCreate) {
-    EXPECT_EQ(ParseColumnSpec(GetParam().spec), GetParam().expected);
+TEST_P(ColumnLayoutTest, GivesTheColumnsToCreate) {
+    EXPECT_EQ(ParseColumnLayout(GetParam().layout), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, ColumnSpecTest, testing::ValuesIn(kColumnSpecCases),
-                         [](const testing::TestParamInfo<ColumnSpecCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Layouts, ColumnLayoutTest, testing::ValuesIn(kColumnLayoutCases),
+                         [](const testing::TestParamInfo<ColumnLayoutCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -1,4 +1,4 @@
-// The column spec of the module list: entries of a heading, a comma and a width in pixels, separated by
+// The column layout of the module list: entries of a heading, a comma and a width in pixels, separated by
 // ";", as in "IP,90;SN,90". Parsing ends quietly at the first entry without a comma. Pure; any thread.
 #pragma once
 
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-struct ColumnSpecEntry {
+struct ColumnLayoutEntry {
     std::string heading; // any characters but ","; may be empty
     int width = 0;       // the leading decimal number of the width text, 0 when it has none
 
-    bool operator==(const ColumnSpecEntry&) const = default;
+    bool operator==(const ColumnLayoutEntry&) const = default;
 };
 
 // The columns to create, in order.
-[[nodiscard]] std::vector<ColumnSpecEntry> ParseColumnSpec(std::string_view spec);
+[[nodiscard]] std::vector<ColumnLayoutEntry> ParseColumnLayout(std::string_view layout);

@@ -1,0 +1,19 @@
+#pragma once
+
+// The program's modal message boxes as toolkit-free code asks for them: an icon, a caption and a text.
+// Whoever needs a box is handed a MessageBoxes, so the logic never reaches for a window and a test sees
+// what would be shown. A box whose caption the system does not fix carries the program's name.
+#include <string>
+#include <string_view>
+
+enum class MessageIcon { Information, Warning, Error };
+
+inline constexpr std::string_view kProgramCaption = "Lanset";
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Returns once the user has closed the box.
+    virtual void Show(MessageIcon icon, std::string_view caption, const std::string& text) = 0;
+};
