@@ -25,18 +25,18 @@ public:
     DatagramBatch& operator=(const DatagramBatch&) = delete;
 
     // Once every datagram received before has been handed out, receives the ones waiting in the
-    // socket, up to kCapacity, without waiting. Returns how many are held now: 0 when none was waiting
-    // or the receive failed; fewer than kCapacity means the socket had no more at that moment.
-    [[nodiscard]] std::size_t Receive(NativeSocketHandle socket);
+    // socket, up to most (at most kCapacity), without waiting. Returns how many are held now: 0 when
+    // none was waiting or the receive failed; fewer than most means the socket had no more then.
+    [[nodiscard]] std::size_t Receive(NativeSocketHandle socket, std::size_t most);
 
     // The oldest datagram received and not yet handed out, valid until the next Receive; nothing once
     // all were handed out.
     [[nodiscard]] std::optional<std::span<const std::uint8_t>> Next();
 
 private:
-    // What the system's receive fills in: the slots from the first on, and the length of each; a
-    // datagram that did not fit its slot has the length 0, as an empty one.
-    [[nodiscard]] std::size_t ReceiveInto(NativeSocketHandle socket);
+    // What the system's receive fills in: up to most slots from the first on, and the length of each;
+    // a datagram that did not fit its slot has the length 0, as an empty one.
+    [[nodiscard]] std::size_t ReceiveInto(NativeSocketHandle socket, std::size_t most);
 
     std::size_t longest;
     std::vector<std::uint8_t> bytes; // kCapacity slots of longest bytes

@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "os_error.h"
 #include "send_datagram.h"
 #include "socket_setup.h"
 #include "wire_build.h"
@@ -17,8 +18,9 @@ thread_local const Engine* receivingEngine = nullptr;
 } // namespace
 
 Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : socket(OpenEngineSocket(port, bindAddress)), boundPort(BoundPortOf(socket)),
-      targetAddress(targetAddress) {}
+    : port(port), bindAddress(bindAddress), targetAddress(targetAddress) {
+    static_cast<void>(HasSocket());
+}
 
 Engine::~Engine() {
     stopRequest = true;
@@ -53,6 +55,8 @@ bool Engine::Start() {
             return false;
         }
         stopRequest = false;
+        // A run begins without a socket when it still cannot be set up: sends try again.
+        static_cast<void>(HasSocket());
         responses.clear();
         invalidPasswordMacs.clear();
     }
@@ -86,7 +90,11 @@ bool Engine::SendModuleScan() {
 
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
     const std::optional<std::string> text = BuildConfigureText(request);
-    return text && Send(*text);
+    if (!text) {
+        SetLastOsError(kTooLongReason);
+        return false;
+    }
+    return Send(*text);
 }
 
 VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
@@ -106,6 +114,9 @@ bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
         return false;
     }
     buffer = responses.front();
+    if (responses.size() == kQueueBound) {
+        wakeUp.Signal();
+    }
     responses.pop_front();
     return true;
 }
@@ -139,56 +150,80 @@ bool Engine::OnReceiveThread() const {
 }
 
 bool Engine::Send(const std::string& text) {
-    const Lock guard = TakeLock();
-    if (!guard.owns_lock() || !socket) {
+    int reason = 0;
+    {
+        const Lock guard = TakeLock();
+        if (!guard.owns_lock()) {
+            reason = kBusyReason;
+        } else if (!HasSocket()) {
+            reason = socketReason;
+        } else if (SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort)) {
+            // The NUL after the text belongs to the datagram.
+            return true;
+        } else {
+            reason = LastOsError();
+        }
+    }
+    // Set once the lock is released, so that nothing after it overwrites the reason.
+    SetLastOsError(reason);
+    return false;
+}
+
+bool Engine::HasSocket() {
+    if (socket) {
+        return true;
+    }
+    EngineSocket opened = OpenEngineSocket(port, bindAddress);
+    socketReason = opened.reason;
+    if (!opened.socket) {
         return false;
     }
-    // The NUL after the text belongs to the datagram.
-    return SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort);
+    socket = std::move(opened.socket);
+    boundPort = opened.port;
+    // A receive thread waiting without a socket watches this one from its next wait on.
+    wakeUp.Signal();
+    return true;
 }
 
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
-        NativeSocketHandle watched = noSocket;
+        AfterBatch after;
         {
             const Lock guard = TakeLock();
-            if (guard.owns_lock()) {
-                watched = Drain();
-            }
+            // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
+            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, kNoSocket};
         }
-        // A lock not obtained leaves the socket undrained and readable, so the wait returns at once
-        // and the drain is tried again. A Stop after this test signals the event and ends the wait.
-        if (!stopRequest) {
-            wakeUp.WaitForTraffic(watched);
+        // A Stop after this test signals the event and ends the wait.
+        if (!after.more && !stopRequest) {
+            wakeUp.WaitForTraffic(after.watched);
         }
     }
     stopped = true;
 }
 
-// Receives until the socket has nothing left, a batch at a time. The size of the next datagram is never
-// asked first: an empty datagram reports 0 bytes and would hold back every one behind it.
-NativeSocketHandle Engine::Drain() {
+// Hands out one batch, received first when none is held. The size of the next datagram is never asked
+// first: an empty datagram reports 0 bytes and would hold back every one behind it.
+Engine::AfterBatch Engine::TakeBatch() {
     if (!socket) {
-        return noSocket;
+        return {};
     }
-    bool more = true;
+    // Never more at once than the response queue has room for; a fetch from a full queue signals.
+    const std::size_t room = kQueueBound - std::min(responses.size(), kQueueBound);
+    if (room == 0) {
+        return {};
+    }
+    const std::size_t most = std::min(room, DatagramBatch::kCapacity);
+    const std::size_t held = received.Receive(socket.Get(), most);
     while (!stopRequest) {
-        if (const std::optional<std::span<const std::uint8_t>> datagram = received.Next()) {
-            Handle(DatagramText(datagram->data(), datagram->size()));
-            continue;
-        }
-        // A batch that came back short emptied the socket; what arrives later ends the next wait.
-        if (!more) {
+        const std::optional<std::span<const std::uint8_t>> datagram = received.Next();
+        if (!datagram) {
             break;
         }
-        const std::size_t count = received.Receive(socket.Get());
-        if (count == 0) {
-            break;
-        }
-        more = count == DatagramBatch::kCapacity;
+        Handle(DatagramText(datagram->data(), datagram->size()));
     }
-    return socket.Get();
+    // A batch that came back short emptied the socket; what arrives later ends the wait.
+    return {held == most, socket.Get()};
 }
 
 void Engine::Handle(std::string_view text) {
@@ -197,8 +232,10 @@ void Engine::Handle(std::string_view text) {
         Notify(VORN_NOTIFY_RECONFIGURED);
         break;
     case DatagramKind::InvalidPassword:
-        invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
-        Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        if (invalidPasswordMacs.size() < kQueueBound) {
+            invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+            Notify(VORN_NOTIFY_INVALID_PASSWORD);
+        }
         break;
     case DatagramKind::ModuleScan:
         break;

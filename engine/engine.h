@@ -2,12 +2,14 @@
 // answers, and the MACs of modules that refused a password) and one notification function.
 //
 // Any thread may call it, Start and Stop too, in any interleaving. The receive thread sleeps until a
-// datagram arrives or it is woken, holds the lock for each whole drain of the socket and calls the
-// notification function with it held, right after the entry it reports was appended; the function may
-// call back into the engine, Stop included, without blocking. Every operation that needs the lock waits
-// for it at most 1000 ms and fails when it doesn't get it. The socket lives from construction to
-// destruction; when its set-up failed there is none, sends fail and nothing arrives. Records leave the
-// engine only as copies.
+// datagram arrives or it is woken, takes the datagrams waiting a batch at a time, holds the lock for
+// each batch and releases it between batches, and calls the notification function with it held, right
+// after the entry it reports was appended; the function may call back into the engine, Stop included,
+// without blocking. Threads waiting for the lock get it in the order they came, so no fetch is kept
+// out by a flood. Every operation that needs the lock waits
+// for it at most 1000 ms and fails when it doesn't get it. The socket is set up at construction and,
+// while there is none, again at each Start and each send; once set up it lives until destruction.
+// Without it sends fail and nothing arrives. Records leave the engine only as copies.
 #pragma once
 
 #include "datagram_batch.h"
@@ -34,6 +36,11 @@ class Engine {
 public:
     static constexpr std::chrono::milliseconds kLockWait{1000};
     static constexpr std::size_t kLongestDatagram = 1500;
+    // The most answers queued at once. While the queue holds that many, datagrams wait in the socket
+    // until a fetch makes room; what the socket cannot hold then, the system drops and counts among
+    // the socket's drops (the drops column of /proc/net/udp). The same bound holds for the
+    // refused-password MACs, beyond which a report is passed over.
+    static constexpr std::size_t kQueueBound = 100000;
 
     // Addresses are numbers with the first octet most significant, as in the records. Requests go to
     // targetAddress at the port bound; port 0 lets the system choose that port.
@@ -49,6 +56,10 @@ public:
     // function returns.
     void Stop();
 
+    // Each send sets the socket up first when there is none. False when nothing was sent, with the
+    // reason left for LastOsError: the socket's set-up's (EADDRINUSE, WSAEADDRINUSE, when the port is
+    // taken), the send's, kBusyReason when the lock was not obtained, kTooLongReason when a configure
+    // text would not fit.
     [[nodiscard]] bool SendModuleScan();
     // False, and nothing sent, when the request doesn't fit in one configure text.
     [[nodiscard]] bool SendConfigure(const VORN_ConfigureRequestType& request);
@@ -74,18 +85,29 @@ private:
     [[nodiscard]] Lock TakeLock();
     [[nodiscard]] bool OnReceiveThread() const;
     [[nodiscard]] bool Send(const std::string& text);
+    // Sets the socket up when there is none; with the lock held, or before any other thread can call.
+    [[nodiscard]] bool HasSocket();
     void Receive();
-    // Returns the socket to watch until the next drain, noSocket for none.
-    [[nodiscard]] NativeSocketHandle Drain();
+    // What the receive thread does after a batch: take the next at once, or wait for traffic on the
+    // socket (kNoSocket: for a signal only).
+    struct AfterBatch {
+        bool more = false;
+        NativeSocketHandle watched = kNoSocket;
+    };
+    [[nodiscard]] AfterBatch TakeBatch();
     void Handle(std::string_view text);
     void Notify(std::int32_t code);
 
+    std::uint16_t port;
+    std::uint32_t bindAddress;
+    std::uint32_t targetAddress;
     // Before the socket, so the socket layer outlives it.
     SocketLayer socketLayer;
+    // Guarded by the lock: none until a set-up succeeds, then kept until destruction.
     NativeSocket socket;
+    int socketReason = 0;
+    std::atomic<std::uint16_t> boundPort{0};
     WakeUpEvent wakeUp;
-    std::uint16_t boundPort = 0;
-    std::uint32_t targetAddress;
 
     RecursiveTimedLock lock;
     std::deque<VORN_ModuleScanResponseType> responses;

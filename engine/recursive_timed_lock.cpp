@@ -1,5 +1,7 @@
 #include "recursive_timed_lock.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 bool RecursiveTimedLock::try_lock_for(std::chrono::milliseconds wait) {
@@ -9,8 +11,18 @@ bool RecursiveTimedLock::try_lock_for(std::chrono::milliseconds wait) {
         ++depth;
         return true;
     }
-    if (!released.wait_for(guard, wait, [this] { return depth == 0; })) {
-        return false;
+    if (depth > 0 || !waiting.empty()) {
+        const std::uint64_t ticket = nextTicket++;
+        waiting.push_back(ticket);
+        const bool turn =
+            changed.wait_for(guard, wait, [&] { return depth == 0 && waiting.front() == ticket; });
+        waiting.erase(std::find(waiting.begin(), waiting.end(), ticket));
+        if (!turn) {
+            // The thread behind may be first now, with the lock free.
+            guard.unlock();
+            changed.notify_all();
+            return false;
+        }
     }
     owner = self;
     depth = 1;
@@ -25,7 +37,7 @@ void RecursiveTimedLock::unlock() {
         }
         owner = std::thread::id();
     }
-    released.notify_one();
+    changed.notify_all();
 }
 
 } // namespace vorn

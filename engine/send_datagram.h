@@ -13,8 +13,8 @@
 
 namespace vorn {
 
-// True when the whole datagram was taken at least once. The address is a number with the first
-// octet most significant.
+// True when the whole datagram was taken at least once; otherwise LastOsError gives the reason of the
+// last send that failed. The address is a number with the first octet most significant.
 [[nodiscard]] bool SendDatagram(NativeSocketHandle socket, std::string_view datagram, std::uint32_t address,
                                 std::uint16_t port);
 

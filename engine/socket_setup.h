@@ -17,8 +17,17 @@ inline constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFF;
 // net.core.rmem_max.
 inline constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 
-// None when any step but the switch to non-blocking mode fails (every receive asks not to wait anyway).
-[[nodiscard]] NativeSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress);
+struct EngineSocket {
+    NativeSocket socket;
+    // Why there is no socket (as LastOsError gives it), 0 when there is one.
+    int reason = 0;
+    // The port bound; 0 when there is no socket.
+    std::uint16_t port = 0;
+};
+
+// No socket when any step but the switch to non-blocking mode fails (every receive asks not to wait
+// anyway).
+[[nodiscard]] EngineSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress);
 
 // The port the socket is bound to; 0 when there is no socket.
 [[nodiscard]] std::uint16_t BoundPortOf(const NativeSocket& socket);

@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool Usable() const;
 
     void Signal();
-    // Returns when a datagram waits in socket (none when socket is noSocket) or a signal came.
+    // Returns when a datagram waits in socket (none when socket is kNoSocket) or a signal came.
     void WaitForTraffic(NativeSocketHandle socket);
 
 private:

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "quoted_argument.h"
+
 #include <algorithm>
 #include <array>
 
@@ -54,11 +56,11 @@ CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
     const std::string& text = arguments[1];
     const std::optional<unsigned> port = PortValue(text);
     if (!port) {
-        result.error = "SOCKETCOMM port \"" + text + "\" is not a number";
+        result.error = "SOCKETCOMM port " + QuotedArgument(text) + " is not a number";
         return result;
     }
     if (*port < kLowestPort || *port > kHighestPort) {
-        result.error = "SOCKETCOMM port \"" + text + "\" is outside 1 to 65535";
+        result.error = "SOCKETCOMM port " + QuotedArgument(text) + " is outside 1 to 65535";
         return result;
     }
     result.commandLine.mode = ProgramMode::Picker;

@@ -6,7 +6,7 @@
 
 namespace vorn {
 
-std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket) {
+std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket, std::size_t most) {
     std::array<iovec, kCapacity> parts{};
     std::array<mmsghdr, kCapacity> messages{};
     for (std::size_t i = 0; i < kCapacity; ++i) {
@@ -16,7 +16,7 @@ std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket) {
     }
     int received = -1;
     do {
-        received = ::recvmmsg(socket, messages.data(), kCapacity, MSG_DONTWAIT, nullptr);
+        received = ::recvmmsg(socket, messages.data(), static_cast<unsigned>(most), MSG_DONTWAIT, nullptr);
     } while (received < 0 && errno == EINTR);
     // Nothing waiting (EAGAIN), or an error that the next receive tries past.
     const std::size_t count = received > 0 ? static_cast<std::size_t>(received) : 0;

@@ -7,7 +7,7 @@ namespace vorn {
 
 using NativeSocket = platform::UniqueFd;
 using NativeSocketHandle = int;
-inline constexpr NativeSocketHandle noSocket = -1;
+inline constexpr NativeSocketHandle kNoSocket = -1;
 
 // Nothing to start: the socket calls are the system's own.
 class SocketLayer {};

@@ -1,6 +1,7 @@
 #include "send_datagram.h"
 
 #include "broadcast_interfaces.h"
+#include "os_error.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,10 +12,18 @@
 namespace vorn {
 namespace {
 
+// A send that took part of the datagram leaves no reason of its own: it is one of size.
+bool Whole(ssize_t sent, std::string_view datagram) {
+    if (sent >= 0 && sent != static_cast<ssize_t>(datagram.size())) {
+        SetLastOsError(kTooLongReason);
+    }
+    return sent == static_cast<ssize_t>(datagram.size());
+}
+
 bool SendPlain(int socket, std::string_view datagram, const sockaddr_in& target) {
     const ssize_t sent = ::sendto(socket, datagram.data(), datagram.size(), 0,
                                   reinterpret_cast<const sockaddr*>(&target), sizeof target);
-    return sent == static_cast<ssize_t>(datagram.size());
+    return Whole(sent, datagram);
 }
 
 // IP_PKTINFO names the interface to leave by; the source address is then that interface's.
@@ -39,7 +48,7 @@ bool SendOn(unsigned interface, int socket, std::string_view datagram, const soc
     info.ipi_ifindex = static_cast<int>(interface);
     std::memcpy(CMSG_DATA(header), &info, sizeof info);
 
-    return ::sendmsg(socket, &message, 0) == static_cast<ssize_t>(datagram.size());
+    return Whole(::sendmsg(socket, &message, 0), datagram);
 }
 
 } // namespace

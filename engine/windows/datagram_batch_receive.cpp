@@ -3,9 +3,9 @@
 namespace vorn {
 
 // Winsock has no batch receive: one receive per datagram until the socket has none left.
-std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket) {
+std::size_t DatagramBatch::ReceiveInto(NativeSocketHandle socket, std::size_t most) {
     std::size_t count = 0;
-    while (count < kCapacity) {
+    while (count < most) {
         char* slot = reinterpret_cast<char*>(bytes.data() + count * longest);
         const int received = ::recv(socket, slot, static_cast<int>(longest), 0);
         if (received >= 0) {

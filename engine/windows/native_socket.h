@@ -10,7 +10,7 @@
 namespace vorn {
 
 using NativeSocketHandle = SOCKET;
-inline constexpr NativeSocketHandle noSocket = INVALID_SOCKET;
+inline constexpr NativeSocketHandle kNoSocket = INVALID_SOCKET;
 
 class NativeSocket {
 public:

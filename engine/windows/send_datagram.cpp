@@ -1,6 +1,7 @@
 #include "send_datagram.h"
 
 #include "broadcast_adapters.h"
+#include "os_error.h"
 
 #include <ws2tcpip.h>
 
@@ -25,17 +26,22 @@ bool SendPlain(SOCKET socket, std::string_view datagram, const sockaddr_in& targ
 // the adapter it is to leave by. A socket of its own per send, at a port the system chooses, keeps the
 // engine's socket bound to every address: the modules answer to port 3250 whatever the sender's.
 bool SendFrom(std::uint32_t adapterAddress, std::string_view datagram, const sockaddr_in& target) {
-    const NativeSocket socket(
+    NativeSocket socket(
         ::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT));
     if (!socket) {
         return false;
     }
     const BOOL on = TRUE;
     const sockaddr_in local = SocketAddress(adapterAddress, 0);
-    return ::setsockopt(socket.Get(), SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on),
-                        sizeof on) == 0 &&
-           ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
-           SendPlain(socket.Get(), datagram, target);
+    const bool sent = ::setsockopt(socket.Get(), SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on),
+                                   sizeof on) == 0 &&
+                      ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                      SendPlain(socket.Get(), datagram, target);
+    // Closing the socket must not take the place of the reason a failed step left.
+    const int reason = LastOsError();
+    socket.Reset();
+    SetLastOsError(reason);
+    return sent;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void WakeUpEvent::WaitForTraffic(NativeSocketHandle socket) {
     HANDLE watched[2] = {handles->signal, handles->datagrams};
     DWORD count = 1;
     // WSAEventSelect keeps the socket non-blocking, as it is anyway.
-    if (socket != noSocket && ::WSAEventSelect(socket, handles->datagrams, FD_READ) == 0) {
+    if (socket != kNoSocket && ::WSAEventSelect(socket, handles->datagrams, FD_READ) == 0) {
         count = 2;
     }
     if (::WaitForMultipleObjects(count, watched, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {

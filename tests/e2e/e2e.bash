@@ -38,7 +38,7 @@ e2e_begin() {
 
 # e2e_mount_install [LAYER]: the staged install appears at its prefix, as if `cmake --install` had
 # put it there, for this test alone: an overlay of the stage (and of LAYER above it, say a wrong
-# engine in LAYER/lib) on the prefix, whose own files show through where the install has none.
+# engine in LAYER/lib/lanset) on the prefix, whose own files show through where the install has none.
 e2e_mount_install() {
     local prefix=$E2E_INSTALL_PREFIX layers="$E2E_STAGE$E2E_INSTALL_PREFIX:$E2E_INSTALL_PREFIX"
     [ -d "$E2E_STAGE$prefix/bin" ] || e2e_fail "nothing staged in $E2E_STAGE (e2e.install runs first)"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging directory, as `cmake --install` would install it under its prefix,
-# and checks what a user and a desktop find there: the programs, the engine beside them in the library
-# directory, a valid desktop file, the icon in every hicolor size, valid AppStream metadata, manual
-# pages that render cleanly.
+# and checks what a user and a desktop find there: the programs, the engine in their private folder
+# lib/lanset (not in the loader's public library directory), a valid desktop file, the icon in every
+# hicolor size, valid AppStream metadata, manual pages that render cleanly.
 # The end-to-end tests run this staged install.
 #   install_layout_test.sh BUILD_DIR STAGE PREFIX
 set -euo pipefail
@@ -20,11 +20,12 @@ DESTDIR="$stage" cmake --install "$build" >"$build/e2e-install.log"
 for program in lanset vorn-sim; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is missing or not executable"
 done
-[ -f "$root/lib/libvorn.so" ] || fail "the engine is not in lib/"
-exports=$(nm -D --defined-only "$root/lib/libvorn.so" | awk '{ print $3 }' | sort | tr '\n' ' ')
+engine="$root/lib/lanset/libvorn.so"
+[ -f "$engine" ] || fail "the engine is not in lib/lanset/"
+exports=$(nm -D --defined-only "$engine" | awk '{ print $3 }' | sort | tr '\n' ' ')
 [ "$exports" = "DllGetVersion VORN_GetInvPswdMacId VORN_GetResponse VORN_RegisterCallBack \
 VORN_RemoveFirstInvPswdMacId VORN_SendConfigure VORN_SendModuleScan VORN_Start VORN_Stop " ] ||
-    fail "lib/libvorn.so exports $exports"
+    fail "lib/lanset/libvorn.so exports $exports"
 "$root/bin/vorn-sim" --help | grep -q '^usage: vorn-sim' || fail "the installed vorn-sim does not run"
 
 desktop="$root/share/applications/lanset.desktop"
@@ -56,7 +57,7 @@ for page in lanset vornctl vorn-sim; do
 done
 
 unexpected=$(cd "$root" && find . -type f -o -type l | sort | grep -v -x -e ./bin/lanset -e ./bin/vorn-sim \
-    -e ./bin/vornctl -e ./lib/libvorn.so -e ./share/applications/lanset.desktop \
+    -e ./bin/vornctl -e ./lib/lanset/libvorn.so -e ./share/applications/lanset.desktop \
     -e ./share/metainfo/invalid.lanset.lanset.metainfo.xml \
     -e './share/icons/hicolor/[0-9]*x[0-9]*/apps/lanset.png' -e './share/man/man1/[a-z-]*\.1\.gz' || true)
 [ -z "$unexpected" ] || fail "the install holds files nobody asked for: $unexpected"

@@ -47,6 +47,8 @@ case_installs_runs_and_removes() {
     e2e_expect_eq "the package's state" "install ok installed" "$(package_status)"
     e2e_expect_eq "lanset on PATH" /usr/bin/lanset "$(in_root sh -c 'command -v lanset')"
     e2e_expect_eq "vorn-sim on PATH" /usr/bin/vorn-sim "$(in_root sh -c 'command -v vorn-sim')"
+    [ -f "$root/usr/lib/lanset/libvorn.so" ] && [ ! -e "$root/usr/lib/libvorn.so" ] ||
+        e2e_fail "the engine is not in /usr/lib/lanset alone"
 
     desktop_start "$e2e_dir"
     field_program=(chroot "$root" vorn-sim)
@@ -69,7 +71,7 @@ case_installs_runs_and_removes() {
     in_root dpkg --purge lanset >"$e2e_dir/dpkg-purge.log" 2>&1 ||
         e2e_fail "dpkg --purge failed: $(cat "$e2e_dir/dpkg-purge.log")"
     e2e_expect_eq "the package's state after --purge" "" "$(package_status)"
-    [ ! -e "$root/usr/bin/lanset" ] && [ ! -e "$root/usr/lib/libvorn.so" ] ||
+    [ ! -e "$root/usr/bin/lanset" ] && [ ! -e "$root/usr/lib/lanset" ] ||
         e2e_fail "dpkg --purge left the package's files"
 }
 

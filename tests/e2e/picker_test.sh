@@ -72,8 +72,8 @@ case_alt_f4_hands_off_empty_texts() {
 # and the caller hears nothing.
 case_wrong_engine_version_hands_off_nothing() {
     local box
-    mkdir -p "$e2e_dir/wrong-engine/lib"
-    cp "$E2E_WRONG_ENGINE" "$e2e_dir/wrong-engine/lib/libvorn.so"
+    mkdir -p "$e2e_dir/wrong-engine/lib/lanset"
+    cp "$E2E_WRONG_ENGINE" "$e2e_dir/wrong-engine/lib/lanset/libvorn.so"
     begin_with_field "$e2e_dir/wrong-engine"
     lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM "$handoff_port"
     box=$(desktop_wait_window Warning)
@@ -91,7 +91,7 @@ case_unusable_port_is_refused() {
     lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM 70000
     lanset_wait_exit
     e2e_expect_eq "exit status" 2 "$lanset_status"
-    grep -q 'SOCKETCOMM port "70000" is outside 1 to 65535' "$e2e_dir/lanset.out" ||
+    grep -q "SOCKETCOMM port '70000' is outside 1 to 65535" "$e2e_dir/lanset.out" ||
         e2e_fail "no message about the port: $(cat "$e2e_dir/lanset.out")"
     handoff_expect_nothing "an unusable port"
 }

@@ -2,7 +2,7 @@
 # Makes the README's screenshot with the end-to-end tests' own tooling: the installed lanset in the
 # lab, listing the twenty mixed modules of vorn-sim, one row selected, taken with its window frame.
 #   readme_screenshot.sh FILE     (in the station of a lab, as the e2e tests run; see e2e.bash)
-# `cmake --build --preset default --target readme-screenshot` runs it (as root) into docs/.
+# `sudo cmake --build --preset default --target readme-screenshot` runs it into docs/.
 source "$(dirname "$0")/e2e.bash"
 
 output=$(realpath -m "${1:?usage: readme_screenshot.sh FILE}")
@@ -19,4 +19,6 @@ lanset_select_row "$window" 2
 desktop_point_at 1 1
 desktop_screenshot "$e2e_dir/window.png" "$window"
 convert "$e2e_dir/window.png" -strip "$output"
+# Made as root for the lab, the file belongs to whoever owns the folder it is in.
+chown --reference="$(dirname "$output")" "$output"
 echo "readme_screenshot: $output"

@@ -45,7 +45,7 @@ protected:
     // The indices of the datagrams handed out until a Receive finds nothing more.
     std::vector<int> Drain() {
         std::vector<int> indices;
-        while (batch.Receive(socket.Get()) > 0) {
+        while (batch.Receive(socket.Get(), DatagramBatch::kCapacity) > 0) {
             while (const auto datagram = batch.Next()) {
                 indices.push_back((*datagram)[0]);
             }
@@ -54,14 +54,14 @@ protected:
     }
 
     SocketLayer socketLayer;
-    NativeSocket socket{OpenEngineSocket(0, loopbackAddress)};
+    NativeSocket socket{OpenEngineSocket(0, kLoopbackAddress).socket};
     std::uint16_t port = 0;
     LoopbackPeer peer;
     DatagramBatch batch{kLongest};
 };
 
 TEST_F(DatagramBatchTest, NothingWaitingGivesNothing) {
-    EXPECT_EQ(batch.Receive(socket.Get()), 0u);
+    EXPECT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 0u);
     EXPECT_EQ(batch.Next(), std::nullopt);
 }
 
@@ -75,7 +75,7 @@ TEST_F(DatagramBatchTest, MoreThanOneBatchComesInArrivalOrder) {
     ASSERT_TRUE(Waiting());
 
     // The first batch is full, which says that the socket may hold more.
-    EXPECT_EQ(batch.Receive(socket.Get()), DatagramBatch::kCapacity);
+    EXPECT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), DatagramBatch::kCapacity);
     std::vector<int> indices;
     while (const auto datagram = batch.Next()) {
         indices.push_back((*datagram)[0]);
@@ -90,12 +90,12 @@ TEST_F(DatagramBatchTest, DatagramsNotHandedOutStayForLater) {
     Send(2, 10);
     Send(3, 10);
     ASSERT_TRUE(Waiting());
-    ASSERT_EQ(batch.Receive(socket.Get()), 3u);
+    ASSERT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 3u);
     ASSERT_EQ((*batch.Next())[0], 1);
 
     // Another datagram arrives, but the two held come first and nothing held is overwritten.
     Send(4, 10);
-    EXPECT_EQ(batch.Receive(socket.Get()), 2u);
+    EXPECT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 2u);
     EXPECT_EQ((*batch.Next())[0], 2);
     EXPECT_EQ((*batch.Next())[0], 3);
     EXPECT_EQ(batch.Next(), std::nullopt);
@@ -106,7 +106,7 @@ TEST_F(DatagramBatchTest, HandsOutTheBytesReceived) {
     const std::string datagram = Datagram(7, kLongest);
     ASSERT_TRUE(peer.SendTo(port, datagram));
     ASSERT_TRUE(Waiting());
-    ASSERT_EQ(batch.Receive(socket.Get()), 1u);
+    ASSERT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 1u);
     const auto received = batch.Next();
     ASSERT_TRUE(received);
     EXPECT_EQ(std::string(received->begin(), received->end()), datagram);

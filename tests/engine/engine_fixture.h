@@ -68,7 +68,7 @@ protected:
     NotificationLog notifications;
     Gate entered;
     Gate release;
-    Engine engine{0, loopbackAddress, loopbackAddress};
+    Engine engine{0, kLoopbackAddress, kLoopbackAddress};
     LoopbackPeer module;
 };
 

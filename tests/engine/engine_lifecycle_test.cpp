@@ -1,9 +1,13 @@
 #include "engine_fixture.h"
+#include "os_error.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace vorn::test {
 namespace {
@@ -89,7 +93,7 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
 
 TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
     NotificationLog notifications;
-    auto engine = std::make_unique<Engine>(0, loopbackAddress, loopbackAddress);
+    auto engine = std::make_unique<Engine>(0, kLoopbackAddress, kLoopbackAddress);
     const std::uint16_t port = engine->BoundPort();
     ASSERT_NE(port, 0);
     engine->RegisterCallBack(&NotificationLog::Record);
@@ -100,21 +104,75 @@ TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
 
     engine.reset();
 
-    Engine again(port, loopbackAddress, loopbackAddress);
+    Engine again(port, kLoopbackAddress, kLoopbackAddress);
     EXPECT_EQ(again.BoundPort(), port);
 }
 
-TEST(EngineSocketTest, PortAlreadyTakenLeavesEngineWithoutSocket) {
+TEST(EngineSocketTest, PortAlreadyTakenFailsEachSendWithThatReason) {
     const LoopbackPeer holder;
     ASSERT_NE(holder.Port(), 0);
-    Engine engine(holder.Port(), loopbackAddress, loopbackAddress);
+    Engine engine(holder.Port(), kLoopbackAddress, kLoopbackAddress);
 
     EXPECT_EQ(engine.BoundPort(), 0);
     EXPECT_TRUE(engine.Start());
+    SetLastOsError(0);
     EXPECT_FALSE(engine.SendModuleScan());
+    EXPECT_EQ(LastOsError(), kPortTakenReason);
+    SetLastOsError(0);
     EXPECT_FALSE(engine.SendConfigure(ExampleRequest()));
+    EXPECT_EQ(LastOsError(), kPortTakenReason);
     engine.Stop();
 }
+
+enum class FreedBefore { Start, Send };
+
+struct FreedPortCase {
+    friend void PrintTo(const FreedPortCase& row, std::ostream* os) { *os << row.name; }
+    std::string name;
+    FreedBefore freedBefore;
+};
+
+class FreedPortTest : public testing::TestWithParam<FreedPortCase> {};
+
+// The program that held the port ends: the next Start or send sets the socket up, the send goes out
+// and the running engine receives on the socket.
+TEST_P(FreedPortTest, NextStartOrSendTakesThePortAndTheRunReceives) {
+    auto holder = std::make_unique<LoopbackPeer>();
+    const std::uint16_t port = holder->Port();
+    ASSERT_NE(port, 0);
+    NotificationLog notifications;
+    Engine engine(port, kLoopbackAddress, kLoopbackAddress);
+    engine.RegisterCallBack(&NotificationLog::Record);
+    ASSERT_EQ(engine.BoundPort(), 0);
+
+    if (GetParam().freedBefore == FreedBefore::Start) {
+        holder.reset();
+        ASSERT_TRUE(engine.Start());
+        EXPECT_EQ(engine.BoundPort(), port);
+    } else {
+        ASSERT_TRUE(engine.Start());
+        EXPECT_FALSE(engine.SendModuleScan());
+        holder.reset();
+    }
+    EXPECT_TRUE(engine.SendModuleScan());
+    EXPECT_EQ(engine.BoundPort(), port);
+
+    const LoopbackPeer module;
+    ASSERT_TRUE(module.SendTo(port, AnswerOf(4)));
+    // The engine's own scan request comes back on loopback too, and is passed over.
+    EXPECT_TRUE(notifications.WaitFor(1));
+    engine.Stop();
+    VORN_ModuleScanResponseType record;
+    ASSERT_TRUE(engine.GetResponse(record));
+    EXPECT_EQ(IndexOf(record), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FreedPortTest,
+                         testing::ValuesIn(std::vector<FreedPortCase>{
+                             {"BeforeStart", FreedBefore::Start},
+                             {"WhileRunning", FreedBefore::Send},
+                         }),
+                         [](const testing::TestParamInfo<FreedPortCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace vorn::test

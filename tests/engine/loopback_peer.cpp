@@ -9,14 +9,14 @@
 
 namespace vorn::test {
 
-LoopbackPeer::LoopbackPeer() : socket(OpenEngineSocket(0, loopbackAddress)) {}
+LoopbackPeer::LoopbackPeer() : socket(OpenEngineSocket(0, kLoopbackAddress).socket) {}
 
 std::uint16_t LoopbackPeer::Port() const {
     return BoundPortOf(socket);
 }
 
 bool LoopbackPeer::SendTo(std::uint16_t port, std::string_view bytes) const {
-    return socket && SendDatagram(socket.Get(), bytes, loopbackAddress, port);
+    return socket && SendDatagram(socket.Get(), bytes, kLoopbackAddress, port);
 }
 
 std::string AnswerOf(std::uint16_t index) {

@@ -11,7 +11,10 @@
 
 namespace vorn::test {
 
-inline constexpr std::uint32_t loopbackAddress = 0x7F000001;
+inline constexpr std::uint32_t kLoopbackAddress = 0x7F000001;
+
+// The reason a bind to a port that another socket holds fails with (EADDRINUSE, WSAEADDRINUSE).
+extern const int kPortTakenReason;
 
 // True once a datagram waits in socket; false when none came within patience.
 [[nodiscard]] bool WaitReadable(NativeSocketHandle socket, std::chrono::milliseconds patience);

@@ -1,6 +1,7 @@
 // scripts/lab itself, run on the host as a user would: the command gets its lab, the lab is gone
 // afterwards (also when the script is signalled), the command's status comes back.
 #include "child_process.h"
+#include "temp_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,20 @@ TEST_F(LabScriptTest, WithoutRootSaysSoAndExits77) {
     if (!std::filesystem::exists("/usr/bin/setpriv")) {
         GTEST_SKIP() << "setpriv (util-linux) is not installed";
     }
-    std::optional<ChildProcess> lab = ChildProcess::Start(
-        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", LAB_SCRIPT, "run", "--", "true"});
+    // The checkout may lie where that user cannot enter (a home of mode 0700, a mktemp -d folder): the
+    // script runs from a copy in a directory open to everybody, and from the root directory.
+    const TempDirectory copy;
+    namespace fs = std::filesystem;
+    const fs::path script = copy.Path() / "lab";
+    constexpr fs::perms kEverybodyEnters = fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec;
+    ASSERT_TRUE(fs::copy_file(LAB_SCRIPT, script));
+    fs::permissions(copy.Path(), kEverybodyEnters);
+    fs::permissions(script, kEverybodyEnters);
+    std::optional<ChildProcess> lab =
+        ChildProcess::Start({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
+                             "--chdir=/", script.string(), "run", "--", "true"});
     ASSERT_TRUE(lab);
     EXPECT_EQ(lab->WaitForExit(kLimit), 77);
 }

@@ -369,10 +369,13 @@ TEST_F(SimLabTest, BindAndTargetKeepItOnLoopback) {
 }
 
 TEST_F(SimLabTest, RefusesAFieldFileItCannotRead) {
-    std::optional<ChildProcess> sim =
-        ChildProcess::Start({VornSimPath(), "--field", files.Write("field.txt", "module\nmac = nonsense\n")});
-    ASSERT_TRUE(sim);
-    EXPECT_EQ(sim->WaitForExit(kLimit), 1);
+    // A malformed file, and a directory, which opens like a file and reads as nothing.
+    for (const std::string& field :
+         {files.Write("field.txt", "module\nmac = nonsense\n"), files.Path().string()}) {
+        std::optional<ChildProcess> sim = ChildProcess::Start({VornSimPath(), "--field", field});
+        ASSERT_TRUE(sim);
+        EXPECT_EQ(sim->WaitForExit(kLimit), 1) << field;
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST(VersionFile, FilesWithoutABlockGiveNone) {
     TempDirectory directory;
     const TestElfImage withoutSection(ElfClass::Elf64, ByteOrder::LittleEndian, {{".data", {1, 2, 3}}});
     EXPECT_FALSE(LoadVersionBlock(directory.Write("plain.so", withoutSection.bytes)).has_value());
-    EXPECT_FALSE(LoadVersionBlock(directory.Write("empty", {})).has_value());
+    EXPECT_FALSE(LoadVersionBlock(directory.Write("empty", std::string_view())).has_value());
     const std::string text = "VS_VERSION_INFO is not enough";
     EXPECT_FALSE(
         LoadVersionBlock(directory.Write("text", std::vector<std::uint8_t>(text.begin(), text.end()))));

@@ -1,5 +1,7 @@
 #include "field_file.h"
 
+#include "quoted_argument.h"
+
 #include <array>
 #include <cstdio>
 #include <set>
@@ -57,7 +59,7 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
     const auto address = [&](std::uint32_t& field) -> std::string {
         const std::optional<std::uint32_t> parsed = ParseAddress(value);
         if (!parsed) {
-            return "\"" + std::string(key) + "\" is not an address";
+            return "\"" + std::string(key) + "\" is not an address: " + QuotedArgument(value);
         }
         field = *parsed;
         return {};
@@ -70,10 +72,18 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
         }
         return error;
     };
+    // A text is checked on its own line, so that its fault is reported there.
+    const auto reportedText = [&](std::string_view name, std::string& field) -> std::string {
+        if (std::string problem = ReportedTextProblem(name, value); !problem.empty()) {
+            return problem + ": " + QuotedArgument(value);
+        }
+        field = std::string(value);
+        return {};
+    };
     if (key == "mac") {
         const std::optional<MacAddress> mac = ParseMac(value);
         if (!mac) {
-            return "\"mac\" is not a MAC address";
+            return "\"mac\" is not a MAC address: " + QuotedArgument(value);
         }
         module.mac = *mac;
         return {};
@@ -95,27 +105,29 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
     }
     if (key == "dhcp") {
         if (value != "on" && value != "off") {
-            return "\"dhcp\" is neither on nor off";
+            return "\"dhcp\" is neither on nor off: " + QuotedArgument(value);
         }
         module.dhcp = value == "on";
         return {};
     }
     if (key == "password") {
+        // Never quoted back.
+        if (std::string problem = PasswordProblem(value); !problem.empty()) {
+            return problem;
+        }
         module.password = std::string(value);
         return {};
     }
     if (key == "hn") {
-        module.hostName = std::string(value);
-        return {};
+        return reportedText("host name", module.hostName.emplace());
     }
     if (key == "fb type") {
-        module.fbType = std::string(value);
-        return {};
+        return reportedText("fb type", module.fbType);
     }
     if (key == "module version") {
         const auto numbers = ParseNumbers<3>(value, {255, 255, 65535});
         if (!numbers) {
-            return "\"module version\" is not major.minor.build";
+            return "\"module version\" is not major.minor.build: " + QuotedArgument(value);
         }
         module.moduleVersion = {static_cast<std::uint8_t>((*numbers)[0]),
                                 static_cast<std::uint8_t>((*numbers)[1]),
@@ -125,7 +137,7 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
     if (key == "protocol version") {
         const auto numbers = ParseNumbers<2>(value, {255, 255});
         if (!numbers) {
-            return "\"protocol version\" is not major.minor";
+            return "\"protocol version\" is not major.minor: " + QuotedArgument(value);
         }
         module.protocolVersion = {static_cast<std::uint8_t>((*numbers)[0]),
                                   static_cast<std::uint8_t>((*numbers)[1])};
@@ -134,7 +146,8 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
     if (key == "reboot") {
         const auto numbers = ParseNumbers<1>(value, {static_cast<unsigned>(kMaxReboot.count())});
         if (!numbers) {
-            return "\"reboot\" is not a number of milliseconds up to " + std::to_string(kMaxReboot.count());
+            return "\"reboot\" is not a number of milliseconds up to " + std::to_string(kMaxReboot.count()) +
+                   ": " + QuotedArgument(value);
         }
         module.reboot = std::chrono::milliseconds((*numbers)[0]);
         return {};
@@ -142,12 +155,13 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
     if (key == "ignores") {
         const std::optional<IgnoredSettings> settings = ParseIgnoredSettings(value);
         if (!settings) {
-            return "\"ignores\" names a setting other than " + SettingNamesText();
+            return "\"ignores\" names a setting other than " + SettingNamesText() + ": " +
+                   QuotedArgument(value);
         }
         module.ignores = *settings;
         return {};
     }
-    return "unknown key \"" + std::string(key) + "\"";
+    return "unknown key " + QuotedArgument(key);
 }
 
 std::string Finish(const Draft& draft, std::set<MacAddress>& macs) {
@@ -156,9 +170,6 @@ std::string Finish(const Draft& draft, std::set<MacAddress>& macs) {
         if (!draft.keys.contains(key)) {
             return "the module has no \"" + std::string(key) + "\"";
         }
-    }
-    if (std::string problem = ModuleProblem(draft.module); !problem.empty()) {
-        return problem;
     }
     if (!macs.insert(draft.module.mac).second) {
         return "MAC " + MacText(draft.module.mac) + " is used twice";
@@ -206,14 +217,15 @@ FieldFileParse ParseFieldFile(std::string_view text) {
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return {std::nullopt, LineError(lineNumber, "neither \"module\" nor \"key = value\"")};
+            return {std::nullopt,
+                    LineError(lineNumber, "neither \"module\" nor \"key = value\": " + QuotedArgument(line))};
         }
         if (!draft) {
             return {std::nullopt, LineError(lineNumber, "a setting before the first \"module\" line")};
         }
         const std::string_view key = Trim(line.substr(0, equals));
         if (!draft->keys.emplace(key).second) {
-            return {std::nullopt, LineError(lineNumber, "\"" + std::string(key) + "\" given twice")};
+            return {std::nullopt, LineError(lineNumber, QuotedArgument(key) + " given twice")};
         }
         if (std::string error = TakeKey(*draft, key, Trim(line.substr(equals + 1))); !error.empty()) {
             return {std::nullopt, LineError(lineNumber, error)};

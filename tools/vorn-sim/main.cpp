@@ -1,6 +1,7 @@
 // vorn-sim: a field of simulated modules of the VORN configuration protocol (vorn-sim --help).
-#include "field_file.h"
+#include "field_file_read.h"
 #include "field_generator.h"
+#include "quoted_argument.h"
 #include "sim_field.h"
 #include "sim_options.h"
 #include "sim_server.h"
@@ -8,7 +9,6 @@
 #include "udp_socket.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +18,6 @@ namespace {
 
 using vornsim::SimModule;
 
-constexpr std::streamsize kMaxFieldFileBytes = 64 * 1024 * 1024;
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -28,27 +26,9 @@ std::optional<std::vector<SimModule>> LoadField(const vornsim::SimOptions& optio
     if (options.fieldFile.empty()) {
         return vornsim::GenerateField(options.modules, options.seed);
     }
-    std::ifstream file(options.fieldFile, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "vorn-sim: cannot read %s\n", options.fieldFile.c_str());
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(kMaxFieldFileBytes) + 1, '\0');
-    file.read(text.data(), kMaxFieldFileBytes + 1);
-    if (file.gcount() > kMaxFieldFileBytes) {
-        std::fprintf(stderr, "vorn-sim: %s is larger than 64 MiB\n", options.fieldFile.c_str());
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    vornsim::FieldFileParse parse = vornsim::ParseFieldFile(text);
+    vornsim::FieldFileParse parse = vornsim::ReadFieldFile(options.fieldFile);
     if (!parse.modules) {
-        std::fprintf(stderr, "vorn-sim: %s: %s\n", options.fieldFile.c_str(), parse.error.c_str());
-        return std::nullopt;
-    }
-    if (parse.modules->size() > vornsim::kMaxModules) {
-        std::fprintf(stderr, "vorn-sim: %s holds more than %zu modules\n", options.fieldFile.c_str(),
-                     vornsim::kMaxModules);
-        return std::nullopt;
+        std::fprintf(stderr, "vorn-sim: %s\n", parse.error.c_str());
     }
     return std::move(parse.modules);
 }
@@ -80,7 +60,7 @@ int main(int argc, char** argv) {
     if (!options.logFile.empty()) {
         log.reset(std::fopen(options.logFile.c_str(), "w"));
         if (!log) {
-            std::fprintf(stderr, "vorn-sim: cannot write %s\n", options.logFile.c_str());
+            std::fprintf(stderr, "vorn-sim: cannot write %s\n", QuotedArgument(options.logFile).c_str());
             return 1;
         }
     }

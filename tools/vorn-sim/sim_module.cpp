@@ -5,7 +5,12 @@
 
 namespace vornsim {
 
-namespace {
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
 
 // A reported text ends at its ";" in the answer, so it may not hold one.
 std::string ReportedTextProblem(std::string_view name, std::string_view text) {
@@ -18,13 +23,14 @@ std::string ReportedTextProblem(std::string_view name, std::string_view text) {
     return {};
 }
 
-} // namespace
-
-bool HasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
+std::string PasswordProblem(std::string_view password) {
+    if (password.size() > kMaxTextLength) {
+        return "password is longer than 127 characters";
+    }
+    if (HasControlCharacter(password)) {
+        return "password holds a control character";
+    }
+    return {};
 }
 
 std::string ModuleProblem(const SimModule& module) {
@@ -36,13 +42,7 @@ std::string ModuleProblem(const SimModule& module) {
             return problem;
         }
     }
-    if (module.password.size() > kMaxTextLength) {
-        return "password is longer than 127 characters";
-    }
-    if (HasControlCharacter(module.password)) {
-        return "password holds a control character";
-    }
-    return {};
+    return PasswordProblem(module.password);
 }
 
 } // namespace vornsim

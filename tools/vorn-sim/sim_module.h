@@ -63,6 +63,13 @@ struct SimModule {
 // True when text holds a byte below 0x20 or 0x7F.
 [[nodiscard]] bool HasControlCharacter(std::string_view text);
 
+// Why a text that the module reports (name says which, for the message) cannot be played: too long,
+// or holding ";" or a control character, which would break the answer's items; empty when it can.
+[[nodiscard]] std::string ReportedTextProblem(std::string_view name, std::string_view text);
+
+// Why the password cannot be held: too long or holding a control character; empty when it can.
+[[nodiscard]] std::string PasswordProblem(std::string_view password);
+
 // Why the module cannot be played (a text too long, or one that would break the answer's items:
 // ";" or a control character); empty when it can.
 [[nodiscard]] std::string ModuleProblem(const SimModule& module);

@@ -2,6 +2,7 @@
 
 #include "address_text.h"
 #include "field_generator.h"
+#include "quoted_argument.h"
 
 #include <charconv>
 
@@ -37,13 +38,13 @@ SimOptionsParse ParseSimOptions(std::span<const std::string_view> arguments) {
             continue;
         }
         if (i + 1 >= arguments.size()) {
-            return {std::nullopt, name.starts_with("--") ? "option " + std::string(name) + " needs a value"
-                                                         : "unknown argument " + std::string(name)};
+            return {std::nullopt, name.starts_with("--") ? "option " + QuotedArgument(name) + " needs a value"
+                                                         : "unknown argument " + QuotedArgument(name)};
         }
         const std::string_view value = arguments[++i];
         const auto bad = [&](std::string_view what) -> SimOptionsParse {
-            return {std::nullopt, std::string(name) + " needs " + std::string(what) + ", not \"" +
-                                      std::string(value) + "\""};
+            return {std::nullopt,
+                    std::string(name) + " needs " + std::string(what) + ", not " + QuotedArgument(value)};
         };
         if (name == "--modules") {
             const auto count = ParseNumber<std::size_t>(value, 0, kMaxModules);
@@ -88,7 +89,7 @@ SimOptionsParse ParseSimOptions(std::span<const std::string_view> arguments) {
             }
             (name == "--bind" ? options.bindAddress : options.targetAddress) = *address;
         } else {
-            return {std::nullopt, "unknown option " + std::string(name)};
+            return {std::nullopt, "unknown option " + QuotedArgument(name)};
         }
     }
     if (!options.fieldFile.empty() && (modulesGiven || seedGiven)) {

@@ -9,6 +9,7 @@
 #include "wait_argument.h"
 
 #include "mac_address.h"
+#include "quoted_argument.h"
 #include "secure_wipe.h"
 
 #include <fstream>
@@ -21,10 +22,6 @@ namespace {
 
 constexpr std::string_view kStoppedText = "not sent: stopped by Ctrl-C";
 
-std::string Quoted(std::string_view text) {
-    return "'" + PlainText(text) + "'";
-}
-
 std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& err) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -32,7 +29,7 @@ std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& e
         text << file.rdbuf();
     }
     if (!file || file.bad()) {
-        err << "vornctl: the plan " << Quoted(path) << " cannot be read\n";
+        err << "vornctl: the plan " << QuotedArgument(path) << " cannot be read\n";
         return std::nullopt;
     }
     return text.str();
@@ -96,7 +93,7 @@ bool ApplyInputs::Read(const VornctlCommand& command, int input, int prompt, std
     }
     PlanRead read = ParseConfigurePlan(*text);
     for (const std::string& error : read.errors) {
-        err << "vornctl: " << Quoted(command.planFile) << ": " << PlainText(error) << '\n';
+        err << "vornctl: " << QuotedArgument(command.planFile) << ": " << PlainText(error) << '\n';
     }
     if (!read.errors.empty()) {
         return false;

@@ -3,7 +3,7 @@
 #include "address_argument.h"
 #include "csv_records.h"
 #include "mac_argument.h"
-#include "module_text.h"
+#include "quoted_argument.h"
 
 #include <vorn/vorn.h>
 
@@ -34,10 +34,6 @@ constexpr std::array kColumnNames{
 
 constexpr std::string_view kColumnList = "mac, ip, mask, gateway, dns1, dns2, hostname and dhcp";
 
-std::string Quoted(std::string_view text) {
-    return "'" + PlainText(text) + "'";
-}
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -65,7 +61,7 @@ std::vector<PlanColumn> ReadHeading(const CsvRecord& heading, std::vector<std::s
     for (const std::string& text : heading.fields) {
         const std::optional<PlanColumn> column = ColumnOf(text);
         if (!column) {
-            errors.push_back(where + "unknown column " + Quoted(text) + "; the columns are " +
+            errors.push_back(where + "unknown column " + QuotedArgument(text) + "; the columns are " +
                              std::string(kColumnList));
         } else if (std::find(columns.begin(), columns.end(), *column) != columns.end()) {
             errors.push_back(where + "the column " + std::string(NameOf(*column)) + " is given twice");
@@ -85,7 +81,7 @@ std::string ReadCell(PlanColumn column, const std::string& cell, PlannedModule& 
     const auto address = [&cell](std::optional<std::uint32_t>& target) -> std::string {
         const std::optional<std::uint32_t> value = ParseAddressArgument(cell);
         if (!value) {
-            return Quoted(cell) + " is not four decimal numbers from 0 to 255 joined by \".\"";
+            return QuotedArgument(cell) + " is not four decimal numbers from 0 to 255 joined by \".\"";
         }
         if (*value == kNoAddress) {
             return "255.255.255.255 cannot be sent: the protocol takes it for no address";
@@ -96,8 +92,9 @@ std::string ReadCell(PlanColumn column, const std::string& cell, PlannedModule& 
     if (column == PlanColumn::Mac) {
         const std::optional<MacAddress> mac = ParseMacArgument(cell);
         if (!mac) {
-            return cell.empty() ? "empty; each line names its module by its MAC"
-                                : Quoted(cell) + " is not a MAC address in the form 00-30-11-AA-BB-CC";
+            return cell.empty()
+                       ? "empty; each line names its module by its MAC"
+                       : QuotedArgument(cell) + " is not a MAC address in the form 00-30-11-AA-BB-CC";
         }
         module.mac = *mac;
         return {};
@@ -127,7 +124,7 @@ std::string ReadCell(PlanColumn column, const std::string& cell, PlannedModule& 
             changes.dhcp = cell == "on" ? DhcpSetting::On : DhcpSetting::Off;
             return {};
         }
-        return "on or off, not " + Quoted(cell);
+        return "on or off, not " + QuotedArgument(cell);
     case PlanColumn::Mac:
         break;
     }

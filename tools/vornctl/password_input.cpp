@@ -1,5 +1,6 @@
 #include "password_input.h"
 
+#include "quiet_terminal.h"
 #include "secure_wipe.h"
 #include "terminal.h"
 
@@ -8,13 +9,20 @@ namespace vornctl {
 namespace {
 
 // Reads one line into buffer, NUL-terminated, and its length into length; the reason when the line
-// cannot be used.
-std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::string_view name) {
+// cannot be used. A read that a signal interrupts goes on unless givenUp says the line is given up.
+std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::string_view name,
+                     bool (*givenUp)()) {
     length = 0;
     bool any = false;
     for (;;) {
+        if (givenUp != nullptr && givenUp()) {
+            return "interrupted";
+        }
         char byte = 0;
         const int got = ReadByte(input, byte);
+        if (got == kReadInterrupted) {
+            continue;
+        }
         if (got < 0) {
             return "standard input cannot be read";
         }
@@ -74,13 +82,20 @@ std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordL
         const std::string_view name = isNew ? "new password" : "password";
         std::string error;
         if (terminal) {
-            WriteText(prompt, isNew ? "New password: " : "Password: ");
-            const EchoOff quiet(input);
-            error = ReadLine(input, buffer, length, name);
-            // The line feed typed was not echoed.
-            WriteText(prompt, "\n");
+            // Asked again after a signal that stopped the program (Ctrl-Z, then fg) or was handled.
+            for (bool interrupted = true; interrupted;) {
+                WriteText(prompt, isNew ? "New password: " : "Password: ");
+                const QuietTerminal quiet(input);
+                error = ReadLine(input, buffer, length, name, &QuietTerminal::Interrupted);
+                // The line feed typed was not echoed.
+                WriteText(prompt, "\n");
+                interrupted = QuietTerminal::Interrupted();
+                if (interrupted) {
+                    SecureWipe(buffer);
+                }
+            }
         } else {
-            error = ReadLine(input, buffer, length, name);
+            error = ReadLine(input, buffer, length, name, nullptr);
         }
         if (!error.empty()) {
             SecureWipe(buffer);

@@ -3,8 +3,9 @@
 // at the end of the input and holds at most 127 characters and no NUL byte. Bytes are read one at a
 // time straight into the fixed buffers below, so no copy is left in a stdio buffer and nothing after
 // the last line is consumed. On a terminal each line is asked for with a prompt, and the typing is not
-// echoed. The buffers are wiped when the object goes; nothing here ever prints a password. Main
-// thread only.
+// echoed (QuietTerminal: the echo comes back also when a signal ends or stops the program; after a
+// stop the line is asked for again). The buffers are wiped when the object goes; nothing here ever
+// prints a password. Main thread only.
 #pragma once
 
 #include "vornctl_command.h"

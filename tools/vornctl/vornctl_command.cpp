@@ -2,6 +2,7 @@
 
 #include "address_argument.h"
 #include "mac_argument.h"
+#include "quoted_argument.h"
 
 #include <vorn/vorn.h>
 
@@ -79,17 +80,13 @@ constexpr std::array kApplyOptions{
     OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
 };
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // Sets error and returns false when the address is not one the records can carry.
 bool ReadAddress(std::string_view name, std::string_view value, std::optional<std::uint32_t>& target,
                  std::string& error) {
     const std::optional<std::uint32_t> address = ParseAddressArgument(value);
     if (!address) {
         error = std::string(name) + " needs four decimal numbers from 0 to 255 joined by \".\", not " +
-                Quoted(value);
+                QuotedArgument(value);
         return false;
     }
     if (*address == kNoAddress) {
@@ -170,7 +167,7 @@ private:
         if (name == "--password" || name == "--new-password") {
             return "passwords are read from standard input only: use " + std::string(name) + "-stdin";
         }
-        return "unknown option " + std::string(name);
+        return "unknown option " + QuotedArgument(name);
     }
 
     CommandParse Failed(std::string text) {
@@ -193,7 +190,7 @@ private:
         }
         const std::optional<MacAddress> mac = ParseMacArgument(argument);
         if (!mac) {
-            error = "not a MAC address in the form 00-30-11-AA-BB-CC: " + Quoted(argument);
+            error = "not a MAC address in the form 00-30-11-AA-BB-CC: " + QuotedArgument(argument);
             return false;
         }
         command.mac = *mac;
@@ -231,7 +228,7 @@ private:
             } else if (value == "csv") {
                 command.format = OutputFormat::Csv;
             } else {
-                error = "--format is table, json or csv, not " + Quoted(value);
+                error = "--format is table, json or csv, not " + QuotedArgument(value);
                 return false;
             }
             return true;
@@ -261,7 +258,7 @@ private:
             } else if (value == "off") {
                 changes.dhcp = DhcpSetting::Off;
             } else {
-                error = "--dhcp is on or off, not " + Quoted(value);
+                error = "--dhcp is on or off, not " + QuotedArgument(value);
                 return false;
             }
             return true;
@@ -283,7 +280,8 @@ private:
             return true;
         }
         error = std::string(name) +
-                " needs seconds from 0 to 3600, at most three digits after the point, not " + Quoted(value);
+                " needs seconds from 0 to 3600, at most three digits after the point, not " +
+                QuotedArgument(value);
         return false;
     }
 
@@ -320,10 +318,10 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
         return CommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
     }
     if (first.starts_with("--")) {
-        return {std::nullopt, "unknown option " + std::string(first.substr(0, first.find('=')))};
+        return {std::nullopt, "unknown option " + QuotedArgument(first.substr(0, first.find('=')))};
     }
     return {std::nullopt,
-            "unknown command " + Quoted(first) + ": the commands are scan, configure and apply"};
+            "unknown command " + QuotedArgument(first) + ": the commands are scan, configure and apply"};
 }
 
 } // namespace vornctl

@@ -1,6 +1,5 @@
 #include "engine_file.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -14,10 +13,8 @@ std::filesystem::path ProgramDirectory() {
 } // namespace
 
 std::optional<std::filesystem::path> ResolveEngineFile() {
-    const char* loaderPath = secure_getenv("LD_LIBRARY_PATH");
     const std::filesystem::path programDirectory = ProgramDirectory();
     const std::vector<std::filesystem::path> directories =
-        EngineSearchDirectories(programDirectory, InstalledEngineDirectory(programDirectory),
-                                loaderPath != nullptr ? loaderPath : "");
+        EngineSearchDirectories(programDirectory, InstalledEngineDirectory(programDirectory));
     return FindEngineFile(directories);
 }

@@ -11,28 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(EngineSearchDirectories, ProgramThenInstallThenLoaderPathThenDefaults) {
+// The engine is private: nothing but the two directories of the programs' own install is searched.
+TEST(EngineSearchDirectories, ProgramDirectoryThenInstallDirectoryOnly) {
     const std::vector<fs::path> directories =
-        EngineSearchDirectories("/opt/lanset/bin", "/usr/local/lib", "/a:/b/c");
-    ASSERT_GE(directories.size(), 5u);
-    EXPECT_EQ(directories[0], "/opt/lanset/bin");
-    EXPECT_EQ(directories[1], "/usr/local/lib");
-    EXPECT_EQ(directories[2], "/a");
-    EXPECT_EQ(directories[3], "/b/c");
-    EXPECT_EQ(directories.back(), "/usr/lib");
-}
-
-TEST(EngineSearchDirectories, LeavesOutEmptyAndRelativeLoaderEntries) {
-    const std::vector<fs::path> withEntries = EngineSearchDirectories("/p", "/i", ":lib::./x:/ok:");
-    const std::vector<fs::path> without = EngineSearchDirectories("/p", "/i", "");
-    ASSERT_EQ(withEntries.size(), without.size() + 1);
-    EXPECT_EQ(withEntries[2], "/ok");
+        EngineSearchDirectories("/opt/lanset/bin", "/opt/lanset/lib/lanset");
+    EXPECT_EQ(directories, (std::vector<fs::path>{"/opt/lanset/bin", "/opt/lanset/lib/lanset"}));
 }
 
 TEST(EngineSearchDirectories, UnknownProgramDirectoryIsSkipped) {
-    const std::vector<fs::path> directories = EngineSearchDirectories("", "/i", "");
-    ASSERT_FALSE(directories.empty());
-    EXPECT_EQ(directories[0], "/i");
+    EXPECT_EQ(EngineSearchDirectories("", ""), std::vector<fs::path>{});
+    EXPECT_EQ(EngineSearchDirectories("", "/i"), std::vector<fs::path>{"/i"});
 }
 
 class FindEngineFileTest : public testing::Test {
@@ -89,11 +77,12 @@ TEST(ResolveEngineFile, FindsTheEngineBuiltBesideTheProgram) {
 
 } // namespace
 
-TEST(InstalledEngineDirectory, LiesUnderTheProgramsOwnPrefix) {
+TEST(InstalledEngineDirectory, IsThePrivateFolderUnderTheProgramsOwnPrefix) {
     for (const fs::path prefix : {"/usr", "/opt/lanset"}) {
         const fs::path directory = InstalledEngineDirectory(prefix / "bin");
         EXPECT_EQ(directory, directory.lexically_normal());
-        EXPECT_TRUE(directory.string().starts_with(prefix.string() + "/lib")) << directory;
+        EXPECT_EQ(directory.filename(), "lanset") << directory;
+        EXPECT_TRUE(directory.string().starts_with(prefix.string() + "/lib/")) << directory;
     }
     EXPECT_EQ(InstalledEngineDirectory(""), fs::path());
 }

@@ -244,35 +244,43 @@ TEST_F(ConfigureModuleTest, ProtectedModuleSendsTheTypedPassword) {
     EXPECT_STREQ(OnlyRequest().password, "secret");
 }
 
-TEST_F(ConfigureModuleTest, DhcpNeitherOnNorOffSelectsOn) {
+// The DHCP buttons as the dialog opens for the module's answer, and what is sent after the user's click.
+struct DhcpRow {
+    const char* name;
+    std::uint8_t dhcp;      // the module's answer
+    std::uint8_t dhcpValid; // its flag
+    bool clickOff;          // the user chooses Off before Set
+    bool opensOn;           // On is checked when the dialog opens
+    std::uint8_t sent;
+};
+
+class DhcpTest : public ConfigureModuleTest, public testing::WithParamInterface<DhcpRow> {};
+
+TEST_P(DhcpTest, OpensWithTheModulesChoiceAndSendsTheOneLeftChecked) {
+    const DhcpRow& row = GetParam();
     VORN_ModuleScanResponseType record = FullRecord();
-    record.dhcp = 0xFF;
-    Configure(record, [](DialogView& view) {
-        EXPECT_TRUE(view.dhcpOn->isChecked());
-        EXPECT_FALSE(view.dhcpOff->isChecked());
+    record.dhcp = row.dhcp;
+    record.dhcpValid = row.dhcpValid;
+    Configure(record, [&row](DialogView& view) {
+        EXPECT_EQ(view.dhcpOn->isChecked(), row.opensOn);
+        EXPECT_NE(view.dhcpOff->isChecked(), row.opensOn);
+        if (row.clickOff) {
+            QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
+            EXPECT_FALSE(view.dhcpOn->isChecked());
+        }
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().dhcp, 1);
+    EXPECT_EQ(OnlyRequest().dhcp, row.sent);
 }
 
-TEST_F(ConfigureModuleTest, UntouchedDhcpOfAModuleWithoutOneSendsOff) {
-    VORN_ModuleScanResponseType record = FullRecord();
-    record.dhcpValid = 0;
-    Configure(record, [](DialogView& view) {
-        EXPECT_TRUE(view.dhcpOff->isChecked());
-        QTest::mouseClick(view.set, Qt::LeftButton);
-    });
-    EXPECT_EQ(OnlyRequest().dhcp, 0);
-}
-
-TEST_F(ConfigureModuleTest, ChoosingOffSendsOff) {
-    Configure(FullRecord(), [](DialogView& view) {
-        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
-        EXPECT_FALSE(view.dhcpOn->isChecked());
-        QTest::mouseClick(view.set, Qt::LeftButton);
-    });
-    EXPECT_EQ(OnlyRequest().dhcp, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, DhcpTest,
+                         testing::Values(DhcpRow{"OnStaysOn", 1, 1, false, true, 1},
+                                         DhcpRow{"NeitherOnNorOffSelectsOn", 0xFF, 1, false, true, 1},
+                                         DhcpRow{"UntouchedWithoutOneSendsOff", 1, 0, false, false, 0},
+                                         DhcpRow{"ChoosingOffSendsOff", 1, 1, true, true, 0}),
+                         [](const testing::TestParamInfo<DhcpRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ConfigureModuleTest, NewPasswordTypedThenUncheckedIsNotSent) {
     Configure(FullRecord(), [](DialogView& view) {
@@ -370,36 +378,45 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"CloseBox", [](DialogView& view) { view.dialog.close(); }}),
     [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigureModuleTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
-    Configure(FullRecord(), [](DialogView& view) {
+// A refused configuration: one warning under the program's name, shown after the passwords are wiped.
+struct RefusalRow {
+    const char* name;
+    const char* hostName;
+    std::int32_t sendResult; // what the engine answers when the request reaches it
+    bool sent;               // the request reached the engine, and the module became the last configured
+    const char* message;
+};
+
+class RefusalTest : public ConfigureModuleTest, public testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(RefusalTest, WarnsOnceAfterThePasswordsAreGone) {
+    const RefusalRow& row = GetParam();
+    sendResult = row.sendResult;
+    Configure(FullRecord(), [&row](DialogView& view) {
         view.hostName->clear();
-        QTest::keyClicks(view.hostName, "plc-01");
-        QTest::keyClicks(view.password, "secret");
+        QTest::keyClicks(view.hostName, row.hostName);
+        QTest::keyClicks(view.password, QString(120, 'p'));
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_TRUE(requests.empty());
-    EXPECT_FALSE(lastConfiguredMac.has_value());
+    EXPECT_EQ(requests.size(), row.sent ? 1u : 0u);
+    EXPECT_EQ(lastConfiguredMac.has_value(), row.sent);
+    if (row.sent) {
+        EXPECT_EQ(lastConfiguredMac, kModuleMac);
+    }
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Illegal hostname! Configuration was NOT downloaded!");
+    EXPECT_EQ(messages[0].text, row.message);
     EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(messages[0].passwordsGone);
 }
 
-TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
-    sendResult = 0;
-    Configure(FullRecord(), [](DialogView& view) {
-        QTest::keyClicks(view.password, QString(120, 'p'));
-        QTest::mouseClick(view.set, Qt::LeftButton);
-    });
-    EXPECT_EQ(requests.size(), 1u);
-    EXPECT_EQ(lastConfiguredMac, kModuleMac);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
-    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
-    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(messages[0].passwordsGone);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusalTest,
+    testing::Values(RefusalRow{"IllegalHostNameSendsNothing", "plc-01", 1, false,
+                               "Illegal hostname! Configuration was NOT downloaded!"},
+                    RefusalRow{"RequestTheEngineRefusesIsTooLong", "node1", 0, true,
+                               "Configuration is too long! Configuration was NOT downloaded!"}),
+    [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 
 // The dialog on its own: the members at closing, whichever button ended it.
 class ConfigDlgClosingTest : public testing::Test {

@@ -79,12 +79,13 @@ TEST_P(RefusalTest, NamesThePortAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                          testing::ValuesIn(std::vector<RefusalRow>{
-                             {"NotANumber", "12x", "SOCKETCOMM port \"12x\" is not a number"},
-                             {"Signed", "+80", "SOCKETCOMM port \"+80\" is not a number"},
-                             {"Empty", "", "SOCKETCOMM port \"\" is not a number"},
-                             {"Zero", "0", "SOCKETCOMM port \"0\" is outside 1 to 65535"},
+                             {"NotANumber", "12x", "SOCKETCOMM port '12x' is not a number"},
+                             {"Signed", "+80", "SOCKETCOMM port '+80' is not a number"},
+                             {"Empty", "", "SOCKETCOMM port '' is not a number"},
+                             {"Zero", "0", "SOCKETCOMM port '0' is outside 1 to 65535"},
                              {"Huge", "99999999999999999999999",
-                              "SOCKETCOMM port \"99999999999999999999999\" is outside 1 to 65535"},
+                              "SOCKETCOMM port '99999999999999999999999' is outside 1 to 65535"},
+                             {"EscapeQuoted", "\x1b[2J", "SOCKETCOMM port '\\x1B[2J' is not a number"},
                          }),
                          [](const testing::TestParamInfo<RefusalRow>& info) {
                              return std::string(info.param.name);

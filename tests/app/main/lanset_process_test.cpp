@@ -134,7 +134,7 @@ TEST_F(LansetProcessTest, APickerPortOutOfRangeIsRefusedWithoutAWindow) {
     const ProcessRun run = Run("ok", {"SOCKETCOMM", "70000"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.driverReport, "") << "no window, no message box";
-    const std::string message = "lanset: SOCKETCOMM port \"70000\" is outside 1 to 65535\n";
+    const std::string message = "lanset: SOCKETCOMM port '70000' is outside 1 to 65535\n";
     EXPECT_TRUE(run.errors.ends_with(message)) << run.errors;
 }
 
@@ -143,7 +143,7 @@ TEST_F(LansetProcessTest, APickerPortThatIsNoNumberIsRefusedWithoutAWindow) {
     const ProcessRun run = Run("ok", {"SOCKETCOMM", "12x"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.driverReport, "") << "no window, no message box";
-    EXPECT_TRUE(run.errors.ends_with("lanset: SOCKETCOMM port \"12x\" is not a number\n")) << run.errors;
+    EXPECT_TRUE(run.errors.ends_with("lanset: SOCKETCOMM port '12x' is not a number\n")) << run.errors;
     EXPECT_TRUE(NothingSent());
 }
 

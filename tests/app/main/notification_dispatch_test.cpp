@@ -1,3 +1,4 @@
+#include "module_records.h"
 #include "notification_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,7 @@ protected:
 };
 
 VORN_ModuleScanResponseType RecordWithIp(std::uint32_t ip) {
-    VORN_ModuleScanResponseType record;
-    std::memset(&record, 0xFF, sizeof record);
-    record.ip = ip;
-    record.ipValid = 1;
-    return record;
+    return RecordBuilder().Ip(ip).Build();
 }
 
 using Calls = std::vector<std::string>;

@@ -2,6 +2,7 @@
 
 #include "fake_engine_control.h"
 #include "modal_steps.h"
+#include "module_records.h"
 #include "prober_dlg.h"
 #include "socket_probe.h"
 #include "udp_listener.h"
@@ -41,14 +42,12 @@ QPushButton* ExitButton(const CProberDlg& window) {
 }
 
 VORN_ModuleScanResponseType Module(bool withIp) {
-    VORN_ModuleScanResponseType record;
-    std::memset(&record, 0xFF, sizeof record);
-    record.ip = 0x0A010203;
-    record.ipValid = withIp ? 1 : 0;
-    const std::uint8_t mac[VORN_MAC_SIZE] = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
-    std::memcpy(record.mac, mac, sizeof mac);
-    record.macValid = 1;
-    return record;
+    RecordBuilder module;
+    module.Mac({0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E});
+    if (withIp) {
+        module.Ip(0x0A010203);
+    }
+    return module.Build();
 }
 
 enum class Ending {

@@ -3,6 +3,7 @@
 #include "engine_callback.h"
 #include "fake_engine_control.h"
 #include "modal_steps.h"
+#include "module_records.h"
 
 #include "about_dlg.h"
 #include "vorn_list_ctrl.h"
@@ -31,13 +32,7 @@ constexpr MacAddress kFirstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
 constexpr MacAddress kSecondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
 
 VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
-    VORN_ModuleScanResponseType record;
-    std::memset(&record, 0xFF, sizeof record);
-    record.ip = ip;
-    record.ipValid = 1;
-    std::memcpy(record.mac, mac.data(), mac.size());
-    record.macValid = 1;
-    return record;
+    return RecordBuilder().Ip(ip).Mac(mac).Build();
 }
 
 QPushButton* Button(const QDialog& dialog, const QString& text) {

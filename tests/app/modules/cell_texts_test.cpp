@@ -1,7 +1,7 @@
 #include "cell_texts.h"
 
 #include "column_layout.h"
-#include "record_builder.h"
+#include "module_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "module_warnings.h"
 
-#include "record_builder.h"
+#include "module_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "vorn_list_ctrl.h"
 
 #include "cell_texts.h"
-#include "record_builder.h"
+#include "module_records.h"
 #include "row_order.h"
 
 #include <QTest>

@@ -2,7 +2,11 @@
 
 #include <poll.h>
 
+#include <cerrno>
+
 namespace vorn::test {
+
+const int kPortTakenReason = EADDRINUSE;
 
 bool WaitReadable(NativeSocketHandle socket, std::chrono::milliseconds patience) {
     pollfd watched{socket, POLLIN, 0};

@@ -15,11 +15,6 @@ HANDLE ConsoleOf(int fd) {
 
 } // namespace
 
-struct EchoOff::Saved {
-    HANDLE console;
-    DWORD mode;
-};
-
 // A console has a console mode; a pipe or a file has none.
 bool IsTerminal(int fd) {
     DWORD mode = 0;
@@ -39,24 +34,6 @@ void WriteText(int fd, std::string_view text) {
             return;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-// Line input stays on, so the console still hands over whole lines; only the echo goes.
-EchoOff::EchoOff(int terminal) {
-    const HANDLE console = ConsoleOf(terminal);
-    DWORD mode = 0;
-    if (::GetConsoleMode(console, &mode) == 0) {
-        return;
-    }
-    if (::SetConsoleMode(console, mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT)) != 0) {
-        saved = std::make_unique<Saved>(Saved{console, mode});
-    }
-}
-
-EchoOff::~EchoOff() {
-    if (saved) {
-        static_cast<void>(::SetConsoleMode(saved->console, saved->mode));
     }
 }
 

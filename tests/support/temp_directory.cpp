@@ -1,9 +1,11 @@
 #include "temp_directory.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <string>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 TempDirectory::TempDirectory() {
@@ -24,10 +26,19 @@ TempDirectory::~TempDirectory() {
     }
 }
 
-std::string TempDirectory::Write(const std::string& name, std::span<const std::uint8_t> bytes) const {
+std::string TempDirectory::Write(std::string_view name, std::span<const std::uint8_t> bytes) const {
     const auto file = path / name;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     EXPECT_TRUE(out.good()) << "cannot write " << file;
     return file.string();
+}
+
+std::string TempDirectory::Write(std::string_view name, std::string_view text) const {
+    return Write(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string TempDirectory::Read(std::string_view name) const {
+    std::ifstream file(path / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

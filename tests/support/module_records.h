@@ -1,9 +1,9 @@
-// Builds module answers for the tests: a record starts as an answer that reported nothing (every flag
-// 0, every value all-ones bytes, as the engine leaves absent values) and each call sets one value.
+// Module answers for the tests, built as the engine leaves them: a record starts as an answer that
+// reported nothing (every flag 0, every value all-ones bytes) and each call sets one value with its
+// flag. The Set functions do the same to a record already built.
 #pragma once
 
-#include "mac_address.h"
-
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
 #include <algorithm>
@@ -67,6 +67,31 @@ public:
         return *this;
     }
 
+    RecordBuilder& HostName(std::string_view text) {
+        std::memset(record.hostName, 0, sizeof record.hostName);
+        std::memcpy(record.hostName, text.data(), std::min(text.size(), sizeof record.hostName));
+        record.hostNameValid = 1;
+        return *this;
+    }
+    RecordBuilder& PasswordEnabled(std::uint8_t state) {
+        record.passwordEnabled = state;
+        record.passwordEnabledValid = 1;
+        return *this;
+    }
+    RecordBuilder& ProtocolVersion(std::uint8_t major, std::uint8_t minor) {
+        record.protocolVersionMajor = major;
+        record.protocolVersionMinor = minor;
+        record.protocolVersionValid = 1;
+        return *this;
+    }
+    RecordBuilder& Dns(std::uint32_t dns1, std::uint32_t dns2) {
+        record.dns1 = dns1;
+        record.dns1Valid = 1;
+        record.dns2 = dns2;
+        record.dns2Valid = 1;
+        return *this;
+    }
+
     [[nodiscard]] VORN_ModuleScanResponseType Build() const { return record; }
 
 private:
@@ -87,3 +112,25 @@ private:
 
     VORN_ModuleScanResponseType record;
 };
+
+// An answer that reported nothing.
+inline VORN_ModuleScanResponseType EmptyRecord() {
+    return RecordBuilder().Build();
+}
+
+inline void SetHostName(VORN_ModuleScanResponseType& record, std::string_view text) {
+    const VORN_ModuleScanResponseType named = RecordBuilder().HostName(text).Build();
+    std::memcpy(record.hostName, named.hostName, sizeof record.hostName);
+    record.hostNameValid = 1;
+}
+
+inline void SetPasswordEnabled(VORN_ModuleScanResponseType& record, std::uint8_t state) {
+    record.passwordEnabled = state;
+    record.passwordEnabledValid = 1;
+}
+
+inline void SetProtocolVersion(VORN_ModuleScanResponseType& record, std::uint8_t major, std::uint8_t minor) {
+    record.protocolVersionMajor = major;
+    record.protocolVersionMinor = minor;
+    record.protocolVersionValid = 1;
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 class TempDirectory {
 public:
@@ -16,8 +17,12 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Path() const { return path; }
 
-    // Writes bytes to a file of this name in the directory and returns its full path.
-    [[nodiscard]] std::string Write(const std::string& name, std::span<const std::uint8_t> bytes) const;
+    // Writes bytes, or a text, to a file of this name in the directory and returns its full path.
+    [[nodiscard]] std::string Write(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    [[nodiscard]] std::string Write(std::string_view name, std::string_view text) const;
+
+    // The whole content of a file of this name in the directory; empty when there is none.
+    [[nodiscard]] std::string Read(std::string_view name) const;
 
 private:
     std::filesystem::path path;
