@@ -1,28 +1,16 @@
+#include "lock_elsewhere.h"
 #include "recursive_timed_lock.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <future>
-#include <thread>
 
 namespace vorn {
 namespace {
 
 using namespace std::chrono_literals;
 
-bool TakeAndReleaseElsewhere(RecursiveTimedLock& lock, std::chrono::milliseconds wait) {
-    return std::async(std::launch::async,
-                      [&] {
-                          const bool taken = lock.try_lock_for(wait);
-                          if (taken) {
-                              lock.unlock();
-                          }
-                          return taken;
-                      })
-        .get();
-}
+using test::TakeAndReleaseElsewhere;
 
 TEST(RecursiveTimedLockTest, HolderTakesItAgainAndOthersWaitUntilEveryTakeIsReleased) {
     RecursiveTimedLock lock;

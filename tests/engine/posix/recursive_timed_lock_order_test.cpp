@@ -1,3 +1,4 @@
+#include "lock_elsewhere.h"
 #include "recursive_timed_lock.h"
 
 #include "thread_state.h"
@@ -8,7 +9,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <thread>
 
 namespace vorn {
@@ -16,17 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool TakeAndReleaseElsewhere(RecursiveTimedLock& lock, std::chrono::milliseconds wait) {
-    return std::async(std::launch::async,
-                      [&] {
-                          const bool taken = lock.try_lock_for(wait);
-                          if (taken) {
-                              lock.unlock();
-                          }
-                          return taken;
-                      })
-        .get();
-}
+using test::TakeAndReleaseElsewhere;
 
 // A thread that releases the lock and asks for it again at once comes after the thread already
 // waiting, which gets it.
