@@ -23,6 +23,7 @@ add_subdirectory(tools/vornctl)
 add_subdirectory(packaging/windows)
 
 include(cmake/LansetTesting.cmake)
+add_subdirectory(tests/support)
 add_subdirectory(tests/engine)
 add_subdirectory(tests/app/binding)
 add_subdirectory(tests/tools/quoting)
