@@ -38,6 +38,11 @@ private:
 std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents) {
     contents.clear();
     const std::string name = "'" + PlainText(path) + "'";
+    // A directory cannot be opened as a file at all; it is said to be no file, as on Linux.
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return name + " is not a regular file";
+    }
     const CFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Get() == INVALID_HANDLE_VALUE) {
