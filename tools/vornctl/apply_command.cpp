@@ -130,8 +130,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
                            const ApplyInputs& inputs, const std::function<bool()>& stopRequested,
                            std::ostream& out, std::ostream& err) {
     ModuleCollector modules;
-    if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
-        err << "vornctl: " << kScanNotSentMessage << '\n';
+    if (const std::optional<std::string> notSent =
+            ScanForModules(engine, modules, Clock::now() + command.wait)) {
+        err << "vornctl: " << *notSent << '\n';
         return ExitStatus::EngineFailed;
     }
     const std::vector<VORN_ModuleScanResponseType> scanned = modules.Records();
@@ -157,6 +158,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     const ConfigureTiming timing{command.wait, command.confirmWait, ReadBackChoice::Confirm};
     std::vector<ApplyReportLine> report;
     bool everyLineDone = true;
+    bool engineFailed = false;
     for (const ModuleReview& module : review.modules) {
         ApplyReportLine line{module.planned.mac, module.planned.line, ApplyResult::Failed, {}};
         if (!IsFirstOfItsMac(review, module)) {
@@ -178,6 +180,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
                 line.detail = ChangesText(module.changes);
             } else {
                 line.detail = Joined(configured.reasons);
+                engineFailed = engineFailed || configured.status == ExitStatus::EngineFailed;
             }
         }
         everyLineDone = everyLineDone && line.result != ApplyResult::Failed;
@@ -185,6 +188,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     }
     out << FormatApplyReport(report, command.format);
     out.flush();
+    if (engineFailed) {
+        return ExitStatus::EngineFailed;
+    }
     return everyLineDone ? ExitStatus::Success : ExitStatus::NotConfirmed;
 }
 

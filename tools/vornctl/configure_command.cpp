@@ -18,8 +18,9 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
     const auto found = [&command](const ModuleCollector& collected) {
         return collected.FindByMac(command.mac).has_value();
     };
-    if (ScanForModules(engine, modules, Clock::now() + command.wait, found) == ScanSent::NotSent) {
-        err << "vornctl: " << kScanNotSentMessage << '\n';
+    if (const std::optional<std::string> notSent =
+            ScanForModules(engine, modules, Clock::now() + command.wait, found)) {
+        err << "vornctl: " << *notSent << '\n';
         return ExitStatus::EngineFailed;
     }
     const std::optional<VORN_ModuleScanResponseType> record = modules.FindByMac(command.mac);

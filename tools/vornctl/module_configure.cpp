@@ -9,6 +9,7 @@
 #include "configure_sequence.h"
 #include "mac_address.h"
 #include "notification_dispatch.h"
+#include "send_failure_text.h"
 #include "settings_confirmation.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 struct SequenceOutcome {
     bool sent = false;
     std::int32_t sendResult = 0;
+    int sendFailureReason = 0; // the engine's, when sendResult is 0
     SentSettings settings;
     std::string message;
 };
@@ -42,6 +44,9 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 outcome.sent = true;
                 outcome.settings = SentSettingsOf(*request);
                 outcome.sendResult = engine.sendConfigure(request);
+                if (outcome.sendResult == 0) {
+                    outcome.sendFailureReason = LastSendFailureReason();
+                }
                 return outcome.sendResult;
             },
         .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
@@ -67,7 +72,13 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
         return Failed(ExitStatus::UsageError, outcome.message);
     }
     if (outcome.sendResult == 0) {
-        return Failed(ExitStatus::TooLong, outcome.message);
+        // The sequence's own message says the request is too long, which is the one reason of the
+        // engine's own; any other reason is the system's.
+        if (IsTooLongReason(outcome.sendFailureReason)) {
+            return Failed(ExitStatus::TooLong, outcome.message);
+        }
+        return Failed(ExitStatus::EngineFailed, "the configure request could not be sent: " +
+                                                    SendFailureText(outcome.sendFailureReason));
     }
     const MacAddress mac = MacOf(record);
 
@@ -110,7 +121,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
     case ReadBack::NoAnswer:
         break;
     case ReadBack::ScanNotSent:
-        return {ExitStatus::EngineFailed, true, {kScanNotSentMessage}};
+        return {ExitStatus::EngineFailed, true, {readBack.notSent}};
     }
     return {ExitStatus::NotConfirmed,
             true,
