@@ -1,9 +1,9 @@
-// A stand-in for libvorn.so in tests: the nine exports, sending nothing. It records every call and
+// A stand-in for the engine in tests: the nine exports, sending nothing. It records every call and
 // hands out records and invalid-password MACs that the test queued; notifications reach the registered
 // function from a thread of the fake with its lock held, as the real engine's receive thread does.
-// A test may make sends fail with a reason (left where the engine leaves it: os_error.h), have scans answered
-// and configure requests reacted to before the send returns, as a module on a fast network would. Built
-// several times: with and without DllGetVersion, with different version resources.
+// A test may make sends fail with a reason (left where the engine leaves it, os_error.h), have scans
+// answered and configure requests reacted to before the send returns, as a module on a fast network
+// would. Built several times: with and without DllGetVersion, with different version resources.
 #include "os_error.h"
 
 #include <vorn/mac_address.h>
