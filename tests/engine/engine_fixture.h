@@ -7,7 +7,7 @@
 #include "gate.h"
 #include "loopback_peer.h"
 #include "loopback_socket.h"
-#include "notification_log.h"
+#include "notification_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(engine.BoundPort(), 0);
         ASSERT_NE(module.Port(), 0);
-        engine.RegisterCallBack(&NotificationLog::Record);
+        engine.RegisterCallBack(&NotificationRecorder::Record);
     }
 
     void TearDown() override {
@@ -65,7 +65,7 @@ protected:
         return IndexOf(record);
     }
 
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     Gate entered;
     Gate release;
     Engine engine{0, kLoopbackAddress, kLoopbackAddress};

@@ -92,11 +92,11 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
 }
 
 TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     auto engine = std::make_unique<Engine>(0, kLoopbackAddress, kLoopbackAddress);
     const std::uint16_t port = engine->BoundPort();
     ASSERT_NE(port, 0);
-    engine->RegisterCallBack(&NotificationLog::Record);
+    engine->RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_TRUE(engine->Start());
     LoopbackPeer module;
     ASSERT_TRUE(module.SendTo(port, AnswerOf(1)));
@@ -140,9 +140,9 @@ TEST_P(FreedPortTest, NextStartOrSendTakesThePortAndTheRunReceives) {
     auto holder = std::make_unique<LoopbackPeer>();
     const std::uint16_t port = holder->Port();
     ASSERT_NE(port, 0);
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     Engine engine(port, kLoopbackAddress, kLoopbackAddress);
-    engine.RegisterCallBack(&NotificationLog::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_EQ(engine.BoundPort(), 0);
 
     if (GetParam().freedBefore == FreedBefore::Start) {

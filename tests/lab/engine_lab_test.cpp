@@ -5,6 +5,7 @@
 #include "field_file.h"
 #include "field_generator.h"
 #include "lab_environment.h"
+#include "notification_recorder.h"
 #include "temp_directory.h"
 #include "udp_peer.h"
 #include "vorn_library.h"
@@ -27,6 +28,7 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
+using vorn::test::NotificationRecorder;
 
 constexpr auto kLimit = 30000ms;
 constexpr std::uint16_t kPort = VORN_PORT;
@@ -77,7 +79,6 @@ protected:
         ASSERT_TRUE(read) << "run through scripts/lab";
         environment = *read;
         ASSERT_FALSE(files.Path().empty());
-        NotificationLog::Clear();
     }
 
     void TearDown() override {
@@ -88,10 +89,10 @@ protected:
         }
     }
 
-    // Loads the library, registers the notification log and starts a run.
+    // Loads the library, registers the notification recorder and starts a run.
     void LoadAndStart() {
         ASSERT_NO_FATAL_FAILURE(Load());
-        ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+        ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
         ASSERT_EQ(library->Start(), 1);
     }
 
@@ -127,7 +128,7 @@ protected:
             if (left <= 0ms) {
                 return false;
             }
-            (void)NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
+            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
         }
     }
 
@@ -152,6 +153,8 @@ protected:
             << DescribeRecord(expected);
     }
 
+    // First, so that it outlives the engine that calls it.
+    NotificationRecorder notifications;
     LabEnvironment environment;
     TempDirectory files;
     std::optional<VornLibrary> library;
@@ -177,12 +180,12 @@ TEST_F(EngineLabTest, ScanDeliversEveryModulesRecordWithItsNotification) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
-        << NotificationLog::Count(VORN_NOTIFY_RESPONSE) << " answers notified";
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+        << notifications.Count(VORN_NOTIFY_RESPONSE) << " answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }));
 
     EXPECT_EQ(records.size(), modules.size());
-    EXPECT_EQ(NotificationLog::Count(VORN_NOTIFY_RESPONSE), records.size()) << "one notification per record";
+    EXPECT_EQ(notifications.Count(VORN_NOTIFY_RESPONSE), records.size()) << "one notification per record";
     for (const SimModule& module : modules) {
         const Record* record = RecordOf(module.mac);
         ASSERT_NE(record, nullptr) << vornsim::MacText(module.mac);
@@ -197,8 +200,8 @@ TEST_F(EngineLabTest, BurstOfAThousandModulesIsQueuedWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    EXPECT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
-        << NotificationLog::Count(VORN_NOTIFY_RESPONSE) << " of 1000 answers notified";
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+        << notifications.Count(VORN_NOTIFY_RESPONSE) << " of 1000 answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }, 1ms))
         << records.size() << " of 1000 records queued";
 
@@ -237,7 +240,7 @@ TEST_P(EngineLabConfigureTest, ModulesNoticeGivesItsNotification) {
     request.ip = 0xC6120100 + module.mac[5];
     SetText(request.hostName, "renamed");
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(GetParam().code, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(GetParam().code, 1, kLimit));
 
     SimModule expected = module;
     std::uint8_t mac[VORN_MAC_SIZE];
@@ -349,19 +352,19 @@ TEST_F(EngineLabTest, StartStopStartBeginsAFreshRun) {
     ASSERT_TRUE(sim);
     ASSERT_NO_FATAL_FAILURE(Load());
     EXPECT_EQ(library->Stop(), 1) << "a stop before any start";
-    ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+    ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
     ASSERT_EQ(library->Start(), 1);
     EXPECT_EQ(library->Start(), 0) << "a second start while running";
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit));
     EXPECT_EQ(library->Stop(), 1);
     Record record;
     EXPECT_EQ(library->GetResponse(&record), 1) << "the queue keeps its records after a stop";
 
     ASSERT_EQ(library->Start(), 1);
     EXPECT_EQ(library->GetResponse(&record), 0) << "a new run begins with an empty queue";
-    NotificationLog::Clear();
+    notifications.Clear();
     ASSERT_EQ(library->SendModuleScan(), 1);
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }));
     for (const SimModule& module : modules) {
@@ -375,7 +378,7 @@ TEST_F(EngineLabTest, PortTakenLoadsStartsButCannotSend) {
     const std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(holder) << "port " << kPort << " is free in a new station";
     ASSERT_NO_FATAL_FAILURE(Load());
-    ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+    ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
 
     EXPECT_EQ(library->Start(), 1);
     EXPECT_EQ(library->SendModuleScan(), 0);

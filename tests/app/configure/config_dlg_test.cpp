@@ -1,5 +1,5 @@
 #include "config_dlg.h"
-#include "config_dlg_driver.h"
+#include "config_dlg_view.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
 #include "widget_message_boxes.h"
@@ -43,8 +43,10 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
 // reaches the engine and the module list is recorded.
 class ConfigureModuleTest : public testing::Test {
 protected:
-    void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
-        const ModalPlayer player(script);
+    void Configure(const VORN_ModuleScanResponseType& record, const ConfigDlgScript& script) {
+        const ModalPlayer player(PlayConfigDlg(script), nullptr, [this](const QMessageBox&) {
+            passwordsGoneAtMessages.push_back(ConfigDlgPasswordsGone());
+        });
         ConfigureModule(
             record, "Configure: 00-30-11-AA-BB-CC",
             [this](const VORN_ConfigureRequestType* request) {
@@ -53,7 +55,7 @@ protected:
             },
             [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
-        messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
+        messages.insert(messages.end(), player.Seen().begin(), player.Seen().end());
     }
 
     const VORN_ConfigureRequestType& OnlyRequest() {
@@ -67,7 +69,9 @@ protected:
     std::int32_t sendResult = 1;
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<MacAddress> lastConfiguredMac;
-    std::vector<MessageSeen> messages;
+    std::vector<SeenMessageBox> messages;
+    // For each message, whether the dialog had let go of the passwords when it showed.
+    std::vector<bool> passwordsGoneAtMessages;
     WidgetMessageBoxes boxes{nullptr};
 };
 
@@ -405,9 +409,9 @@ TEST_P(RefusalTest, WarnsOnceAfterThePasswordsAreGone) {
     }
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, row.message);
-    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
+    EXPECT_EQ(messages[0].caption, "Lanset");
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(messages[0].passwordsGone);
+    EXPECT_EQ(passwordsGoneAtMessages, std::vector<bool>{true});
 }
 
 INSTANTIATE_TEST_SUITE_P(

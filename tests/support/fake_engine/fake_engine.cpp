@@ -173,9 +173,14 @@ VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
             vorn::SetLastOsError(state.configureError);
             return 0;
         }
-        state.responses.insert(state.responses.end(), state.responsesOnConfigure.begin(),
-                               state.responsesOnConfigure.end());
-        state.macs.insert(state.macs.end(), state.macsOnConfigure.begin(), state.macsOnConfigure.end());
+        // One by one: a range insert into a deque brings in a unique symbol in unoptimised builds,
+        // which would keep the library from ever being unloaded.
+        for (const VORN_ModuleScanResponseType& record : state.responsesOnConfigure) {
+            state.responses.push_back(record);
+        }
+        for (const MacAddress& mac : state.macsOnConfigure) {
+            state.macs.push_back(mac);
+        }
         codes = state.codesOnConfigure;
     }
     for (const std::int32_t code : codes) {
