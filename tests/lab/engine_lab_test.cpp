@@ -48,6 +48,23 @@ VORN_ConfigureRequestType Request(const MacAddress& mac) {
     return request;
 }
 
+// A request with every item, each field a value of its own, so that a field read from the wrong place
+// shows; the password is that of kGuardedModule.
+VORN_ConfigureRequestType EveryItemRequest(const MacAddress& mac) {
+    VORN_ConfigureRequestType request = Request(mac);
+    SetText(request.password, "hush:1");
+    request.changePassword = 1;
+    SetText(request.newPassword, "new pw");
+    request.ip = 0xC6120163;
+    request.subnetMask = 0xFFFFFF00;
+    request.gateway = 0xC61201FE;
+    request.dhcp = 1;
+    SetText(request.hostName, "renamed");
+    request.dns1 = 0x01020304;
+    request.dns2 = 0x05060708;
+    return request;
+}
+
 MacAddress RecordMac(const Record& record) {
     MacAddress mac;
     std::memcpy(mac.data(), record.mac, mac.size());
@@ -273,65 +290,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineLabConfigureTest,
                          }),
                          [](const auto& info) { return info.param.name; });
 
-struct WireCase {
-    std::string name;
-    std::function<void(VORN_ConfigureRequestType&)> fill;
-    std::string text;
-    friend void PrintTo(const WireCase& row, std::ostream* out) { *out << row.name; }
-};
-
-class EngineLabWireTest : public EngineLabTest, public testing::WithParamInterface<WireCase> {};
-
-TEST_P(EngineLabWireTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
+// What only the real library on a real link shows of a configure request: every field of the request
+// crosses the library boundary (each holds a value of its own, so one read at the wrong place shows),
+// and the datagram is the text with its NUL, broadcast from port 3250. The texts of every item and
+// limit are the wire builder's, tested without a network.
+TEST_F(EngineLabTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
     const std::optional<UdpPeer> field =
         UdpPeer::Open(kAnyAddress, kPort, environment.fields[0].namespaceName);
     ASSERT_TRUE(field);
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
-    VORN_ConfigureRequestType request = Request({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
-    GetParam().fill(request);
+    const VORN_ConfigureRequestType request = EveryItemRequest({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
     ASSERT_EQ(library->SendConfigure(&request), 1);
 
     const std::optional<PeerDatagram> arrived = field->Receive(kLimit);
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(arrived->bytes, GetParam().text + '\0');
+    EXPECT_EQ(arrived->bytes, "Configure: 00-30-11-02-A0-5F;Password: hush:1;New Password = new pw;"
+                              "IP = 198.18.1.99;SN = 255.255.255.0;GW = 198.18.1.254;DHCP = ON;HN = renamed;"
+                              "DNS1 = 1.2.3.4;DNS2 = 5.6.7.8;"s +
+                                  '\0');
     EXPECT_EQ(arrived->destination, kBroadcast);
     EXPECT_EQ(arrived->sourcePort, kPort);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EngineLabWireTest,
-    testing::ValuesIn(std::vector<WireCase>{
-        {"Addresses",
-         [](VORN_ConfigureRequestType& r) {
-             r.ip = 0xC6120014;
-             r.subnetMask = 0xFFFFFF00;
-             r.gateway = 0xC6120001;
-             r.dhcp = 0;
-             SetText(r.hostName, "node1");
-         },
-         "Configure: 00-30-11-02-A0-5F;IP = 198.18.0.20;SN = 255.255.255.0;GW = 198.18.0.1;DHCP = OFF;HN = "
-         "node1;"},
-        {"EveryItem",
-         [](VORN_ConfigureRequestType& r) {
-             SetText(r.password, "old:pw");
-             r.changePassword = 1;
-             SetText(r.newPassword, "new pw");
-             r.ip = 0x0A000001;
-             r.subnetMask = 0xFF000000;
-             r.gateway = 0x0A0000FE;
-             r.dhcp = 1;
-             SetText(r.hostName, "host");
-             r.dns1 = 0x01020304;
-             r.dns2 = 0;
-         },
-         "Configure: 00-30-11-02-A0-5F;Password: old:pw;New Password = new pw;IP = 10.0.0.1;SN = 255.0.0.0;"
-         "GW = 10.0.0.254;DHCP = ON;HN = host;DNS1 = 1.2.3.4;DNS2 = 0.0.0.0;"},
-        {"NothingToChange", [](VORN_ConfigureRequestType&) {}, "Configure: 00-30-11-02-A0-5F;HN = ;"},
-        {"EmptyNewPassword", [](VORN_ConfigureRequestType& r) { r.changePassword = 1; },
-         "Configure: 00-30-11-02-A0-5F;New Password = ;HN = ;"},
-    }),
-    [](const auto& info) { return info.param.name; });
+// A protected module takes every item of one request, the new password included: the next scan
+// reports each new value, and from then on the old password is refused and the new one opens it.
+TEST_F(EngineLabTest, AModuleTakesEveryItemOfARequestAndItsNewPassword) {
+    const std::optional<ChildProcess> sim = StartSim(std::vector<SimModule>{kGuardedModule});
+    ASSERT_TRUE(sim);
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart());
+
+    const VORN_ConfigureRequestType request = EveryItemRequest(kGuardedModule.mac);
+    ASSERT_EQ(library->SendConfigure(&request), 1);
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
+
+    SimModule expected = kGuardedModule;
+    expected.ip = request.ip;
+    expected.subnetMask = request.subnetMask;
+    expected.gateway = request.gateway;
+    expected.dhcp = true;
+    expected.hostName = "renamed";
+    expected.dns1 = request.dns1;
+    expected.dns2 = request.dns2;
+    expected.password = "new pw";
+    ASSERT_EQ(library->SendModuleScan(), 1);
+    ASSERT_TRUE(CollectUntil([&] { return RecordOf(kGuardedModule.mac) != nullptr; }));
+    ExpectRecord(*RecordOf(kGuardedModule.mac), expected);
+
+    VORN_ConfigureRequestType again = Request(kGuardedModule.mac);
+    SetText(again.password, "hush:1");
+    ASSERT_EQ(library->SendConfigure(&again), 1);
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_INVALID_PASSWORD, 1, kLimit)) << "the old password";
+    SetText(again.password, "new pw");
+    ASSERT_EQ(library->SendConfigure(&again), 1);
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 2, kLimit)) << "the new password";
+}
 
 TEST_F(EngineLabTest, ScanRequestArrivesInTheFieldAsItsTextWithItsNul) {
     const std::optional<UdpPeer> field =

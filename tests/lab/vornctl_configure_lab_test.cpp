@@ -117,6 +117,16 @@ TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {
         R"("dns1": "198.19.255.1", "dns2": "198.19.255.2", "warnings": ["outside-station-subnets"]})");
 }
 
+// Its name holds "-", which a typed name may not: a name left as the module reported it goes as it is.
+TEST_F(VornctlConfigureLabTest, AHostNameLeftAsReportedIsSentAsItIs) {
+    const ProgramResult result = Vornctl({"configure", "02-00-00-00-00-0B", "--ip", "198.18.0.12"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReceivedRequests(),
+              (std::vector<std::string>{"Configure: 02-00-00-00-00-0B;IP = 198.18.0.12;SN = 255.254.0.0;"
+                                        "GW = 198.19.255.254;DHCP = OFF;HN = vs-00000b;DNS1 = 0.0.0.0;"
+                                        "DNS2 = 0.0.0.0;"}));
+}
+
 TEST_F(VornctlConfigureLabTest, EveryOtherSettingOfAModuleWithoutPassword) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0A", "--mask=255.255.0.0", "--gateway", "198.18.255.254",
@@ -220,13 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
          {"configure", "02-00-00-00-00-0A", "--hostname", "plc-10"},
          "",
          2,
-         "vornctl: Illegal hostname! Configuration was NOT downloaded!\n",
+         "vornctl: Hostname: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and "
+         "\"_\"\n",
          true},
-        {"IllegalHostNameKept",
-         {"configure", "02-00-00-00-00-0B", "--ip", "198.18.0.12"},
+        {"IpOfZeros",
+         {"configure", "02-00-00-00-00-0A", "--ip", "0.0.0.0"},
          "",
          2,
-         "vornctl: Illegal hostname! Configuration was NOT downloaded!\n",
+         "vornctl: IP address: 0.0.0.0 is no address for a module\n",
          true},
         {"TooLong",
          {"configure", "02-00-00-00-00-0A", "--hostname", std::string(100, 'h')},

@@ -84,9 +84,11 @@ private:
 }
 
 // While it lives, answers each modal window that opens, once: a message box is read into Seen() and
-// closed with its OK button, after onBox has looked at it while it is up. Any other modal window is
-// handed to the dialog script; without a script it is left to the test, and a window that is no
-// dialog fails the test and is closed. `base` is a modal window that the test itself runs, left alone.
+// closed with its OK button (a box without one, such as a question, with `answer`), after onBox has
+// looked at it while it is up. Any other modal window is handed to the dialog script; without a script
+// it is left to the test, and a window that is no dialog fails the test and is closed. `base` is a
+// modal window that the test itself runs, left alone. Boxes and dialogs have a timer each: a timer's
+// handler is not entered again while it runs, and a box may open while the script runs.
 class ModalPlayer {
 public:
     using DialogScript = std::function<void(QDialog&)>;
@@ -94,8 +96,10 @@ public:
 
     explicit ModalPlayer(DialogScript script = {}, QWidget* base = nullptr, BoxHook onBox = {})
         : script(std::move(script)), base(base), onBox(std::move(onBox)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Play(); });
-        timer.start(0);
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] { AnswerBox(); });
+        QObject::connect(&dialogTimer, &QTimer::timeout, [this] { PlayDialog(); });
+        boxTimer.start(0);
+        dialogTimer.start(0);
     }
     ModalPlayer(const ModalPlayer&) = delete;
     ModalPlayer& operator=(const ModalPlayer&) = delete;
@@ -103,22 +107,30 @@ public:
     [[nodiscard]] const std::vector<SeenMessageBox>& Seen() const { return seen; }
     [[nodiscard]] int DialogsPlayed() const { return dialogsPlayed; }
 
+    // The button pressed on a box without OK.
+    QMessageBox::StandardButton answer = QMessageBox::No;
+
 private:
-    void Play() {
+    [[nodiscard]] QWidget* Modal() const {
         QWidget* const modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == base || !modal->isVisible()) {
-            return;
-        }
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
+        return modal == nullptr || modal == base || !modal->isVisible() ? nullptr : modal;
+    }
+
+    void AnswerBox() {
+        if (auto* const box = qobject_cast<QMessageBox*>(Modal())) {
             if (onBox) {
                 onBox(*box);
             }
             seen.push_back(Read(*box));
-            box->button(QMessageBox::Ok)->click();
-            return;
+            QAbstractButton* const ok = box->button(QMessageBox::Ok);
+            (ok != nullptr ? ok : box->button(answer))->click();
         }
+    }
+
+    void PlayDialog() {
+        QWidget* const modal = Modal();
         // A guarded pointer: a later window at the same address is another window.
-        if (!script || modal == played) {
+        if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr || !script || modal == played) {
             return;
         }
         played = modal;
@@ -134,7 +146,8 @@ private:
     DialogScript script;
     QWidget* base = nullptr;
     BoxHook onBox;
-    QTimer timer;
+    QTimer boxTimer;
+    QTimer dialogTimer;
     QPointer<QWidget> played;
     int dialogsPlayed = 0;
     std::vector<SeenMessageBox> seen;

@@ -29,7 +29,7 @@ struct DialogView {
         std::sort(ctrls.begin(), ctrls.end(), byTop);
         std::sort(edits.begin(), edits.end(), byTop);
         EXPECT_EQ(ctrls.size(), 5);
-        EXPECT_EQ(edits.size(), 3);
+        EXPECT_EQ(edits.size(), 4);
         ip = ctrls.value(0);
         subnetMask = ctrls.value(1);
         gateway = ctrls.value(2);
@@ -38,6 +38,7 @@ struct DialogView {
         hostName = edits.value(0);
         password = edits.value(1);
         newPassword = edits.value(2);
+        confirmNewPassword = edits.value(3);
         for (QRadioButton* const radio : dialog.findChildren<QRadioButton*>()) {
             (radio->text() == "On" ? dhcpOn : dhcpOff) = radio;
         }
@@ -70,6 +71,7 @@ struct DialogView {
     QLineEdit* hostName = nullptr;
     QLineEdit* password = nullptr;
     QLineEdit* newPassword = nullptr;
+    QLineEdit* confirmNewPassword = nullptr;
     QRadioButton* dhcpOn = nullptr;
     QRadioButton* dhcpOff = nullptr;
     QCheckBox* changePassword = nullptr;
@@ -101,7 +103,8 @@ using ConfigDlgScript = std::function<void(DialogView&)>;
         if (auto* const dialog = qobject_cast<CConfigDlg*>(widget)) {
             const DialogView view(*dialog);
             gone = gone && dialog->passwordEntry.empty() && dialog->newPasswordEntry.empty() &&
-                   view.password->text().isEmpty() && view.newPassword->text().isEmpty();
+                   dialog->confirmNewPasswordEntry.empty() && view.password->text().isEmpty() &&
+                   view.newPassword->text().isEmpty() && view.confirmNewPassword->text().isEmpty();
         }
     }
     return gone;

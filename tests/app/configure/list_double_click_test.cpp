@@ -26,7 +26,7 @@ protected:
         list.SetConfigureHandler(
             [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
                 ConfigureModule(
-                    record, caption,
+                    record, caption, listed,
                     [this](const VORN_ConfigureRequestType* request) {
                         requests.push_back(*request);
                         return 1;
@@ -55,6 +55,7 @@ protected:
     CVornListCtrl list;
     WidgetMessageBoxes boxes{&list};
     std::vector<VORN_ConfigureRequestType> requests;
+    std::vector<VORN_ModuleScanResponseType> listed;
 };
 
 TEST_F(ListDoubleClickTest, RowOpensItsModuleAndSetRemembersIt) {

@@ -167,32 +167,45 @@ TEST_F(ConfigureCommandTest, AnAnswerWithTheMacBytesButNoMacIsNotTheModule) {
     EXPECT_EQ(Run(), ExitStatus::NotFound);
 }
 
-struct RefusedHostNameCase {
+struct HostNameCase {
     const char* name;
     std::optional<std::string> given;
     std::string reported;
+    std::string error; // empty: the request is sent
 };
 
-class RefusedHostNameTest : public ConfigureCommandTest,
-                            public testing::WithParamInterface<RefusedHostNameCase> {};
+class HostNameTest : public ConfigureCommandTest, public testing::WithParamInterface<HostNameCase> {};
 
-TEST_P(RefusedHostNameTest, IsAUsageErrorAndNothingIsSent) {
+TEST_P(HostNameTest, OnlyATypedNameMeetsTheRule) {
     VORN_ModuleScanResponseType record = FullRecord();
     SetHostName(record, GetParam().reported);
     AnswerScan(record);
     command.changes.hostName = GetParam().given;
-    EXPECT_EQ(Run(), ExitStatus::UsageError);
-    EXPECT_EQ(err.str(), "vornctl: Illegal hostname! Configuration was NOT downloaded!\n");
-    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    command.readBack = ReadBackChoice::Skip;
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+        EXPECT_EQ(engine.fake.ConfigureRequests().size(), 1u);
+    } else {
+        EXPECT_EQ(Run(), ExitStatus::UsageError);
+        EXPECT_EQ(err.str(), GetParam().error);
+        EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedHostNameTest,
-                         testing::ValuesIn(std::vector<RefusedHostNameCase>{
-                             {"Given", "plc-01", "node1"},
-                             {"GivenWithABlank", "plc 01", "node1"},
-                             {"Kept", std::nullopt, "vs-018fed"},
-                         }),
-                         [](const auto& info) { return std::string(info.param.name); });
+const std::string hostNameRule =
+    " is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostNameTest,
+    testing::ValuesIn(std::vector<HostNameCase>{
+        {"Given", "plc-01", "node1", "vornctl: Hostname: \"-\"" + hostNameRule},
+        {"GivenWithABlank", "plc 01", "node1", "vornctl: Hostname: the space" + hostNameRule},
+        {"GivenWithASemicolon", "plc;01", "node1", "vornctl: Hostname: \";\" is not allowed\n"},
+        {"Kept", std::nullopt, "vs-018fed", ""},
+        {"GivenAsReported", "vs-018fed", "vs-018fed", ""},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
