@@ -181,7 +181,8 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
+    if (notificationDispatch.Dispatch(code, engine.EntryPoints(), *this) ==
+        NotifyFollowUp::WarnInvalidPassword) {
         messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
     }
 }
@@ -213,7 +214,7 @@ void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, co
     }
     ConfigureModule(
         record, caption, listed, engine.EntryPoints().sendConfigure,
-        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
+        [this](const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -242,8 +243,4 @@ void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
 
 void CProberDlg::ClearModules() {
     moduleList->ClearModules();
-}
-
-bool CProberDlg::IsLastConfiguredMac(const MacAddress& mac) const {
-    return moduleList->MatchesLastConfiguredMac(mac.data());
 }

@@ -36,13 +36,8 @@ public:
 
     // Takes the record unless a module with its MAC is listed already, and shows its row in sort order.
     void AddModule(const VORN_ModuleScanResponseType& record);
-    // Removes every row and record; the sort order and the last configured MAC stay.
+    // Removes every row and record; the sort order stays.
     void ClearModules();
-
-    // False while no module has been configured.
-    [[nodiscard]] bool MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const;
-    // For the configure sequence, just before it hands a request to the engine.
-    void SetLastConfiguredMac(const MacAddress& mac);
 
     // Run by a double-click on a listed module with a copy of its record and "Configure: " followed by
     // the row's MAC text.

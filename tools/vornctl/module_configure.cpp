@@ -4,6 +4,7 @@
 #include "confirm_settings.h"
 #include "module_collector.h"
 #include "notification_queue.h"
+#include "send_checks.h"
 #include "wait_argument.h"
 
 #include "configure_sequence.h"
@@ -25,17 +26,19 @@ struct SequenceOutcome {
     int sendFailureReason = 0; // the engine's, when sendResult is 0
     SentSettings settings;
     std::string message;
+    SendCheckResult checks;
 };
 
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          ModuleCollector& modules) {
+                          const SendContext& context, NotificationDispatch& dispatch) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
         ApplyConfigureChanges(dialog, changes, passwords);
-        return DialogResult::Ok;
+        outcome.checks = CheckBeforeSending(dialog, record, context.listed, *context.station, context.force);
+        return outcome.checks.Passed() ? DialogResult::Ok : DialogResult::Cancel;
     };
     const ConfigureActions actions{
         .sendConfigure =
@@ -49,7 +52,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 }
                 return outcome.sendResult;
             },
-        .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
+        .setLastConfiguredMac = [&](const MacAddress& mac) { dispatch.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
     RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
@@ -65,9 +68,18 @@ ModuleConfigured Failed(ExitStatus status, std::string reason) {
 ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
-                                     const ConfigureTiming& timing) {
+                                     const ConfigureTiming& timing, const SendContext& context) {
+    NotificationDispatch dispatch;
     ModuleCollector modules;
-    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, context, dispatch);
+    if (!outcome.checks.Passed()) {
+        ModuleConfigured refused{ExitStatus::UsageError, false, outcome.checks.refusals};
+        if (outcome.checks.refusals.empty()) {
+            refused.reasons = outcome.checks.questions;
+            refused.reasons.emplace_back(kNotSentUnlessForcedText);
+        }
+        return refused;
+    }
     if (!outcome.sent) {
         return Failed(ExitStatus::UsageError, outcome.message);
     }
@@ -94,7 +106,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             continue;
         }
         // Code 3 is ours when it names the module.
-        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+        if (dispatch.Dispatch(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
             return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }

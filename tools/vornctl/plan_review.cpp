@@ -1,6 +1,10 @@
 #include "plan_review.h"
 
+#include "configure_changes.h"
+#include "send_checks.h"
+
 #include "cell_texts.h"
+#include "config_dialog_fill.h"
 #include "mac_address.h"
 
 #include <algorithm>
@@ -39,27 +43,32 @@ bool IsChange(const std::optional<std::uint32_t>& planned, std::uint8_t reported
     return planned && (reportedFlag == 0 || reported != *planned);
 }
 
-bool Changes(SettingField field, const ConfigureChanges& changes, const VORN_ModuleScanResponseType& record) {
+bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_ModuleScanResponseType& record) {
     switch (field) {
-    case SettingField::Ip:
+    case ConfigField::IpAddress:
         return IsChange(changes.ip, record.ipValid, record.ip);
-    case SettingField::SubnetMask:
+    case ConfigField::SubnetMask:
         return IsChange(changes.subnetMask, record.subnetMaskValid, record.subnetMask);
-    case SettingField::Gateway:
+    case ConfigField::DefaultGateway:
         return IsChange(changes.gateway, record.gatewayValid, record.gateway);
-    case SettingField::Dns1:
+    case ConfigField::PrimaryDns:
         return IsChange(changes.dns1, record.dns1Valid, record.dns1);
-    case SettingField::Dns2:
+    case ConfigField::SecondaryDns:
         return IsChange(changes.dns2, record.dns2Valid, record.dns2);
-    case SettingField::HostName:
+    case ConfigField::HostName:
         return changes.hostName &&
                (record.hostNameValid == 0 || ReportedHostName(record) != *changes.hostName);
-    case SettingField::Dhcp:
+    case ConfigField::Dhcp:
         if (!changes.dhcp) {
             return false;
         }
         return IsChange(std::optional<std::uint32_t>(*changes.dhcp == DhcpSetting::On ? 1 : 0),
                         record.dhcpValid, record.dhcp);
+    case ConfigField::Password:
+    case ConfigField::NewPassword:
+    case ConfigField::ConfirmNewPassword:
+        // A plan holds no passwords.
+        break;
     }
     return false;
 }
@@ -68,7 +77,7 @@ std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
                                      const VORN_ModuleScanResponseType& record) {
     const SentSettings planned = PlannedSettings(changes);
     std::vector<PlannedChange> found;
-    for (const SettingField field : kSettingFields) {
+    for (const ConfigField field : kComparedFields) {
         if (Changes(field, changes, record)) {
             found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
         }
@@ -96,21 +105,21 @@ bool DhcpStaysOn(const ModuleReview& module) {
 
 bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
     return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
-        return change.field == SettingField::Ip || change.field == SettingField::SubnetMask ||
-               change.field == SettingField::Gateway;
+        return change.field == ConfigField::IpAddress || change.field == ConfigField::SubnetMask ||
+               change.field == ConfigField::DefaultGateway;
     });
 }
 
 } // namespace
 
 std::string DescribeChange(const PlannedChange& change) {
-    return std::string(SettingFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
+    return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
 }
 
 PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                       std::span<const VORN_ModuleScanResponseType> scanned,
-                      const std::function<bool(const MacAddress&)>& hasPassword,
-                      const std::string& scanWait) {
+                      const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
+                      const platform::StationInterfacesReading& station, const std::string& scanWait) {
     PlanReview review;
     for (const PlannedModule& planned : plan) {
         ModuleReview module{planned, std::nullopt, {}};
@@ -160,9 +169,22 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         }
         const bool isProtected =
             module->record->passwordEnabledValid != 0 && module->record->passwordEnabled != 0;
-        if (isProtected && !hasPassword(module->planned.mac)) {
+        const std::optional<std::string_view> password = passwordFor(module->planned.mac);
+        if (isProtected && !password) {
             problems.push_back(where + "the module is password protected and no password is given for it "
                                        "(--password-stdin or --passwords)");
+        }
+        ConfigDialogData dialog;
+        FillConfigDialog(dialog, *module->record);
+        ApplyConfigureChanges(dialog, module->planned.changes, {.current = password});
+        const SendCheckResult checks =
+            CheckBeforeSending(dialog, *module->record, {}, station, ForceChoice::Ask);
+        WipePasswords(dialog);
+        for (const std::string& text : checks.refusals) {
+            problems.push_back(where + text);
+        }
+        for (const std::string& text : checks.questions) {
+            problems.push_back(where + text);
         }
         const bool movesIp =
             module->planned.changes.ip &&

@@ -77,7 +77,8 @@ protected:
         if (!read) {
             return ExitStatus::UsageError;
         }
-        return RunApplyCommand(engine.Engine(), command, inputs, stopRequested, out, err);
+        const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, out, err);
     }
 
     std::vector<std::string> RequestedIps() const {
@@ -189,6 +190,21 @@ TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
         "module is planned on an earlier line\"}\n"
         "]\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
+}
+
+TEST_F(ApplyCommandTest, ForcedAQuestionedValueIsSentAndARefusedOneIsNot) {
+    Plan("mac,mask,hostname\n02-00-00-00-00-01,,p;1\n02-00-00-00-00-02,255.0.255.0,\n");
+    command.force = ForceChoice::Force;
+    VORN_ModuleScanResponseType remasked = Module(2);
+    remasked.subnetMask = Address(255, 0, 255, 0);
+    Answers({{Module(1), Module(2)}, {remasked}});
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     failed     not sent: Hostname: \";\" is not allowed\n"
+                         "02-00-00-00-00-02  3     confirmed  Subnet mask: 255.254.0.0 -> 255.0.255.0\n");
+    const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].subnetMask, Address(255, 0, 255, 0));
 }
 
 TEST_F(ApplyCommandTest, AStopRequestEndsTheWorkAfterTheModuleUnderWay) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 namespace vornctl {
@@ -51,7 +52,7 @@ protected:
         return record;
     }
 
-    ExitStatus Run() { return RunConfigureCommand(engine.Engine(), command, passwords, out, err); }
+    ExitStatus Run() { return RunConfigureCommand(engine.Engine(), command, passwords, station, out, err); }
 
     // The calls after the scan, which a wait of 0 ends at once.
     std::vector<std::string> CallsAfterScan() const {
@@ -62,6 +63,7 @@ protected:
     BoundFakeEngine engine;
     VornctlCommand command;
     PasswordEntries passwords;
+    platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -89,6 +91,9 @@ TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
 }
 
 TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
+    // No new addressing: nothing is to be checked against the other modules.
+    command.changes = {};
+    command.changes.hostName = "node2";
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build());
     AnswerScan(FullRecord());
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 2}).Build());
@@ -204,6 +209,165 @@ INSTANTIATE_TEST_SUITE_P(
         {"GivenWithASemicolon", "plc;01", "node1", "vornctl: Hostname: \";\" is not allowed\n"},
         {"Kept", std::nullopt, "vs-018fed", ""},
         {"GivenAsReported", "vs-018fed", "vs-018fed", ""},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct QuestionCase {
+    const char* name;
+    std::function<void(ConfigureChanges&, platform::StationInterfacesReading&)> setUp;
+    std::string reason;
+    friend void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// A new static addressing that looks wrong: refused with the reasons unless forced.
+class SendQuestionTest : public ConfigureCommandTest, public testing::WithParamInterface<QuestionCase> {
+protected:
+    void SetUp() override {
+        ConfigureCommandTest::SetUp();
+        VORN_ModuleScanResponseType record = FullRecord();
+        record.dhcp = 0;
+        AnswerScan(record);
+        AnswerScan(RecordBuilder().Mac(kOtherMac).Ip(Address(192, 168, 0, 30)).Build());
+        command.readBack = ReadBackChoice::Skip;
+        ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
+        GetParam().setUp(command.changes, station);
+    }
+};
+
+TEST_P(SendQuestionTest, RefusesWithTheReasonAndSendsNothing) {
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vornctl: " + GetParam().reason +
+                             "\nvornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+TEST_P(SendQuestionTest, IsSentWhenForced) {
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(engine.fake.ConfigureRequests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SendQuestionTest,
+    testing::ValuesIn(std::vector<QuestionCase>{
+        {"AnotherModulesAddress",
+         [](ConfigureChanges& changes, auto&) { changes.ip = Address(192, 168, 0, 30); },
+         "IP address 192.168.0.30 is already used by 02-00-00-00-00-99"},
+        {"ThisComputersAddress",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station.interfaces = {{Address(192, 168, 0, 20), Address(255, 255, 255, 0)}};
+         },
+         "IP address 192.168.0.20 is one of this computer's addresses"},
+        {"AMaskWithAHole",
+         [](ConfigureChanges& changes, auto&) { changes.subnetMask = Address(255, 255, 0, 255); },
+         "Subnet mask 255.255.0.255 is not a run of ones followed by zeros"},
+        {"AGatewayOutsideTheSubnet",
+         [](ConfigureChanges& changes, auto&) { changes.gateway = Address(10, 0, 0, 1); },
+         "Default gateway 10.0.0.1 lies outside the new subnet 192.168.0.0/24"},
+        {"UnreadStationAddresses",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station = {std::nullopt, "No such device"};
+         },
+         "This computer's own addresses could not be read (No such device), so IP address 192.168.0.20 "
+         "was not checked against them"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WholeWaitCase {
+    const char* name;
+    std::function<void(VornctlCommand&)> setUp;
+    bool wholeWait;
+};
+
+class ScansTheWholeWaitTest : public testing::TestWithParam<WholeWaitCase> {};
+
+// A new addressing is checked against every module that answers within the wait, so the scan does not
+// end when the configured module has answered.
+TEST_P(ScansTheWholeWaitTest, OnlyForANewAddressingThatIsAskedAbout) {
+    VornctlCommand command;
+    command.kind = CommandKind::Configure;
+    GetParam().setUp(command);
+    EXPECT_EQ(ScansTheWholeWait(command), GetParam().wholeWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScansTheWholeWaitTest,
+    testing::ValuesIn(std::vector<WholeWaitCase>{
+        {"NewIp", [](auto& command) { command.changes.ip = Address(192, 168, 0, 20); }, true},
+        {"NewMask", [](auto& command) { command.changes.subnetMask = Address(255, 255, 0, 0); }, true},
+        {"NewGateway", [](auto& command) { command.changes.gateway = Address(192, 168, 0, 254); }, true},
+        {"DhcpOff", [](auto& command) { command.changes.dhcp = DhcpSetting::Off; }, true},
+        {"DhcpOn", [](auto& command) { command.changes.dhcp = DhcpSetting::On; }, false},
+        {"HostNameAndDns",
+         [](auto& command) {
+             command.changes.hostName = "node2";
+             command.changes.dns1 = Address(192, 168, 0, 2);
+             command.changes.dns2 = Address(192, 168, 0, 3);
+         },
+         false},
+        {"NewIpForced",
+         [](auto& command) {
+             command.changes.ip = Address(192, 168, 0, 20);
+             command.force = ForceChoice::Force;
+         },
+         false},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigureCommandTest, EveryRefusalIsNamedAndNoneIsForced) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcp = 0;
+    AnswerScan(record);
+    command.changes.ip = Address(0, 0, 0, 0);
+    command.changes.hostName = "a;b";
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), "vornctl: IP address: 0.0.0.0 is no address for a module\n"
+                         "vornctl: Hostname: \";\" is not allowed\n");
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+struct ItemBreakerCase {
+    const char* name;
+    std::optional<std::string_view> password;
+    std::optional<std::string_view> newPassword;
+    std::optional<std::string> hostName;
+    std::string error;
+    friend void PrintTo(const ItemBreakerCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// Text that would end its item of the request and start another is refused, the message naming the
+// character and never the password.
+class ItemBreakerTest : public ConfigureCommandTest, public testing::WithParamInterface<ItemBreakerCase> {};
+
+TEST_P(ItemBreakerTest, IsRefusedAndNothingIsSent) {
+    AnswerScan(FullRecord());
+    command.changes = {};
+    command.changes.hostName = GetParam().hostName;
+    passwords.current = GetParam().password;
+    passwords.next = GetParam().newPassword;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), GetParam().error);
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemBreakerTest,
+    testing::ValuesIn(std::vector<ItemBreakerCase>{
+        {"ASemicolonInThePassword", "pw;1", std::nullopt, std::nullopt,
+         "vornctl: Password: \";\" is not allowed\n"},
+        {"AnExtraItemInTheNewPassword", "pw_1", "abc;DNS1 = 10.9.9.9", std::nullopt,
+         "vornctl: New password: \";\" is not allowed\n"},
+        {"ATabInTheNewPassword", std::nullopt, "ab\tc", std::nullopt,
+         "vornctl: New password: the control character 0x09 is not allowed\n"},
+        {"ALineFeedInTheHostName", std::nullopt, std::nullopt, "node\n1",
+         "vornctl: Hostname: the control character 0x0A is not allowed\n"},
+        {"EveryOneOfThem", "p;w", "n;w", "h;n",
+         "vornctl: Hostname: \";\" is not allowed\nvornctl: Password: \";\" is not allowed\n"
+         "vornctl: New password: \";\" is not allowed\n"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
