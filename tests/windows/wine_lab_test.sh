@@ -111,16 +111,17 @@ configure)
     linux_scan before
     mac=$(python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["mac"])' <"$work/before.json")
     # The generated host names hold "-", which the host-name rule refuses: a legal one goes with the
-    # new address.
+    # new address, which stays in the modules' subnet (198.18.0.0/15) with their gateway, as the checks
+    # before sending want.
     status=0
     ip netns exec "$LAB_STATION" env WINEPREFIX="$(wine_lab_prefix "$LAB_STATION")" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" wine "$WINDOWS_BIN/vornctl.exe" configure "$mac" --ip 198.51.100.77 \
+        WINEDLLOVERRIDES="mscoree,mshtml=" wine "$WINDOWS_BIN/vornctl.exe" configure "$mac" --ip 198.19.200.77 \
         --hostname node77 --wait 3 </dev/null >"$work/configure.out" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { cat "$work/configure.out" >&2; fail "configure ended with status $status"; }
     grep -q Reconfigured "$work/configure.out" || { cat "$work/configure.out" >&2; fail "no Reconfigured"; }
     linux_scan after
-    grep -F "\"mac\": \"$mac\"" "$work/after.modules" | grep -F '"ip": "198.51.100.77"' |
-        grep -qF '"hostName": "node77"' || fail "module $mac does not report 198.51.100.77 and node77"
+    grep -F "\"mac\": \"$mac\"" "$work/after.modules" | grep -F '"ip": "198.19.200.77"' |
+        grep -qF '"hostName": "node77"' || fail "module $mac does not report 198.19.200.77 and node77"
     ;;
 sim)
     windows_sim "$LAB_FIELD" sim --modules 9
