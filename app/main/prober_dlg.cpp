@@ -111,7 +111,11 @@ bool CProberDlg::OnInitDialog() {
     SetNotifyTarget(this);
     entry.registerCallBack(&EngineCallback);
     entry.start();
-    StartScan(entry, *this);
+    if (const std::optional<std::string> warning = StartScan(entry, *this)) {
+        // Over the window once it shows, which is when the run begins; the window keeps running so that
+        // Scan tries again.
+        QTimer::singleShot(0, this, [this, text = *warning] { ShowWarning(text); });
+    }
     scanButton->setFocus();
     return true;
 }
@@ -161,8 +165,11 @@ void CProberDlg::showEvent(QShowEvent* event) {
 }
 
 void CProberDlg::OnScan() {
-    if (engine.IsBound()) {
-        StartScan(engine.EntryPoints(), *this);
+    if (!engine.IsBound()) {
+        return;
+    }
+    if (const std::optional<std::string> warning = StartScan(engine.EntryPoints(), *this)) {
+        ShowWarning(*warning);
     }
 }
 
@@ -181,9 +188,9 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (notificationDispatch.Dispatch(code, engine.EntryPoints(), *this) ==
-        NotifyFollowUp::WarnInvalidPassword) {
-        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
+    if (const std::optional<std::string> warning =
+            notificationDispatch.Dispatch(code, engine.EntryPoints(), *this)) {
+        ShowWarning(*warning);
     }
 }
 
@@ -197,6 +204,10 @@ void CProberDlg::OnNotificationSlice() {
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
+}
+
+void CProberDlg::ShowWarning(const std::string& text) {
+    messageBoxes.Show(MessageIcon::Warning, "Warning", text);
 }
 
 void CProberDlg::OnAbout() {
