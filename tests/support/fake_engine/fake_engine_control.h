@@ -105,12 +105,12 @@ public:
     [[nodiscard]] std::size_t PendingResponses() const { return pendingResponses(); }
     [[nodiscard]] std::size_t PendingMacs() const { return pendingMacs(); }
 
-    // The scans after the first `after` return 0 and leave error in errno of the calling thread, as
-    // the engine does when it has no socket (EADDRINUSE: another program holds the port); an error
-    // of 0 lets them succeed again.
+    // The scans after the first `after` return 0 and leave error as the calling thread's last error
+    // (errno; GetLastError on Windows), as the engine does when it has no socket (EADDRINUSE or
+    // WSAEADDRINUSE: another program holds the port); an error of 0 lets them succeed again.
     void FailScans(int error, std::size_t after = 0) const { failScans(error, after); }
-    // Every configure request returns 0 with error in errno (EMSGSIZE: it does not fit a datagram)
-    // and sets off no reaction; 0 lets them succeed again.
+    // Every configure request returns 0 with error left so (EMSGSIZE or WSAEMSGSIZE: it does not fit
+    // a datagram) and sets off no reaction; 0 lets them succeed again.
     void FailConfigures(int error) const { failConfigures(error); }
 
     // Every configure request VORN_SendConfigure was given, whole, oldest first, failed ones too.
