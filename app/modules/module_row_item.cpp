@@ -1,6 +1,9 @@
 #include "module_row_item.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QStringList>
+#include <QStyle>
 
 namespace {
 
@@ -17,3 +20,12 @@ QStringList ShownTexts(const RowTexts& texts) {
 
 ModuleRowItem::ModuleRowItem(RowTexts texts)
     : QTreeWidgetItem(ShownTexts(texts), kItemType), rowTexts(std::move(texts)) {}
+
+void ModuleRowItem::SetWarnings(const std::string& reasons) {
+    if (reasons == warnings) {
+        return;
+    }
+    warnings = reasons;
+    setIcon(0,
+            warnings.empty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
