@@ -1,9 +1,6 @@
 #include "module_row_item.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QStringList>
-#include <QStyle>
 
 namespace {
 
@@ -21,11 +18,10 @@ QStringList ShownTexts(const RowTexts& texts) {
 ModuleRowItem::ModuleRowItem(RowTexts texts)
     : QTreeWidgetItem(ShownTexts(texts), kItemType), rowTexts(std::move(texts)) {}
 
-void ModuleRowItem::SetWarnings(const std::string& reasons) {
+void ModuleRowItem::SetWarnings(const std::string& reasons, const QIcon& icon) {
     if (reasons == warnings) {
         return;
     }
     warnings = reasons;
-    setIcon(0,
-            warnings.empty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    setIcon(0, warnings.empty() ? QIcon() : icon);
 }

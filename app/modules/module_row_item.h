@@ -5,6 +5,7 @@
 
 #include "row_order.h"
 
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 #include <string>
@@ -15,8 +16,8 @@ public:
 
     explicit ModuleRowItem(RowTexts texts);
 
-    // The reasons in words, one a line; the empty text for none.
-    void SetWarnings(const std::string& reasons);
+    // The reasons in words, one a line, shown with icon; the empty text for none, which shows no icon.
+    void SetWarnings(const std::string& reasons, const QIcon& icon);
     [[nodiscard]] bool HasWarnings() const { return !warnings.empty(); }
     [[nodiscard]] const std::string& Warnings() const { return warnings; }
 

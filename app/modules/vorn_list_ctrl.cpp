@@ -28,6 +28,8 @@ namespace {
 // The widest a column grows to fit its texts, in average characters of the list's font: a longer
 // text (a field-bus type can have 127 characters) stays cut and shows whole as its tooltip.
 constexpr int kFitCeilingCharacters = 48;
+// The most text widths kept for the texts to come.
+constexpr qsizetype kKeptAdvances = 4096;
 
 // The kept texts of a row; nothing for an item that some other code put into the view.
 const RowTexts& TextsOf(const QTreeWidgetItem* item) {
@@ -69,6 +71,7 @@ public:
 
 CVornListCtrl::CVornListCtrl(QWidget* parent)
     : QTreeWidget(parent), sortHeader(new CSortHeaderCtrl(this)),
+      warningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning)),
       fitWidths(fontMetrics().averageCharWidth() * kFitCeilingCharacters) {
     setHeader(sortHeader);
     setRootIsDecorated(false);
@@ -153,16 +156,15 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
 
     auto* item = new ModuleRowItem(std::move(texts));
     insertTopLevelItem(static_cast<int>(index), item);
-    if (listedAddresses.Add(record) == 2) {
+    if (const int listedWithIp = listedAddresses.Add(record); listedWithIp == 1) {
+        firstRowWithIp.emplace(record.ip, item);
+    } else if (listedWithIp == 2) {
         // The module listed before with this address has become a duplicate too.
-        for (int row = 0; row < topLevelItemCount(); ++row) {
-            auto* other = topLevelItem(row);
-            const std::optional<MacAddress> mac = ParseMacText(::RowText(TextsOf(other), kMacColumn));
-            const std::optional<VORN_ModuleScanResponseType> listed =
-                mac ? moduleTable.FindByMac(*mac) : std::nullopt;
-            if (other != item && listed && listed->ipValid != 0 && listed->ip == record.ip) {
-                SetRowWarnings(*static_cast<ModuleRowItem*>(other), *listed);
-            }
+        ModuleRowItem& first = *firstRowWithIp.at(record.ip);
+        const std::optional<MacAddress> mac = ParseMacText(::RowText(first.rowTexts, kMacColumn));
+        if (const std::optional<VORN_ModuleScanResponseType> listed =
+                mac ? moduleTable.FindByMac(*mac) : std::nullopt) {
+            SetRowWarnings(first, *listed);
         }
     }
     SetRowWarnings(*item, record);
@@ -189,6 +191,7 @@ void CVornListCtrl::ClearModules() {
     clear();
     moduleTable.Clear();
     listedAddresses.Clear();
+    firstRowWithIp.clear();
     shownRows = 0;
     warningRows = 0;
     ResetFitWidths();
@@ -440,6 +443,8 @@ void CVornListCtrl::ResetFitWidths() {
         headings.push_back(HeadingWidth(metrics.horizontalAdvance(headerItem()->text(column)), headerHeight));
     }
     fitWidths.Reset(headings);
+    cellPaddings.assign(static_cast<std::size_t>(columnCount()), {});
+    advances.clear();
 }
 
 void CVornListCtrl::MeasureRow(const ModuleRowItem& item) {
@@ -492,10 +497,35 @@ int CVornListCtrl::LastShownColumn() const {
 }
 
 int CVornListCtrl::CellWidth(const QTreeWidgetItem& item, int column) const {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QModelIndex index = indexFromItem(&item, column);
-    return itemDelegateForIndex(index)->sizeHint(option, index).width();
+    // The style lays a cell's text out in full to size it, which costs far more than the text's
+    // advance: it is asked once per column, with and without an icon, for what the cell adds to its
+    // text, and every cell after that costs one advance.
+    const QString text = item.text(column);
+    const int advance = TextAdvance(text);
+    std::optional<int>& padding =
+        cellPaddings[static_cast<std::size_t>(column)][item.icon(column).isNull() ? 0 : 1];
+    if (!padding) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QModelIndex index = indexFromItem(&item, column);
+        // One pixel more than measured: the style rounds its text's width up, the advance to nearest.
+        padding = itemDelegateForIndex(index)->sizeHint(option, index).width() - advance + 1;
+    }
+    return advance + *padding;
+}
+
+int CVornListCtrl::TextAdvance(const QString& text) const {
+    // Most texts repeat from module to module (masks, gateways, types, versions, "N/A"); a flood of
+    // distinct ones empties the store instead of growing it without bound.
+    if (const auto found = advances.constFind(text); found != advances.cend()) {
+        return *found;
+    }
+    if (advances.size() >= kKeptAdvances) {
+        advances.clear();
+    }
+    const int advance = fontMetrics().horizontalAdvance(text);
+    advances.insert(text, advance);
+    return advance;
 }
 
 const ModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {
@@ -509,7 +539,7 @@ const ModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {
 
 void CVornListCtrl::SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record) {
     const bool before = item.HasWarnings();
-    item.SetWarnings(WarningReasonsText(ModuleWarningsOf(record, listedAddresses, station)));
+    item.SetWarnings(WarningReasonsText(ModuleWarningsOf(record, listedAddresses, station)), warningIcon);
     warningRows += static_cast<int>(item.HasWarnings()) - static_cast<int>(before);
 }
 

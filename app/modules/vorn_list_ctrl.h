@@ -21,6 +21,9 @@
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
+#include <QHash>
+#include <QIcon>
+#include <QString>
 #include <QTreeWidget>
 
 #include <array>
@@ -28,6 +31,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ModuleRowItem;
@@ -120,6 +124,7 @@ private:
     void StretchLastColumn();
     [[nodiscard]] int LastShownColumn() const;
     [[nodiscard]] int CellWidth(const QTreeWidgetItem& item, int column) const;
+    [[nodiscard]] int TextAdvance(const QString& text) const;
     [[nodiscard]] const ModuleRowItem* ModuleRowAt(int y) const;
     void Configure(const ModuleRowItem& item);
     void SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record);
@@ -127,13 +132,21 @@ private:
     ModuleTable moduleTable;
     SortState sort;
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
+    // One icon for every row with warnings: the style makes it once, and the view draws it from one cache.
+    QIcon warningIcon;
     ConfigureHandler configureHandler;
     ColumnFitWidths fitWidths;
+    // Per column, what a cell adds to its text's width, without and with an icon; measured on first use.
+    mutable std::vector<std::array<std::optional<int>, 2>> cellPaddings;
+    // The widths of the texts measured last, at the list's font.
+    mutable QHash<QString, int> advances;
     std::string filter;
     int shownRows = 0;
     int warningRows = 0;
     StationNetworks station;
     ListedAddresses listedAddresses;
+    // The row of the first module listed with an address: the one to warn too when a second one reports it.
+    std::unordered_map<std::uint32_t, ModuleRowItem*> firstRowWithIp;
     // The MAC text of the module selected when the list was last emptied, until it answers again or
     // the user selects another.
     std::optional<std::string> keptMac;

@@ -28,10 +28,9 @@ flood_stop() {
     flood_pid=
 }
 
-# hands_off_row WHAT ROW EXPECTED: with the list sorted by MAC, the ROW-th row (from 0) selected and OK
-# pressed hand off EXPECTED ("IP MAC"), and the program ends normally.
+# hands_off_row WHAT ROW EXPECTED: the ROW-th row (from 0) of the list selected and OK pressed hand off
+# EXPECTED ("IP MAC"), and the program ends normally.
 hands_off_row() {
-    lanset_click_heading "$window" MAC
     lanset_select_row "$window" "$2"
     e2e_keep_screen
     lanset_click_ok "$window"
@@ -51,7 +50,9 @@ case_lists_every_module_under_a_flood() {
     handoff_listen
     flood_start 600
 
-    # The lowest real MAC sorts first, after a scan of the window's own and one the user asks for.
+    # Sorted by MAC, the lowest real MAC comes first, after a scan of the window's own and one the user
+    # asks for. The flood's texts widen the columns as they come.
+    lanset_keep_sorted_by MAC
     lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM "$handoff_port"
     window=$(desktop_wait_window Lanset)
     field_wait_scans $((scans += 1))

@@ -7,6 +7,8 @@ lanset_starts=0
 # Where the program keeps its settings: a directory of its own for every start unless a test sets one,
 # so that no run finds the sort order or the widths of the run before (nor the user's own settings).
 lanset_config_home=
+# The program's settings file, inside its settings directory.
+readonly lanset_settings_file=Tervo/Lanset.conf
 
 # lanset_start PROGRAM [ARGUMENTS...]
 lanset_start() {

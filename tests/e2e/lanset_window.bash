@@ -22,11 +22,28 @@ lanset_measure_columns() {
     lanset_wait_scan_done "$window"
     desktop_click_close_box "$window"
     lanset_wait_exit
-    line=$(sed -n 's/^columnWidths=//p' "$config_home/Tervo/Lanset.conf")
+    line=$(sed -n 's/^columnWidths=//p' "$config_home/$lanset_settings_file")
     [ -n "$line" ] || e2e_fail "the settings keep no column widths"
     IFS=', ' read -r -a lanset_column_widths <<<"$line"
     field_stop
     field_start "$field_file"
+}
+
+# lanset_keep_sorted_by COLUMN: the starts from now on share a settings directory in which the list is
+# sorted by COLUMN (IP, SN, ..., MAC), ascending, as a run that the user sorted so leaves it. A click
+# on a heading would have to find it first where the widths that the field's texts give put it.
+lanset_keep_sorted_by() {
+    local i
+    for i in "${!lanset_columns[@]}"; do
+        if [ "${lanset_columns[i]}" = "$1" ]; then
+            lanset_config_home="$e2e_dir/config-sorted-by-$1"
+            mkdir -p "$(dirname "$lanset_config_home/$lanset_settings_file")"
+            printf '[moduleList]\nsortColumn=%d\nsortOrder=ascending\n' "$i" \
+                >"$lanset_config_home/$lanset_settings_file"
+            return
+        fi
+    done
+    e2e_fail "the list has no column $1"
 }
 
 # lanset_units WINDOW WIDTH_UNITS HEIGHT_UNITS: sets unit_x and unit_y, the base units of the window.

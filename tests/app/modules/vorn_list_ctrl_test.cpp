@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -692,7 +693,8 @@ TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     const int plain = list.visualItemRect(list.topLevelItem(0)).height();
     auto* item = static_cast<ModuleRowItem*>(list.topLevelItem(0));
-    item->SetWarnings("Another listed module reports the same IP address.");
+    item->SetWarnings("Another listed module reports the same IP address.",
+                      list.style()->standardIcon(QStyle::SP_MessageBoxWarning));
     ASSERT_FALSE(item->icon(0).isNull());
     list.doItemsLayout();
     EXPECT_EQ(list.visualItemRect(item).height(), plain);
