@@ -1,7 +1,8 @@
 // The width each column of the list needs so that every text in it shows whole: the widest text
 // measured so far, its heading included, up to a ceiling beyond which a text is left cut (a very long
-// field-bus type would otherwise push every other column out of sight). Rows are measured once, as
-// they arrive, never again. Widths are pixels; the caller measures. Pure; user-interface thread.
+// field-bus type would otherwise push every other column out of sight). A shown column's texts are
+// measured once, as they arrive, a hidden column's when it is shown. Widths are pixels; the caller measures.
+// Pure; user-interface thread.
 #pragma once
 
 #include <span>

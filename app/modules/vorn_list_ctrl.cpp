@@ -11,6 +11,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
@@ -21,7 +22,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -30,6 +33,8 @@ namespace {
 constexpr int kFitCeilingCharacters = 48;
 // The most text widths kept for the texts to come.
 constexpr qsizetype kKeptAdvances = 4096;
+// Pixels by which a text may be wider than the sum of its characters' advances.
+constexpr int kKerningAllowance = 3;
 
 // The kept texts of a row; nothing for an item that some other code put into the view.
 const RowTexts& TextsOf(const QTreeWidgetItem* item) {
@@ -104,6 +109,7 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
             keptMac.reset();
         }
     });
+    characterAdvances.fill(-1);
     setColumnCount(0);
 }
 
@@ -140,10 +146,12 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
     if (record.macValid == 0 || moduleTable.Add(record) == AddResult::Dropped) {
         return;
     }
-    const auto cells = CellTexts(record);
-    const auto extras = ExtraCellTexts(record);
-    RowTexts texts(cells.begin(), cells.end());
-    texts.insert(texts.end(), extras.begin(), extras.end());
+    auto cells = CellTexts(record);
+    auto extras = ExtraCellTexts(record);
+    RowTexts texts;
+    texts.reserve(cells.size() + extras.size());
+    std::move(cells.begin(), cells.end(), std::back_inserter(texts));
+    std::move(extras.begin(), extras.end(), std::back_inserter(texts));
     const auto textsAt = [this](std::size_t row) -> const RowTexts& {
         return TextsOf(topLevelItem(static_cast<int>(row)));
     };
@@ -169,7 +177,10 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
     }
     SetRowWarnings(*item, record);
     const bool shown = RowMatchesFilter(item->rowTexts, filter);
-    item->setHidden(!shown);
+    // A row comes shown; telling the view otherwise costs a search for the row and a new layout.
+    if (!shown) {
+        item->setHidden(true);
+    }
     shownRows += shown ? 1 : 0;
     sortHeader->SetSortIndicator(sort.column, sort.direction);
     MeasureRow(*item);
@@ -317,6 +328,7 @@ void CVornListCtrl::SetColumnShown(int column, bool shown) {
     const int lastBefore = LastShownColumn();
     setColumnHidden(column, !shown);
     if (shown) {
+        MeasureColumn(column);
         setColumnWidth(column, fitWidths.AfterDrag(column, columnWidth(column)));
     }
     // The column that took the rest of the width gives it up to the new last one.
@@ -445,16 +457,39 @@ void CVornListCtrl::ResetFitWidths() {
     fitWidths.Reset(headings);
     cellPaddings.assign(static_cast<std::size_t>(columnCount()), {});
     advances.clear();
+    characterAdvances.fill(-1);
 }
 
 void CVornListCtrl::MeasureRow(const ModuleRowItem& item) {
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(columnCount()));
     for (int column = 0; column < columnCount(); ++column) {
-        widths.push_back(CellWidth(item, column));
+        // A hidden column is measured when it is shown.
+        if (isColumnHidden(column)) {
+            widths.push_back(0);
+            continue;
+        }
+        // Most texts are plainly narrower than their column already is: the sum of their characters'
+        // advances tells so without laying the text out.
+        const std::optional<int>& padding =
+            cellPaddings[static_cast<std::size_t>(column)][column == 0 && item.HasWarnings() ? 1 : 0];
+        const std::optional<int> bound = AdvanceBound(::RowText(item.rowTexts, column));
+        if (padding && bound && *bound + *padding <= fitWidths.Needed(column)) {
+            widths.push_back(0);
+        } else {
+            widths.push_back(CellWidth(item, column));
+        }
     }
     if (fitWidths.Widen(widths)) {
         FitColumns();
+    }
+}
+
+void CVornListCtrl::MeasureColumn(int column) {
+    std::vector<int> widths(static_cast<std::size_t>(columnCount()), 0);
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        widths[static_cast<std::size_t>(column)] = CellWidth(*topLevelItem(row), column);
+        fitWidths.Widen(widths);
     }
 }
 
@@ -526,6 +561,24 @@ int CVornListCtrl::TextAdvance(const QString& text) const {
     const int advance = fontMetrics().horizontalAdvance(text);
     advances.insert(text, advance);
     return advance;
+}
+
+std::optional<int> CVornListCtrl::AdvanceBound(std::string_view text) const {
+    const QFontMetricsF metrics(font());
+    qreal sum = 0;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= characterAdvances.size()) {
+            return std::nullopt;
+        }
+        qreal& advance = characterAdvances[code];
+        if (advance < 0) {
+            advance = metrics.horizontalAdvance(QChar(code));
+        }
+        sum += advance;
+    }
+    // Kerning draws some pairs of characters closer, rarely further apart: a few pixels cover that.
+    return static_cast<int>(std::ceil(sum)) + kKerningAllowance;
 }
 
 const ModuleRowItem* CVornListCtrl::ModuleRowAt(int y) const {

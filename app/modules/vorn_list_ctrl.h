@@ -8,7 +8,7 @@
 // last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
 // selected module is selected again when it answers a new scan. It owns the module table, the last
 // configured MAC and its header. Each new answer goes straight to the place a full sort would give it
-// and is measured once; a click on a heading sorts once. User-interface thread only.
+// and its shown cells are measured once; a click on a heading sorts once. User-interface thread only.
 #pragma once
 
 #include "column_fit_widths.h"
@@ -31,6 +31,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -119,12 +120,17 @@ private:
     void OnHeaderMenu(const QPoint& position);
     void SortRows();
     void ResetFitWidths();
+    // A new row's shown cells, cheaply where a text is plainly narrower than its column.
     void MeasureRow(const ModuleRowItem& item);
+    // Every row's cell of a column that has just been shown.
+    void MeasureColumn(int column);
     void FitColumns();
     void StretchLastColumn();
     [[nodiscard]] int LastShownColumn() const;
     [[nodiscard]] int CellWidth(const QTreeWidgetItem& item, int column) const;
     [[nodiscard]] int TextAdvance(const QString& text) const;
+    // At least the advance of a text of ASCII characters, measured cheaply; nothing for other texts.
+    [[nodiscard]] std::optional<int> AdvanceBound(std::string_view text) const;
     [[nodiscard]] const ModuleRowItem* ModuleRowAt(int y) const;
     void Configure(const ModuleRowItem& item);
     void SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record);
@@ -140,6 +146,8 @@ private:
     mutable std::vector<std::array<std::optional<int>, 2>> cellPaddings;
     // The widths of the texts measured last, at the list's font.
     mutable QHash<QString, int> advances;
+    // The advances of the ASCII characters at the list's font; negative until measured.
+    mutable std::array<qreal, 128> characterAdvances{};
     std::string filter;
     int shownRows = 0;
     int warningRows = 0;

@@ -21,16 +21,32 @@ flood_start() {
     e2e_wait_for "the flood to begin" grep -q '^hostile_sender: flooding' "$e2e_dir/flood.out"
 }
 
+# flood_pause, flood_resume: the flood's sender stopped and let go on.
+flood_pause() {
+    kill -STOP "$flood_pid"
+}
+
+flood_resume() {
+    kill -CONT "$flood_pid"
+}
+
 flood_stop() {
     [ -n "$flood_pid" ] || return 0
     kill "$flood_pid" 2>/dev/null
+    # A paused sender takes the signal once it goes on.
+    kill -CONT "$flood_pid" 2>/dev/null
     wait "$flood_pid" 2>/dev/null
     flood_pid=
 }
 
 # hands_off_row WHAT ROW EXPECTED: the ROW-th row (from 0) of the list selected and OK pressed hand off
-# EXPECTED ("IP MAC"), and the program ends normally.
+# EXPECTED ("IP MAC"), and the program ends normally. The program has taken every answer once its
+# status line stops saying "Scanning...": the flood pauses until then, and goes on while the row is
+# picked.
 hands_off_row() {
+    flood_pause
+    lanset_wait_scan_done "$window"
+    flood_resume
     lanset_select_row "$window" "$2"
     e2e_keep_screen
     lanset_click_ok "$window"

@@ -470,6 +470,19 @@ TEST_F(VornListCtrlTest, ColumnsWidenToTheirWidestTextAsAnswersArrive) {
     ExpectEveryTextFits(list);
 }
 
+// Each type a narrow character longer than the one before, between types of the same width: texts
+// that the list takes as plainly narrower than their column are left unmeasured, and none of these is.
+TEST_F(VornListCtrlTest, ATextAPixelWiderStillWidensItsColumn) {
+    Show();
+    std::string type(12, 'M');
+    for (std::uint8_t i = 0; i < 12; ++i, type += 'i') {
+        list.AddModule(RecordBuilder().Mac({0, 0x30, 0x11, 0, 1, i}).Type(type).Build());
+        list.AddModule(
+            RecordBuilder().Mac({0, 0x30, 0x11, 0, 2, i}).Type(std::string(type.size(), 'l')).Build());
+    }
+    ExpectEveryTextFits(list);
+}
+
 TEST_F(VornListCtrlTest, ShownFurtherColumnsFitTheirTextsToo) {
     Show();
     list.AddModule(RecordBuilder().Mac(kMacA).HostName("a-rather-long-host-name-for-a-module").Build());
