@@ -23,6 +23,7 @@ void CopyEntriesToTexts(ConfigDialogData& data) {
 void WipePasswords(ConfigDialogData& data) {
     SecureWipe(data.passwordEntry);
     SecureWipe(data.newPasswordEntry);
+    SecureWipe(data.confirmNewPasswordEntry);
     SecureWipe(data.passwordText);
     SecureWipe(data.newPasswordText);
 }

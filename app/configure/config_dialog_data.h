@@ -43,10 +43,15 @@ struct ConfigDialogData {
     int dhcpChoice = kDhcpNone;
     int changePasswordChecked = 0;
     std::string hostNameEntry;
+    // The new password typed a second time; it must match newPasswordEntry.
+    std::string confirmNewPasswordEntry;
+    // 1: a number of the IP address or gateway control was left blank at "Set" (it reads as 0).
+    std::uint8_t ipBlank = 0;
+    std::uint8_t gatewayBlank = 0;
 };
 
 // The text part of closing: each entry into its text, cut to kMaxTextLength, NUL-terminated.
 void CopyEntriesToTexts(ConfigDialogData& data);
 
-// Overwrites both passwords, entries and texts alike.
+// Overwrites the passwords, entries and texts alike, the confirmation of the new one included.
 void WipePasswords(ConfigDialogData& data);

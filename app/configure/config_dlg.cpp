@@ -7,11 +7,13 @@
 #include "control_ids.h"
 #include "dialog_templates.h"
 #include "template_builder.h"
+#include "widget_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <span>
@@ -58,18 +60,32 @@ CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent), icon(AppIcon()) {
     gatewayCtrl = controls.Find<CIPAddressCtrl>(kGatewayId);
     dhcpGroup = controls.RadioGroup(kDhcpOnId);
     changePasswordCheck = controls.Find<QCheckBox>(kChangePasswordId);
+    confirmNewPasswordEdit = controls.Find<QLineEdit>(kConfirmNewPasswordId);
 
-    for (QLineEdit* const edit : {hostNameEdit, passwordEdit, newPasswordEdit}) {
+    for (QLineEdit* const edit : {hostNameEdit, passwordEdit, newPasswordEdit, confirmNewPasswordEdit}) {
         edit->setMaxLength(static_cast<int>(kMaxTextLength));
     }
     // "Set" and "Cancel" end the dialog as a dialog's OK and Cancel buttons do.
     connect(controls.Find<QPushButton>(kOkId), &QPushButton::clicked, this, &CConfigDlg::accept);
     connect(controls.Find<QPushButton>(kCancelId), &QPushButton::clicked, this, &CConfigDlg::reject);
     connect(changePasswordCheck, &QCheckBox::clicked, this, &CConfigDlg::OnChangePasswordClicked);
+    connect(dhcpGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            OnDhcpChosen();
+        }
+    });
 }
 
 CConfigDlg::~CConfigDlg() {
     WipePasswords(*this);
+}
+
+void CConfigDlg::SetModule(const VORN_ModuleScanResponseType& module, RefusalCheck refusals,
+                           QuestionCheck questions, QString caption) {
+    reported = module;
+    refusalCheck = std::move(refusals);
+    questionCheck = std::move(questions);
+    boxCaption = std::move(caption);
 }
 
 DialogResult CConfigDlg::DoModal() {
@@ -79,7 +95,36 @@ DialogResult CConfigDlg::DoModal() {
 
 void CConfigDlg::accept() {
     DoDataExchange(DataDirection::Save);
-    QDialog::accept();
+    ReadAddresses();
+    if (PassesTheRules()) {
+        QDialog::accept();
+    }
+}
+
+bool CConfigDlg::PassesTheRules() {
+    if (refusalCheck) {
+        const std::vector<ConfigRefusal> refusals = refusalCheck(*this);
+        if (!refusals.empty()) {
+            WidgetMessageBoxes(this).Show(MessageIcon::Warning, boxCaption.toStdString(),
+                                          refusals.front().message);
+            FieldWidget(refusals.front().field)->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (questionCheck) {
+        const std::vector<SendQuestion> questions = questionCheck(*this);
+        if (!questions.empty()) {
+            QMessageBox box(QMessageBox::Question, boxCaption,
+                            QString::fromStdString(SendAnywayText(questions)),
+                            QMessageBox::Yes | QMessageBox::No, this);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) {
+                FieldWidget(questions.front().field)->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CConfigDlg::done(int result) {
@@ -97,12 +142,14 @@ void CConfigDlg::DoDataExchange(DataDirection direction) {
         }
         changePasswordCheck->setChecked(changePasswordChecked == 1);
         hostNameEdit->setText(ToQString(hostNameEntry));
+        confirmNewPasswordEdit->setText(ToQString(confirmNewPasswordEntry));
     } else {
         SetEntry(newPasswordEntry, newPasswordEdit);
         SetEntry(passwordEntry, passwordEdit);
         dhcpChoice = dhcpGroup->checkedId();
         changePasswordChecked = changePasswordCheck->isChecked() ? 1 : 0;
         SetEntry(hostNameEntry, hostNameEdit);
+        SetEntry(confirmNewPasswordEntry, confirmNewPasswordEdit);
     }
 }
 
@@ -123,22 +170,74 @@ void CConfigDlg::OnInitDialog() {
     if (hasPassword == 0) {
         passwordEdit->setReadOnly(true);
     }
-    newPasswordEdit->setReadOnly(true);
+    newPasswordEdit->setReadOnly(changePasswordChecked != 1);
+    confirmNewPasswordEdit->setReadOnly(changePasswordChecked != 1);
+    OnDhcpChosen();
 }
 
 void CConfigDlg::OnChangePasswordClicked() {
     DoDataExchange(DataDirection::Save);
     newPasswordEdit->setReadOnly(changePasswordChecked != 1);
+    confirmNewPasswordEdit->setReadOnly(changePasswordChecked != 1);
 }
 
-void CConfigDlg::OnDestroy() {
+// With DHCP on, the module takes its addresses from the network: the fields show, and the request
+// carries, what the module reported, and the user cannot edit them.
+void CConfigDlg::OnDhcpChosen() {
+    const bool on = dhcpGroup->checkedId() == kDhcpOn;
+    const auto apply = [on](CIPAddressCtrl* ctrl, std::uint8_t known, std::uint32_t reportedValue) {
+        if (known != 1) {
+            return;
+        }
+        if (on) {
+            ctrl->SetAddress(reportedValue);
+        }
+        ctrl->setEnabled(!on);
+    };
+    apply(ipCtrl, ipKnown, reported.ip);
+    apply(subnetMaskCtrl, subnetMaskKnown, reported.subnetMask);
+    apply(gatewayCtrl, gatewayKnown, reported.gateway);
+}
+
+void CConfigDlg::ReadAddresses() {
     subnetMaskValue = subnetMaskCtrl->GetAddress();
     ipValue = ipCtrl->GetAddress();
     gatewayValue = gatewayCtrl->GetAddress();
     dns1Value = dns1Ctrl->GetAddress();
     dns2Value = dns2Ctrl->GetAddress();
+    ipBlank = ipCtrl->HasBlankField() ? 1 : 0;
+    gatewayBlank = gatewayCtrl->HasBlankField() ? 1 : 0;
+}
+
+QWidget* CConfigDlg::FieldWidget(ConfigField field) const {
+    switch (field) {
+    case ConfigField::IpAddress:
+        return ipCtrl;
+    case ConfigField::SubnetMask:
+        return subnetMaskCtrl;
+    case ConfigField::DefaultGateway:
+        return gatewayCtrl;
+    case ConfigField::PrimaryDns:
+        return dns1Ctrl;
+    case ConfigField::SecondaryDns:
+        return dns2Ctrl;
+    case ConfigField::HostName:
+        return hostNameEdit;
+    case ConfigField::Password:
+        return passwordEdit;
+    case ConfigField::NewPassword:
+        return newPasswordEdit;
+    case ConfigField::ConfirmNewPassword:
+        return confirmNewPasswordEdit;
+    }
+    return ipCtrl;
+}
+
+void CConfigDlg::OnDestroy() {
+    ReadAddresses();
     CopyEntriesToTexts(*this);
     // The boxes go with the window; their texts must not outlive it in the hidden widgets.
     passwordEdit->clear();
     newPasswordEdit->clear();
+    confirmNewPasswordEdit->clear();
 }

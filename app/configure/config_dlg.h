@@ -3,14 +3,26 @@
 // values at closing (the five addresses and the three texts) are taken whether "Set" or "Cancel"
 // ended the dialog. The data exchange moves the entries, the DHCP choice and the check box between
 // members and controls in both directions. Texts cross as 8-bit characters, one byte per character.
-// Passwords are wiped from the members when the dialog is destroyed. User-interface thread only.
+// "Set" first puts the values to the rules that the caller gives: a refusal is shown in a message box
+// and the dialog stays open with the user's edits, the faulty field focused; questions are asked with
+// "Send anyway?", Yes sending and No (the default) keeping the dialog open likewise. DHCP "On" keeps the IP
+// address, mask and gateway as the module reported them, disabled. Passwords are wiped from the
+// members when the dialog is destroyed. User-interface thread only.
 #pragma once
 
 #include "config_dialog_data.h"
 #include "configure_sequence.h"
 
+#include "config_field.h"
+#include "configure_questions.h"
+#include "configure_refusals.h"
+
 #include <QDialog>
 #include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <vector>
 
 class CIPAddressCtrl;
 class QButtonGroup;
@@ -25,6 +37,14 @@ public:
     explicit CConfigDlg(QWidget* parent = nullptr);
     ~CConfigDlg() override;
 
+    using RefusalCheck = std::function<std::vector<ConfigRefusal>(const ConfigDialogData&)>;
+    using QuestionCheck = std::function<std::vector<SendQuestion>(const ConfigDialogData&)>;
+
+    // The module's answer that the members were filled from, the rules that "Set" must pass and the
+    // caption of the dialog's message boxes. Before DoModal.
+    void SetModule(const VORN_ModuleScanResponseType& reported, RefusalCheck refusals,
+                   QuestionCheck questions, QString boxCaption);
+
     // Opens the dialog filled from the members and returns Ok only after "Set".
     [[nodiscard]] DialogResult DoModal();
 
@@ -37,7 +57,11 @@ private:
     void DoDataExchange(DataDirection direction);
     void OnInitDialog();
     void OnChangePasswordClicked();
+    void OnDhcpChosen();
+    void ReadAddresses();
+    [[nodiscard]] bool PassesTheRules();
     void OnDestroy();
+    [[nodiscard]] QWidget* FieldWidget(ConfigField field) const;
 
     QLineEdit* hostNameEdit = nullptr;
     CIPAddressCtrl* dns2Ctrl = nullptr;
@@ -49,5 +73,10 @@ private:
     CIPAddressCtrl* gatewayCtrl = nullptr;
     QButtonGroup* dhcpGroup = nullptr;
     QCheckBox* changePasswordCheck = nullptr;
+    QLineEdit* confirmNewPasswordEdit = nullptr;
     QIcon icon;
+    VORN_ModuleScanResponseType reported{};
+    RefusalCheck refusalCheck;
+    QuestionCheck questionCheck;
+    QString boxCaption;
 };

@@ -1,19 +1,16 @@
 #include "configure_sequence.h"
 
 #include "config_dialog_fill.h"
+#include "configure_refusals.h"
 #include "configure_request.h"
-#include "host_name_rule.h"
 
 #include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace {
 
 // Returns the message to show, or nullptr when the engine took the request.
-const char* CheckAndSend(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
-    if (!IsLegalHostName(std::string_view(request.hostName, std::strlen(request.hostName)))) {
-        return kIllegalHostNameMessage;
-    }
+const char* Send(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
     MacAddress mac;
     std::copy(std::begin(request.mac), std::end(request.mac), mac.begin());
     actions.setLastConfiguredMac(mac);
@@ -36,10 +33,17 @@ void RunConfigureSequence(ConfigDialogData& dialog, const VORN_ModuleScanRespons
         WipePasswords(dialog);
         return;
     }
+    // The dialog refuses these values before it closes; a caller without the dialog meets the rules here.
+    const std::vector<ConfigRefusal> refusals = FindRefusals(dialog, record);
+    if (!refusals.empty()) {
+        WipePasswords(dialog);
+        actions.showMessage(refusals.front().message);
+        return;
+    }
     VORN_ConfigureRequestType request;
     BuildConfigureRequest(dialog, record.mac, request);
     WipePasswords(dialog);
-    const char* const message = CheckAndSend(request, actions);
+    const char* const message = Send(request, actions);
     WipePasswords(request);
     // Shown only once no password is left in memory: the message box runs a nested event loop.
     if (message != nullptr) {

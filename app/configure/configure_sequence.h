@@ -1,9 +1,10 @@
 // The configure sequence around the configuration dialog, apart from any toolkit: fill the dialog's
-// members from one module's answer, run the dialog, and after "Set" build the request, check the host
-// name, remember the module as the last configured one and hand the request to the engine. The modal
-// run, the engine's send, the list's memory of the last MAC and the message box come in as functions,
-// so the caller chooses the real ones and a test its own. Runs on the user-interface thread. Both
-// passwords are wiped from the members and from the request before the sequence returns.
+// members from one module's answer, run the dialog, and after "Set" check the values by the rules of
+// configure_refusals.h, build the request, remember the module as the last configured one and hand
+// the request to the engine. The modal run, the engine's send, the list's memory of the last MAC and
+// the message box come in as functions, so the caller chooses the real ones and a test its own. Runs on the
+// user-interface thread. Both passwords are wiped from the members and from the request before the sequence
+// returns.
 #pragma once
 
 #include "config_dialog_data.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <string>
 
-inline constexpr const char* kIllegalHostNameMessage = "Illegal hostname! Configuration was NOT downloaded!";
 inline constexpr const char* kTooLongMessage = "Configuration is too long! Configuration was NOT downloaded!";
 
 enum class DialogResult { Ok, Cancel };

@@ -11,6 +11,10 @@ bool IsHostNameByte(char c) {
 
 } // namespace
 
-bool IsLegalHostName(std::string_view hostName) {
-    return std::ranges::all_of(hostName, IsHostNameByte);
+std::optional<char> FirstIllegalHostNameByte(std::string_view hostName) {
+    const auto found = std::ranges::find_if_not(hostName, IsHostNameByte);
+    if (found == hostName.end()) {
+        return std::nullopt;
+    }
+    return *found;
 }

@@ -82,6 +82,10 @@ std::uint32_t CIPAddressCtrl::GetAddress() const {
     return JoinAddress(octets);
 }
 
+bool CIPAddressCtrl::HasBlankField() const {
+    return std::ranges::any_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
+}
+
 bool CIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QFrame::eventFilter(watched, event);

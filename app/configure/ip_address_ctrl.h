@@ -22,6 +22,8 @@ public:
     void SetAddress(std::uint32_t address);
     void ClearAddress();
     [[nodiscard]] std::uint32_t GetAddress() const;
+    // True when at least one of the four fields is blank (and reads as 0).
+    [[nodiscard]] bool HasBlankField() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -268,8 +268,15 @@ void CProberDlg::OnAbout() {
 }
 
 void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption) {
+    std::vector<VORN_ModuleScanResponseType> listed;
+    const ModuleTable& table = moduleList->Table();
+    for (int position = 0; position < table.Count(); ++position) {
+        if (const std::optional<VORN_ModuleScanResponseType> listedRecord = table.RecordAt(position)) {
+            listed.push_back(*listedRecord);
+        }
+    }
     ConfigureModule(
-        record, caption, engine.EntryPoints().sendConfigure,
+        record, caption, listed, engine.EntryPoints().sendConfigure,
         [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
 }
 

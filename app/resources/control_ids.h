@@ -30,3 +30,4 @@ inline constexpr int kDhcpGroupId = 1012;
 inline constexpr int kChangePasswordId = 1013;
 inline constexpr int kDns2Id = 1014;
 inline constexpr int kHostNameId = 1015;
+inline constexpr int kConfirmNewPasswordId = 1016;

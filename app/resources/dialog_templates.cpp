@@ -30,15 +30,18 @@ constexpr std::array kMainWindowControls{
     ControlTemplate{kStatusLineId, StaticText, "", {7, 184, 285, 8}, ControlStyle::NoPrefix},
 };
 
+// In tab order: down the dialog, the DHCP group beside the addresses after them, "Change password" on
+// the Password row, then Set and Cancel.
 constexpr std::array kConfigDialogControls{
-    ControlTemplate{kOkId, DefaultPushButton, "Set", {194, 199, 50, 14}},
-    ControlTemplate{kCancelId, PushButton, "Cancel", {250, 199, 50, 14}},
     ControlTemplate{kNoControlId, StaticText, "IP address:", {12, 17, 36, 8}},
     ControlTemplate{kIpAddressId, IpAddress, "", {71, 15, 100, 15}},
     ControlTemplate{kNoControlId, StaticText, "Subnet mask:", {11, 40, 44, 8}},
     ControlTemplate{kSubnetMaskId, IpAddress, "", {71, 38, 100, 15}},
     ControlTemplate{kNoControlId, StaticText, "Default gateway:", {11, 63, 54, 8}},
     ControlTemplate{kGatewayId, IpAddress, "", {71, 61, 100, 15}},
+    ControlTemplate{kDhcpGroupId, GroupBox, "DHCP", {190, 15, 91, 52}},
+    ControlTemplate{kDhcpOnId, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
+    ControlTemplate{kDhcpOffId, RadioButton, "Off", {200, 48, 25, 10}},
     ControlTemplate{kNoControlId, StaticText, "Primary DNS:", {10, 86, 43, 8}},
     ControlTemplate{kDns1Id, IpAddress, "", {71, 84, 100, 15}},
     ControlTemplate{kNoControlId, StaticText, "Secondary DNS:", {10, 109, 54, 8}},
@@ -47,12 +50,13 @@ constexpr std::array kConfigDialogControls{
     ControlTemplate{kHostNameId, Edit, "", {71, 130, 100, 14}},
     ControlTemplate{kNoControlId, StaticText, "Password:", {10, 155, 34, 8}},
     ControlTemplate{kPasswordId, PasswordEdit, "", {71, 152, 100, 14}},
+    ControlTemplate{kChangePasswordId, CheckBox, "Change password", {190, 155, 73, 10}},
     ControlTemplate{kNoControlId, StaticText, "New password:", {10, 178, 50, 8}},
     ControlTemplate{kNewPasswordId, PasswordEdit, "", {71, 174, 100, 14}},
-    ControlTemplate{kDhcpGroupId, GroupBox, "DHCP", {190, 15, 91, 52}},
-    ControlTemplate{kDhcpOnId, RadioButton, "On", {200, 30, 25, 10}, ControlStyle::Group},
-    ControlTemplate{kDhcpOffId, RadioButton, "Off", {200, 48, 25, 10}},
-    ControlTemplate{kChangePasswordId, CheckBox, "Change password", {190, 155, 73, 10}},
+    ControlTemplate{kNoControlId, StaticText, "Confirm new password:", {190, 166, 100, 8}},
+    ControlTemplate{kConfirmNewPasswordId, PasswordEdit, "", {190, 176, 100, 14}},
+    ControlTemplate{kOkId, DefaultPushButton, "Set", {194, 199, 50, 14}},
+    ControlTemplate{kCancelId, PushButton, "Cancel", {250, 199, 50, 14}},
     ControlTemplate{kNoControlId, GroupBox, "Ethernet configuration", {5, 5, 295, 190}},
 };
 

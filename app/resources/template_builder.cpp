@@ -75,10 +75,13 @@ QRect PlaceOf(const ControlTemplate& control, DialogBaseUnits base) {
     return {pixels.x, pixels.y, pixels.width, pixels.height};
 }
 
-// The widgets that Tab visits for one control: the control itself, or the fields of a compound
-// control that takes no focus of its own, in their creation order.
+// The widgets that Tab visits for one control: the control itself; a compound control that hands its
+// focus to one of its fields, which the tab order then moves as one block with its fields (left
+// behind, its frame would stand in the chain apart from them and Tab would reach the fields through
+// it out of order); or else the fields of a compound control, in their creation order.
 void AppendTabStops(QWidget* widget, std::vector<QWidget*>& stops) {
-    if (widget->focusPolicy() & Qt::TabFocus) {
+    const QWidget* const proxy = widget->focusProxy();
+    if ((widget->focusPolicy() & Qt::TabFocus) || (proxy != nullptr && widget->isAncestorOf(proxy))) {
         stops.push_back(widget);
         return;
     }

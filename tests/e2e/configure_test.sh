@@ -62,6 +62,8 @@ case_set_reconfigures_the_module() {
     password=$(field_value "$mac" password)
     [ -n "$password" ] || e2e_fail "the module of the lowest address should have a password"
     open_configure 0
+    # The module has DHCP on, which keeps its address as it is: off first, then the new address.
+    lanset_config_click_dhcp_off "$dialog"
     lanset_config_click_ip "$dialog"
     desktop_keys "$dialog" ctrl+a
     desktop_type "$dialog" 198.18.0.250
@@ -82,6 +84,7 @@ case_set_reconfigures_the_module() {
 case_wrong_password_warns_once() {
     local box mac=${rows[0]#* }
     open_configure 0
+    lanset_config_click_dhcp_off "$dialog"
     lanset_config_click_ip "$dialog"
     desktop_keys "$dialog" ctrl+a
     desktop_type "$dialog" 198.18.0.250

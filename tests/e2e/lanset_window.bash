@@ -124,6 +124,11 @@ lanset_config_click_ip() {
     lanset_click_units "$1" 307 218 80 22
 }
 
+# DHCP "Off" at 200,48 (its circle at its left end): the address fields take typing only with DHCP off.
+lanset_config_click_dhcp_off() {
+    lanset_click_units "$1" 307 218 205 53
+}
+
 lanset_config_click_password() {
     lanset_click_units "$1" 307 218 121 159
 }

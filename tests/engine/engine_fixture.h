@@ -6,7 +6,7 @@
 #include "engine.h"
 #include "gate.h"
 #include "loopback_peer.h"
-#include "notification_log.h"
+#include "notification_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(engine.BoundPort(), 0);
         ASSERT_NE(module.Port(), 0);
-        engine.RegisterCallBack(&NotificationLog::Record);
+        engine.RegisterCallBack(&NotificationRecorder::Record);
     }
 
     void TearDown() override {
@@ -66,7 +66,7 @@ protected:
         return IndexOf(record);
     }
 
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     Gate entered;
     Gate release;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};

@@ -95,11 +95,11 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
 }
 
 TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     auto engine = std::make_unique<Engine>(0, INADDR_LOOPBACK, INADDR_LOOPBACK);
     const std::uint16_t port = engine->BoundPort();
     ASSERT_NE(port, 0);
-    engine->RegisterCallBack(&NotificationLog::Record);
+    engine->RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_TRUE(engine->Start());
     LoopbackPeer module;
     ASSERT_TRUE(module.SendTo(port, AnswerOf(1)));
@@ -143,9 +143,9 @@ TEST_P(FreedPortTest, NextStartOrSendTakesThePortAndTheRunReceives) {
     auto holder = std::make_unique<LoopbackPeer>();
     const std::uint16_t port = holder->Port();
     ASSERT_NE(port, 0);
-    NotificationLog notifications;
+    NotificationRecorder notifications;
     Engine engine(port, INADDR_LOOPBACK, INADDR_LOOPBACK);
-    engine.RegisterCallBack(&NotificationLog::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_EQ(engine.BoundPort(), 0);
 
     if (GetParam().freedBefore == FreedBefore::Start) {

@@ -152,7 +152,7 @@ TEST_F(RunningEngineTest, WithoutNotificationFunctionAnswersAreQueued) {
     EXPECT_EQ(index, 9);
     EXPECT_TRUE(notifications.Codes().empty());
 
-    EXPECT_EQ(engine.RegisterCallBack(&NotificationLog::Record), &NotificationLog::Record);
+    EXPECT_EQ(engine.RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
     Send(AnswerOf(10));
     ASSERT_TRUE(notifications.WaitFor(1));
     EXPECT_EQ(NextIndex(), 10);

@@ -10,6 +10,7 @@
 #include "expected_record.h"
 #include "field_file.h"
 #include "lab_environment.h"
+#include "notification_recorder.h"
 #include "temp_directory.h"
 #include "vorn_library.h"
 #include "vorn_sim_process.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
+using vorn::test::NotificationRecorder;
 
 constexpr auto kLimit = 30000ms;
 
@@ -62,7 +64,6 @@ protected:
         ASSERT_EQ(read->fields.size(), 2u);
         environment = *read;
         ASSERT_FALSE(files.Path().empty());
-        NotificationLog::Clear();
     }
 
     void TearDown() override {
@@ -85,7 +86,7 @@ protected:
         std::optional<VornLibrary> loaded = VornLibrary::Load(VornLibraryPath(), error);
         ASSERT_TRUE(loaded) << error;
         library.emplace(std::move(*loaded));
-        ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+        ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
         ASSERT_EQ(library->Start(), 1);
     }
 
@@ -105,7 +106,7 @@ protected:
             if (left <= 0ms) {
                 return false;
             }
-            (void)NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, received + records.size() + 1, left);
+            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, received + records.size() + 1, left);
         }
     }
 
@@ -162,6 +163,8 @@ protected:
         return false;
     }
 
+    // First, so that it outlives the engine that calls it.
+    NotificationRecorder notifications;
     LabEnvironment environment;
     TempDirectory files;
     std::optional<VornLibrary> library;
@@ -200,7 +203,7 @@ TEST_F(EngineInterfacesLabTest, ConfigureReachesAModuleInTheSecondFieldAndItsNot
     request.dhcp = 2;
     std::strcpy(request.hostName, "moved");
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
     std::uint8_t mac[VORN_MAC_SIZE];
     EXPECT_EQ(library->GetInvPswdMacId(mac), 0);
 

@@ -5,6 +5,7 @@
 #include "field_file.h"
 #include "field_generator.h"
 #include "lab_environment.h"
+#include "notification_recorder.h"
 #include "temp_directory.h"
 #include "udp_peer.h"
 #include "vorn_library.h"
@@ -27,6 +28,7 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
+using vorn::test::NotificationRecorder;
 
 constexpr auto kLimit = 30000ms;
 constexpr std::uint16_t kPort = VORN_PORT;
@@ -43,6 +45,23 @@ VORN_ConfigureRequestType Request(const MacAddress& mac) {
     std::memcpy(request.mac, mac.data(), mac.size());
     request.ip = request.subnetMask = request.gateway = request.dns1 = request.dns2 = 0xFFFFFFFF;
     request.dhcp = 2;
+    return request;
+}
+
+// A request with every item, each field a value of its own, so that a field read from the wrong place
+// shows; the password is that of kGuardedModule.
+VORN_ConfigureRequestType EveryItemRequest(const MacAddress& mac) {
+    VORN_ConfigureRequestType request = Request(mac);
+    SetText(request.password, "hush:1");
+    request.changePassword = 1;
+    SetText(request.newPassword, "new pw");
+    request.ip = 0xC6120163;
+    request.subnetMask = 0xFFFFFF00;
+    request.gateway = 0xC61201FE;
+    request.dhcp = 1;
+    SetText(request.hostName, "renamed");
+    request.dns1 = 0x01020304;
+    request.dns2 = 0x05060708;
     return request;
 }
 
@@ -77,7 +96,6 @@ protected:
         ASSERT_TRUE(read) << "run through scripts/lab";
         environment = *read;
         ASSERT_FALSE(files.Path().empty());
-        NotificationLog::Clear();
     }
 
     void TearDown() override {
@@ -88,10 +106,10 @@ protected:
         }
     }
 
-    // Loads the library, registers the notification log and starts a run.
+    // Loads the library, registers the notification recorder and starts a run.
     void LoadAndStart() {
         ASSERT_NO_FATAL_FAILURE(Load());
-        ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+        ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
         ASSERT_EQ(library->Start(), 1);
     }
 
@@ -127,7 +145,7 @@ protected:
             if (left <= 0ms) {
                 return false;
             }
-            (void)NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
+            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
         }
     }
 
@@ -152,6 +170,8 @@ protected:
             << DescribeRecord(expected);
     }
 
+    // First, so that it outlives the engine that calls it.
+    NotificationRecorder notifications;
     LabEnvironment environment;
     TempDirectory files;
     std::optional<VornLibrary> library;
@@ -177,12 +197,12 @@ TEST_F(EngineLabTest, ScanDeliversEveryModulesRecordWithItsNotification) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
-        << NotificationLog::Count(VORN_NOTIFY_RESPONSE) << " answers notified";
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+        << notifications.Count(VORN_NOTIFY_RESPONSE) << " answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }));
 
     EXPECT_EQ(records.size(), modules.size());
-    EXPECT_EQ(NotificationLog::Count(VORN_NOTIFY_RESPONSE), records.size()) << "one notification per record";
+    EXPECT_EQ(notifications.Count(VORN_NOTIFY_RESPONSE), records.size()) << "one notification per record";
     for (const SimModule& module : modules) {
         const Record* record = RecordOf(module.mac);
         ASSERT_NE(record, nullptr) << vornsim::MacText(module.mac);
@@ -197,8 +217,8 @@ TEST_F(EngineLabTest, BurstOfAThousandModulesIsQueuedWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    EXPECT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
-        << NotificationLog::Count(VORN_NOTIFY_RESPONSE) << " of 1000 answers notified";
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+        << notifications.Count(VORN_NOTIFY_RESPONSE) << " of 1000 answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }, 1ms))
         << records.size() << " of 1000 records queued";
 
@@ -237,7 +257,7 @@ TEST_P(EngineLabConfigureTest, ModulesNoticeGivesItsNotification) {
     request.ip = 0xC6120100 + module.mac[5];
     SetText(request.hostName, "renamed");
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(GetParam().code, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(GetParam().code, 1, kLimit));
 
     SimModule expected = module;
     std::uint8_t mac[VORN_MAC_SIZE];
@@ -270,65 +290,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineLabConfigureTest,
                          }),
                          [](const auto& info) { return info.param.name; });
 
-struct WireCase {
-    std::string name;
-    std::function<void(VORN_ConfigureRequestType&)> fill;
-    std::string text;
-    friend void PrintTo(const WireCase& row, std::ostream* out) { *out << row.name; }
-};
-
-class EngineLabWireTest : public EngineLabTest, public testing::WithParamInterface<WireCase> {};
-
-TEST_P(EngineLabWireTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
+// What only the real library on a real link shows of a configure request: every field of the request
+// crosses the library boundary (each holds a value of its own, so one read at the wrong place shows),
+// and the datagram is the text with its NUL, broadcast from port 3250. The texts of every item and
+// limit are the wire builder's, tested without a network.
+TEST_F(EngineLabTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
     const std::optional<UdpPeer> field =
         UdpPeer::Open(kAnyAddress, kPort, environment.fields[0].namespaceName);
     ASSERT_TRUE(field);
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
-    VORN_ConfigureRequestType request = Request({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
-    GetParam().fill(request);
+    const VORN_ConfigureRequestType request = EveryItemRequest({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
     ASSERT_EQ(library->SendConfigure(&request), 1);
 
     const std::optional<PeerDatagram> arrived = field->Receive(kLimit);
     ASSERT_TRUE(arrived);
-    EXPECT_EQ(arrived->bytes, GetParam().text + '\0');
+    EXPECT_EQ(arrived->bytes, "Configure: 00-30-11-02-A0-5F;Password: hush:1;New Password = new pw;"
+                              "IP = 198.18.1.99;SN = 255.255.255.0;GW = 198.18.1.254;DHCP = ON;HN = renamed;"
+                              "DNS1 = 1.2.3.4;DNS2 = 5.6.7.8;"s +
+                                  '\0');
     EXPECT_EQ(arrived->destination, kBroadcast);
     EXPECT_EQ(arrived->sourcePort, kPort);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EngineLabWireTest,
-    testing::ValuesIn(std::vector<WireCase>{
-        {"Addresses",
-         [](VORN_ConfigureRequestType& r) {
-             r.ip = 0xC6120014;
-             r.subnetMask = 0xFFFFFF00;
-             r.gateway = 0xC6120001;
-             r.dhcp = 0;
-             SetText(r.hostName, "node1");
-         },
-         "Configure: 00-30-11-02-A0-5F;IP = 198.18.0.20;SN = 255.255.255.0;GW = 198.18.0.1;DHCP = OFF;HN = "
-         "node1;"},
-        {"EveryItem",
-         [](VORN_ConfigureRequestType& r) {
-             SetText(r.password, "old:pw");
-             r.changePassword = 1;
-             SetText(r.newPassword, "new pw");
-             r.ip = 0x0A000001;
-             r.subnetMask = 0xFF000000;
-             r.gateway = 0x0A0000FE;
-             r.dhcp = 1;
-             SetText(r.hostName, "host");
-             r.dns1 = 0x01020304;
-             r.dns2 = 0;
-         },
-         "Configure: 00-30-11-02-A0-5F;Password: old:pw;New Password = new pw;IP = 10.0.0.1;SN = 255.0.0.0;"
-         "GW = 10.0.0.254;DHCP = ON;HN = host;DNS1 = 1.2.3.4;DNS2 = 0.0.0.0;"},
-        {"NothingToChange", [](VORN_ConfigureRequestType&) {}, "Configure: 00-30-11-02-A0-5F;HN = ;"},
-        {"EmptyNewPassword", [](VORN_ConfigureRequestType& r) { r.changePassword = 1; },
-         "Configure: 00-30-11-02-A0-5F;New Password = ;HN = ;"},
-    }),
-    [](const auto& info) { return info.param.name; });
+// A protected module takes every item of one request, the new password included: the next scan
+// reports each new value, and from then on the old password is refused and the new one opens it.
+TEST_F(EngineLabTest, AModuleTakesEveryItemOfARequestAndItsNewPassword) {
+    const std::optional<ChildProcess> sim = StartSim(std::vector<SimModule>{kGuardedModule});
+    ASSERT_TRUE(sim);
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart());
+
+    const VORN_ConfigureRequestType request = EveryItemRequest(kGuardedModule.mac);
+    ASSERT_EQ(library->SendConfigure(&request), 1);
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
+
+    SimModule expected = kGuardedModule;
+    expected.ip = request.ip;
+    expected.subnetMask = request.subnetMask;
+    expected.gateway = request.gateway;
+    expected.dhcp = true;
+    expected.hostName = "renamed";
+    expected.dns1 = request.dns1;
+    expected.dns2 = request.dns2;
+    expected.password = "new pw";
+    ASSERT_EQ(library->SendModuleScan(), 1);
+    ASSERT_TRUE(CollectUntil([&] { return RecordOf(kGuardedModule.mac) != nullptr; }));
+    ExpectRecord(*RecordOf(kGuardedModule.mac), expected);
+
+    VORN_ConfigureRequestType again = Request(kGuardedModule.mac);
+    SetText(again.password, "hush:1");
+    ASSERT_EQ(library->SendConfigure(&again), 1);
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_INVALID_PASSWORD, 1, kLimit)) << "the old password";
+    SetText(again.password, "new pw");
+    ASSERT_EQ(library->SendConfigure(&again), 1);
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 2, kLimit)) << "the new password";
+}
 
 TEST_F(EngineLabTest, ScanRequestArrivesInTheFieldAsItsTextWithItsNul) {
     const std::optional<UdpPeer> field =
@@ -349,19 +365,19 @@ TEST_F(EngineLabTest, StartStopStartBeginsAFreshRun) {
     ASSERT_TRUE(sim);
     ASSERT_NO_FATAL_FAILURE(Load());
     EXPECT_EQ(library->Stop(), 1) << "a stop before any start";
-    ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+    ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
     ASSERT_EQ(library->Start(), 1);
     EXPECT_EQ(library->Start(), 0) << "a second start while running";
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(NotificationLog::WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit));
     EXPECT_EQ(library->Stop(), 1);
     Record record;
     EXPECT_EQ(library->GetResponse(&record), 1) << "the queue keeps its records after a stop";
 
     ASSERT_EQ(library->Start(), 1);
     EXPECT_EQ(library->GetResponse(&record), 0) << "a new run begins with an empty queue";
-    NotificationLog::Clear();
+    notifications.Clear();
     ASSERT_EQ(library->SendModuleScan(), 1);
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }));
     for (const SimModule& module : modules) {
@@ -375,7 +391,7 @@ TEST_F(EngineLabTest, PortTakenLoadsStartsButCannotSend) {
     const std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(holder) << "port " << kPort << " is free in a new station";
     ASSERT_NO_FATAL_FAILURE(Load());
-    ASSERT_EQ(library->RegisterCallBack(&NotificationLog::Notify), &NotificationLog::Notify);
+    ASSERT_EQ(library->RegisterCallBack(&NotificationRecorder::Record), &NotificationRecorder::Record);
 
     EXPECT_EQ(library->Start(), 1);
     EXPECT_EQ(library->SendModuleScan(), 0);

@@ -1,7 +1,8 @@
 // vornctl apply in the station of a lab against a field of 200 modules played by vorn-sim: a plan of
 // 50 of them tried, applied and confirmed, then applied again with nothing left to change; a plan that
 // would give two modules one address, and a passwords file that others may read, both refused before
-// anything is sent; and Ctrl-C in the middle of a plan for modules that restart after each change.
+// anything is sent; the checks before sending among a plan's problems, and forced past them; and Ctrl-C
+// in the middle of a plan for modules that restart after each change.
 #include "vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,26 @@ TEST_F(VornctlApplyLabTest, APlanThatGivesTwoModulesOneAddressIsRefusedAndNothin
               "vornctl: the plan has 1 problem; nothing was sent (--dry-run shows them, --force sends "
               "all the same)\n");
     EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
+TEST_F(VornctlApplyLabTest, TheChecksBeforeSendingAreProblemsAndForcedOnlyTheQuestionedValueIsSent) {
+    const std::string planFile =
+        files.Write("plan.csv", "mac,mask,hostname\n" + MacOf(1) + ",,p;1\n" + MacOf(2) + ",255.0.255.0,\n");
+    const ProgramResult dryRun = Vornctl({"apply", planFile, "--dry-run", "--wait", "1"});
+    EXPECT_EQ(dryRun.status, 2) << dryRun.err;
+    EXPECT_TRUE(dryRun.out.ends_with("Problems (2):\n"
+                                     "  line 2, 02-00-00-00-00-01: Hostname: \";\" is not allowed\n"
+                                     "  line 3, 02-00-00-00-00-02: Subnet mask 255.0.255.0 is not a run of "
+                                     "ones followed by zeros\n"))
+        << dryRun.out;
+    EXPECT_EQ(ReceivedRequests(), 0u);
+
+    const ProgramResult forced = Vornctl({"apply", planFile, "--force", "--wait", "1"});
+    EXPECT_EQ(forced.status, 9) << forced.err;
+    EXPECT_EQ(forced.out, "MAC                Line  Result     Detail\n"
+                          "02-00-00-00-00-01  2     failed     not sent: Hostname: \";\" is not allowed\n"
+                          "02-00-00-00-00-02  3     confirmed  Subnet mask: 255.254.0.0 -> 255.0.255.0\n");
+    EXPECT_EQ(ReceivedRequests(), 1u);
 }
 
 TEST_F(VornctlApplyLabTest, APasswordsFileOthersMayReadIsRefused) {

@@ -117,6 +117,16 @@ TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {
         R"("dns1": "198.19.255.1", "dns2": "198.19.255.2", "warnings": ["outside-station-subnets"]})");
 }
 
+// Its name holds "-", which a typed name may not: a name left as the module reported it goes as it is.
+TEST_F(VornctlConfigureLabTest, AHostNameLeftAsReportedIsSentAsItIs) {
+    const ProgramResult result = Vornctl({"configure", "02-00-00-00-00-0B", "--ip", "198.18.0.12"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReceivedRequests(),
+              (std::vector<std::string>{"Configure: 02-00-00-00-00-0B;IP = 198.18.0.12;SN = 255.254.0.0;"
+                                        "GW = 198.19.255.254;DHCP = OFF;HN = vs-00000b;DNS1 = 0.0.0.0;"
+                                        "DNS2 = 0.0.0.0;"}));
+}
+
 TEST_F(VornctlConfigureLabTest, EveryOtherSettingOfAModuleWithoutPassword) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0A", "--mask=255.255.0.0", "--gateway", "198.18.255.254",
@@ -183,6 +193,27 @@ TEST_F(VornctlConfigureLabTest, ANewPasswordReplacesTheOld) {
     EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.2.4")"), std::string::npos);
 }
 
+TEST_F(VornctlConfigureLabTest, ForceSendsAnAddressAnotherModuleHas) {
+    const ProgramResult result =
+        Vornctl({"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.11", "--wait", "1", "--force"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReceivedRequests().size(), 1u);
+}
+
+// This computer's addresses as vornctl reads them in the station: every reason is named.
+TEST_F(VornctlConfigureLabTest, TheStationsOwnAddressIsRefusedWithEveryReason) {
+    const std::string& station = Field().stationAddress;
+    const ProgramResult result = Vornctl({"configure", "02-00-00-00-00-0A", "--ip", station, "--wait", "1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "vornctl: IP address " + station +
+                              " is one of this computer's addresses\n"
+                              "vornctl: Default gateway 198.19.255.254 lies outside the new subnet "
+                              "198.50.0.0/15\n"
+                              "vornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(ReceivedRequests().empty());
+}
+
 TEST_F(VornctlConfigureLabTest, AModuleThatIsNotThereIsStatusFive) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-99", "--ip", "198.18.9.9", "--wait", "0.5"});
@@ -220,13 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
          {"configure", "02-00-00-00-00-0A", "--hostname", "plc-10"},
          "",
          2,
-         "vornctl: Illegal hostname! Configuration was NOT downloaded!\n",
+         "vornctl: Hostname: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and "
+         "\"_\"\n",
          true},
-        {"IllegalHostNameKept",
-         {"configure", "02-00-00-00-00-0B", "--ip", "198.18.0.12"},
+        {"IpOfZeros",
+         {"configure", "02-00-00-00-00-0A", "--ip", "0.0.0.0"},
          "",
          2,
-         "vornctl: Illegal hostname! Configuration was NOT downloaded!\n",
+         "vornctl: IP address: 0.0.0.0 is no address for a module\n",
          true},
         {"TooLong",
          {"configure", "02-00-00-00-00-0A", "--hostname", std::string(100, 'h')},
@@ -254,6 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
          2,
          "vornctl: standard input ended before the line of the new password\n",
          false},
+        {"AnExtraItemInTheNewPassword",
+         {"configure", "02-00-00-00-00-09", "--password-stdin", "--new-password-stdin"},
+         kPassword + "\nabc;DNS1 = 10.9.9.9\n",
+         2,
+         "vornctl: New password: \";\" is not allowed\n",
+         true},
+        {"AnotherModulesAddress",
+         {"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.11", "--wait", "1"},
+         "",
+         2,
+         "vornctl: IP address 198.18.0.11 is already used by 02-00-00-00-00-0B\n"
+         "vornctl: nothing was sent: --force sends it all the same\n",
+         true},
     }),
     [](const auto& info) { return info.param.name; });
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,14 +209,25 @@ TEST_F(VornctlAwkwardTextLabTest, TableAndCsvShowControlCharactersEscaped) {
                        "a\\x1B[31m\xC3\xA9\\x0D\\x0Ab,N/A,1.10,N/A,N/A,outside-station-subnets\n");
 }
 
-TEST_F(VornctlLabTest, AnotherProgramOnThePortIsAnEngineFailure) {
-    const std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, 3250);
+TEST_F(VornctlLabTest, AnotherProgramOnThePortIsAnEngineFailureUntilItLetsGo) {
+    const std::optional<ChildProcess> sim = StartSim(kMixedField);
+    ASSERT_TRUE(sim);
+    std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, 3250);
     ASSERT_TRUE(holder);
-    const ProgramResult result = Vornctl({"scan", "--wait", "0.5"});
-    EXPECT_EQ(result.status, 7);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err,
-              "vornctl: the scan request could not be sent (is another program using UDP port 3250?)\n");
+    const ProgramResult held = Vornctl({"scan", "--wait", "0.5"});
+    EXPECT_EQ(held.status, 7);
+    EXPECT_EQ(held.out, "");
+    EXPECT_EQ(held.err,
+              "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n");
+
+    holder.reset();
+    const ProgramResult freed = Vornctl({"scan", "--wait", "1", "--format", "csv"});
+    EXPECT_EQ(freed.status, 0) << freed.err;
+    EXPECT_NE(freed.out.find(",02-00-00-00-00-0A,"), std::string::npos) << freed.out;
+    // The field heard the second scan only.
+    const std::vector<std::string> log = SimLog();
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.ends_with(" scan"); }), 1)
+        << files.Read("sim.log");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace vorn::test {
 
-AnswerFeeder::AnswerFeeder(std::uint16_t port, NotificationCounter& counter, std::uint64_t window,
+AnswerFeeder::AnswerFeeder(std::uint16_t port, NotificationRecorder& counter, std::uint64_t window,
                            std::uint64_t total)
     : port(port), counter(counter), window(window), total(total),
       thread([this](std::stop_token stop) { Run(stop); }) {}

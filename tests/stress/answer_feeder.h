@@ -5,7 +5,7 @@
 #pragma once
 
 #include "loopback_peer.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,7 +18,7 @@ class AnswerFeeder {
 public:
     static constexpr std::uint64_t kEndless = std::numeric_limits<std::uint64_t>::max();
 
-    AnswerFeeder(std::uint16_t port, NotificationCounter& counter, std::uint64_t window,
+    AnswerFeeder(std::uint16_t port, NotificationRecorder& counter, std::uint64_t window,
                  std::uint64_t total = kEndless);
 
     void Stop();
@@ -29,7 +29,7 @@ private:
     void Run(std::stop_token stop);
 
     std::uint16_t port;
-    NotificationCounter& counter;
+    NotificationRecorder& counter;
     std::uint64_t window;
     std::uint64_t total;
     LoopbackPeer peer;

@@ -1,7 +1,7 @@
 #include "answer_feeder.h"
 #include "engine.h"
 #include "loopback_peer.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
 
@@ -66,7 +66,7 @@ class DrainFetchStressTest : public testing::TestWithParam<FetchCase> {};
 TEST_P(DrainFetchStressTest, EveryAnswerFetchedOnceWholeAndInOrder) {
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    NotificationCounter counter;
+    NotificationRecorder counter;
     Fetched byFunction;
     std::uint64_t notified = 0;
     const FunctionFetches functionFetches = GetParam().functionFetches;
@@ -78,7 +78,7 @@ TEST_P(DrainFetchStressTest, EveryAnswerFetchedOnceWholeAndInOrder) {
             }
         }
     });
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_TRUE(engine.Start());
 
     std::atomic<bool> allNotified{false};

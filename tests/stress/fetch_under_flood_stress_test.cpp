@@ -1,6 +1,6 @@
 #include "answer_flood.h"
 #include "engine.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@ namespace {
 TEST(FetchUnderFloodStressTest, FetchesAreNeverShutOutByTheDrain) {
     constexpr std::uint64_t kFetches = 5000;
     // Declared first, so that it outlives the engine's run.
-    NotificationCounter counter;
+    NotificationRecorder counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_TRUE(engine.Start());
 
     const AnswerFlood flood(engine.BoundPort(), 2);

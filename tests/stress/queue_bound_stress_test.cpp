@@ -2,7 +2,7 @@
 #include "engine.h"
 #include "gate.h"
 #include "loopback_peer.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace vorn::test {
 namespace {
 
 // The index of the oldest queued answer once one is queued; nothing after the tests' kPatience.
-std::optional<std::uint16_t> AwaitIndex(Engine& engine, NotificationCounter& counter, std::uint64_t taken) {
+std::optional<std::uint16_t> AwaitIndex(Engine& engine, NotificationRecorder& counter, std::uint64_t taken) {
     if (!counter.WaitForCount(VORN_NOTIFY_RESPONSE, taken + 1)) {
         return std::nullopt;
     }
@@ -35,7 +35,7 @@ TEST(QueueBoundStressTest, AnswersBeyondTheBoundWaitInTheSocketForRoom) {
     constexpr std::uint64_t kBeyond = 64;
     constexpr std::uint64_t kTotal = Engine::kQueueBound + kBeyond;
     // Declared first, so that it outlives the engine's run.
-    NotificationCounter counter;
+    NotificationRecorder counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
     std::atomic<std::uint64_t> taken{0};
@@ -45,7 +45,7 @@ TEST(QueueBoundStressTest, AnswersBeyondTheBoundWaitInTheSocketForRoom) {
             takenWhenNoticeRead = static_cast<std::int64_t>(taken.load());
         }
     });
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_TRUE(engine.Start());
 
     // The feeder keeps `kBeyond` answers ahead of the notifications, so it sends them all only when the

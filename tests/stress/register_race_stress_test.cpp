@@ -1,6 +1,6 @@
 #include "answer_flood.h"
 #include "engine.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
     constexpr int kCycles = 1000;
     // Declared first, so that it outlives the engine's run.
-    NotificationCounter counter;
+    NotificationRecorder counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
     std::atomic<bool> switchedOff{false};
@@ -43,7 +43,7 @@ TEST(RegisterRaceStressTest, NoCallOfTheOldFunctionOnceSwitchedOff) {
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         const std::uint64_t before = counter.Count(VORN_NOTIFY_RESPONSE);
         switchedOff = false;
-        engine.RegisterCallBack(&NotificationCounter::Record);
+        engine.RegisterCallBack(&NotificationRecorder::Record);
         ASSERT_TRUE(counter.WaitForCount(VORN_NOTIFY_RESPONSE, before + 1)) << "cycle " << cycle;
         engine.RegisterCallBack(nullptr);
         switchedOff = true;

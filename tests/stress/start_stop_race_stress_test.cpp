@@ -1,6 +1,6 @@
 #include "engine.h"
 #include "loopback_peer.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 #include "process_threads.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,10 @@ void Stagger(int round) {
 TEST(StartStopRaceStressTest, StartAndStopOnTwoThreadsAlwaysReturn) {
     constexpr int kRounds = 2000;
     // Declared first, so that it outlives the engine's run.
-    NotificationCounter counter;
+    NotificationRecorder counter;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
 
     Milestone released;
     Milestone stopped;

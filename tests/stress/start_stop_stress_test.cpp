@@ -1,6 +1,6 @@
 #include "answer_feeder.h"
 #include "engine.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 #include "process_threads.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ TEST(StartStopStressTest, ThousandCyclesWithAnswersArriving) {
     constexpr int kCycles = 1000;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    NotificationCounter counter;
+    NotificationRecorder counter;
     std::atomic<bool> running{false};
     std::atomic<std::uint64_t> outsideRun{0};
     counter.SetHook([&](std::int32_t) {
@@ -27,7 +27,7 @@ TEST(StartStopStressTest, ThousandCyclesWithAnswersArriving) {
             ++outsideRun;
         }
     });
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
 
     AnswerFeeder feeder(engine.BoundPort(), counter, 64);
     // Counted once the feeder runs and no run does, so that whatever threads the run-time starts

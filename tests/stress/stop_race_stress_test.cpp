@@ -1,7 +1,7 @@
 #include "answer_feeder.h"
 #include "engine.h"
 #include "gate.h"
-#include "notification_counter.h"
+#include "notification_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST_P(StopRaceStressTest, NoNotificationRunsOnceStopReturned) {
     constexpr int kCycles = 1000;
     Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
     ASSERT_NE(engine.BoundPort(), 0);
-    NotificationCounter counter;
+    NotificationRecorder counter;
 
     std::atomic<int> inFlight{0};
     std::atomic<bool> stopReturned{false};
@@ -62,7 +62,7 @@ TEST_P(StopRaceStressTest, NoNotificationRunsOnceStopReturned) {
         }
         --inFlight;
     });
-    engine.RegisterCallBack(&NotificationCounter::Record);
+    engine.RegisterCallBack(&NotificationRecorder::Record);
 
     AnswerFeeder feeder(engine.BoundPort(), counter, 64);
     int completed = 0;

@@ -20,7 +20,8 @@ namespace vornctl {
 
 namespace {
 
-constexpr std::string_view kStoppedText = "not sent: stopped by Ctrl-C";
+// The start of the detail of a line whose module was sent nothing.
+constexpr std::string_view kNotSentText = "not sent: ";
 
 std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& err) {
     std::ifstream file(path, std::ios::binary);
@@ -127,17 +128,17 @@ std::optional<std::string_view> ApplyInputs::PasswordFor(const MacAddress& mac) 
 }
 
 ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                           const ApplyInputs& inputs, const std::function<bool()>& stopRequested,
-                           std::ostream& out, std::ostream& err) {
+                           const ApplyInputs& inputs, const platform::StationInterfacesReading& station,
+                           const std::function<bool()>& stopRequested, std::ostream& out, std::ostream& err) {
     ModuleCollector modules;
-    if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
-        err << "vornctl: " << kScanNotSentMessage << '\n';
+    if (const std::optional<std::string> notSent =
+            ScanForModules(engine, modules, Clock::now() + command.wait)) {
+        err << "vornctl: " << *notSent << '\n';
         return ExitStatus::EngineFailed;
     }
     const std::vector<VORN_ModuleScanResponseType> scanned = modules.Records();
     const PlanReview review = ReviewPlan(
-        inputs.Plan(), scanned,
-        [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac).has_value(); },
+        inputs.Plan(), scanned, [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac); }, station,
         FormatWait(command.wait));
 
     if (command.dryRun == DryRunChoice::DryRun) {
@@ -157,27 +158,33 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     const ConfigureTiming timing{command.wait, command.confirmWait, ReadBackChoice::Confirm};
     std::vector<ApplyReportLine> report;
     bool everyLineDone = true;
+    bool engineFailed = false;
     for (const ModuleReview& module : review.modules) {
         ApplyReportLine line{module.planned.mac, module.planned.line, ApplyResult::Failed, {}};
         if (!IsFirstOfItsMac(review, module)) {
-            line.detail = "not sent: the module is planned on an earlier line";
+            line.detail = std::string(kNotSentText) + "the module is planned on an earlier line";
         } else if (!module.record) {
-            line.detail =
-                "not sent: no module with this MAC answered the scan within " + FormatWait(command.wait);
+            line.detail = std::string(kNotSentText) + "no module with this MAC answered the scan within " +
+                          FormatWait(command.wait);
         } else if (module.changes.empty()) {
             line.result = ApplyResult::Unchanged;
         } else if (stopRequested && stopRequested()) {
-            line.detail = std::string(kStoppedText);
+            line.detail = std::string(kNotSentText) + "stopped by Ctrl-C";
         } else {
             PasswordEntries passwords;
             passwords.current = inputs.PasswordFor(module.planned.mac);
             const ModuleConfigured configured =
-                ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing);
+                // The review asked the questions already; a refusal still keeps the module from being sent.
+                ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing,
+                                    {{}, &station, ForceChoice::Force});
             if (configured.status == ExitStatus::Success) {
                 line.result = ApplyResult::Confirmed;
                 line.detail = ChangesText(module.changes);
             } else {
-                line.detail = Joined(configured.reasons);
+                // A refused value keeps the request from being sent at all.
+                line.detail = (configured.status == ExitStatus::UsageError ? std::string(kNotSentText) : "") +
+                              Joined(configured.reasons);
+                engineFailed = engineFailed || configured.status == ExitStatus::EngineFailed;
             }
         }
         everyLineDone = everyLineDone && line.result != ApplyResult::Failed;
@@ -185,6 +192,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     }
     out << FormatApplyReport(report, command.format);
     out.flush();
+    if (engineFailed) {
+        return ExitStatus::EngineFailed;
+    }
     return everyLineDone ? ExitStatus::Success : ExitStatus::NotConfirmed;
 }
 

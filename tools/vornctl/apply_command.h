@@ -11,6 +11,7 @@
 #include "engine_library.h"
 #include "module_passwords.h"
 #include "password_input.h"
+#include "platform/station_interfaces.h"
 #include "vornctl_command.h"
 #include "vornctl_exit_status.h"
 
@@ -43,6 +44,7 @@ private:
 
 [[nodiscard]] ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                          const ApplyInputs& inputs,
+                                         const platform::StationInterfacesReading& station,
                                          const std::function<bool()>& stopRequested, std::ostream& out,
                                          std::ostream& err);
 

@@ -47,6 +47,8 @@ void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& cha
     SetEntry(dialog.passwordEntry, dialog.hasPassword == 1 && passwords.current ? *passwords.current : "");
     dialog.changePasswordChecked = passwords.next ? 1 : 0;
     SetEntry(dialog.newPasswordEntry, passwords.next.value_or(""));
+    // A new password read from standard input comes once, not typed twice.
+    SetEntry(dialog.confirmNewPasswordEntry, passwords.next.value_or(""));
     CopyEntriesToTexts(dialog);
 }
 

@@ -11,15 +11,26 @@
 
 namespace vornctl {
 
+bool ScansTheWholeWait(const VornctlCommand& command) {
+    const ConfigureChanges& changes = command.changes;
+    const bool changesAddressing = changes.ip || changes.subnetMask || changes.gateway ||
+                                   changes.dhcp == std::optional(DhcpSetting::Off);
+    return changesAddressing && command.force == ForceChoice::Ask;
+}
+
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                               const PasswordEntries& passwords, std::ostream& out, std::ostream& err) {
+                               const PasswordEntries& passwords,
+                               const platform::StationInterfacesReading& station, std::ostream& out,
+                               std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
     ModuleCollector modules;
-    const auto found = [&command](const ModuleCollector& collected) {
-        return collected.FindByMac(command.mac).has_value();
+    const bool wholeWait = ScansTheWholeWait(command);
+    const auto found = [&command, wholeWait](const ModuleCollector& collected) {
+        return !wholeWait && collected.FindByMac(command.mac).has_value();
     };
-    if (ScanForModules(engine, modules, Clock::now() + command.wait, found) == ScanSent::NotSent) {
-        err << "vornctl: " << kScanNotSentMessage << '\n';
+    if (const std::optional<std::string> notSent =
+            ScanForModules(engine, modules, Clock::now() + command.wait, found)) {
+        err << "vornctl: " << *notSent << '\n';
         return ExitStatus::EngineFailed;
     }
     const std::optional<VORN_ModuleScanResponseType> record = modules.FindByMac(command.mac);
@@ -30,8 +41,9 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
     }
 
     const ConfigureTiming timing{command.wait, command.confirmWait, command.readBack};
-    const ModuleConfigured configured =
-        ConfigureAndConfirm(engine, *record, command.changes, passwords, timing);
+    const std::vector<VORN_ModuleScanResponseType> listed = modules.Records();
+    const ModuleConfigured configured = ConfigureAndConfirm(engine, *record, command.changes, passwords,
+                                                            timing, {listed, &station, command.force});
     if (configured.reconfigured) {
         out << "Reconfigured\n";
     }

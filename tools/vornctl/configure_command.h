@@ -1,10 +1,12 @@
-// vornctl configure: a scan until the module with the command's MAC has answered (at most the wait),
-// then the module configured and confirmed as module_configure.h says. "Reconfigured" and the
-// confirmation go to out, every message to err. Main thread only.
+// vornctl configure: a scan until the module with the command's MAC has answered (at most the wait;
+// the whole wait when a new addressing is to be checked against every module that answers), then the
+// module configured and confirmed as module_configure.h says, station being this computer's addresses.
+// "Reconfigured" and the confirmation go to out, every message to err. Main thread only.
 #pragma once
 
 #include "engine_library.h"
 #include "password_input.h"
+#include "platform/station_interfaces.h"
 #include "vornctl_command.h"
 #include "vornctl_exit_status.h"
 
@@ -12,8 +14,14 @@
 
 namespace vornctl {
 
+// Whether the scan lasts the whole wait: a change that may give the module a new addressing (IP
+// address, mask, gateway, DHCP off) is asked about when another module has its IP address, so every
+// module must have answered, unless --force passes the questions.
+[[nodiscard]] bool ScansTheWholeWait(const VornctlCommand& command);
+
 [[nodiscard]] ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
-                                             const PasswordEntries& passwords, std::ostream& out,
-                                             std::ostream& err);
+                                             const PasswordEntries& passwords,
+                                             const platform::StationInterfacesReading& station,
+                                             std::ostream& out, std::ostream& err);
 
 } // namespace vornctl

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace vornctl {
 
@@ -14,8 +15,8 @@ ReadBackResult ConfirmSettings(const EngineEntryPoints& engine, const MacAddress
     const Clock::time_point deadline = Clock::now() + wait;
     ModuleCollector modules;
     for (;;) {
-        if (engine.sendModuleScan() == 0) {
-            return {ReadBack::ScanNotSent, {}};
+        if (std::optional<std::string> notSent = SendScan(engine)) {
+            return {ReadBack::ScanNotSent, {}, std::move(*notSent)};
         }
         const Clock::time_point rescan = std::min(Clock::now() + kRescanInterval, deadline);
         while (const std::optional<std::int32_t> code = NotificationQueue::WaitNext(rescan)) {
@@ -26,11 +27,12 @@ ReadBackResult ConfirmSettings(const EngineEntryPoints& engine, const MacAddress
             if (const std::optional<VORN_ModuleScanResponseType> after = modules.FindByMac(mac)) {
                 std::vector<SettingDifference> differences = CompareWithSent(sent, before, *after);
                 return {differences.empty() ? ReadBack::Confirmed : ReadBack::Differs,
-                        std::move(differences)};
+                        std::move(differences),
+                        {}};
             }
         }
         if (Clock::now() >= deadline) {
-            return {ReadBack::NoAnswer, {}};
+            return {ReadBack::NoAnswer, {}, {}};
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <vorn/vorn.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace vornctl {
@@ -23,12 +24,13 @@ enum class ReadBack {
     Confirmed,   // the module reports what was sent
     Differs,     // it reports other values: differences lists them
     NoAnswer,    // it did not answer within the wait
-    ScanNotSent, // the engine could not send the scan
+    ScanNotSent, // the engine could not send the scan: notSent says why
 };
 
 struct ReadBackResult {
     ReadBack outcome = ReadBack::NoAnswer;
     std::vector<SettingDifference> differences;
+    std::string notSent;
 };
 
 // before: the answer the request was built from.

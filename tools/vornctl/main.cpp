@@ -56,7 +56,8 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
         return *failed;
     }
     if (command.kind == CommandKind::Configure) {
-        return RunConfigureCommand(session.Engine(), command, passwords.Entries(), std::cout, std::cerr);
+        return RunConfigureCommand(session.Engine(), command, passwords.Entries(),
+                                   platform::ReadStationInterfaces(), std::cout, std::cerr);
     }
     return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
 }
@@ -72,8 +73,8 @@ ExitStatus RunApply(const VornctlCommand& command) {
     }
     const InterruptRequest interrupt;
     return RunApplyCommand(
-        session.Engine(), command, inputs, [&interrupt] { return interrupt.Requested(); }, std::cout,
-        std::cerr);
+        session.Engine(), command, inputs, platform::ReadStationInterfaces(),
+        [&interrupt] { return interrupt.Requested(); }, std::cout, std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {

@@ -4,11 +4,13 @@
 #include "confirm_settings.h"
 #include "module_collector.h"
 #include "notification_queue.h"
+#include "send_checks.h"
 #include "wait_argument.h"
 
 #include "configure_sequence.h"
 #include "mac_address.h"
 #include "notification_dispatch.h"
+#include "send_failure_text.h"
 #include "settings_confirmation.h"
 
 #include <algorithm>
@@ -21,19 +23,22 @@ namespace {
 struct SequenceOutcome {
     bool sent = false;
     std::int32_t sendResult = 0;
+    int sendFailureReason = 0; // the engine's, when sendResult is 0
     SentSettings settings;
     std::string message;
+    SendCheckResult checks;
 };
 
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          ModuleCollector& modules) {
+                          const SendContext& context, ModuleCollector& modules) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
         ApplyConfigureChanges(dialog, changes, passwords);
-        return DialogResult::Ok;
+        outcome.checks = CheckBeforeSending(dialog, record, context.listed, *context.station, context.force);
+        return outcome.checks.Passed() ? DialogResult::Ok : DialogResult::Cancel;
     };
     const ConfigureActions actions{
         .sendConfigure =
@@ -42,6 +47,9 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 outcome.sent = true;
                 outcome.settings = SentSettingsOf(*request);
                 outcome.sendResult = engine.sendConfigure(request);
+                if (outcome.sendResult == 0) {
+                    outcome.sendFailureReason = LastSendFailureReason();
+                }
                 return outcome.sendResult;
             },
         .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
@@ -60,14 +68,28 @@ ModuleConfigured Failed(ExitStatus status, std::string reason) {
 ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
-                                     const ConfigureTiming& timing) {
+                                     const ConfigureTiming& timing, const SendContext& context) {
     ModuleCollector modules;
-    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, modules);
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, context, modules);
+    if (!outcome.checks.Passed()) {
+        ModuleConfigured refused{ExitStatus::UsageError, false, outcome.checks.refusals};
+        if (outcome.checks.refusals.empty()) {
+            refused.reasons = outcome.checks.questions;
+            refused.reasons.emplace_back(kNotSentUnlessForcedText);
+        }
+        return refused;
+    }
     if (!outcome.sent) {
         return Failed(ExitStatus::UsageError, outcome.message);
     }
     if (outcome.sendResult == 0) {
-        return Failed(ExitStatus::TooLong, outcome.message);
+        // The sequence's own message says the request is too long, which is the one reason of the
+        // engine's own; any other reason is the system's.
+        if (IsTooLongReason(outcome.sendFailureReason)) {
+            return Failed(ExitStatus::TooLong, outcome.message);
+        }
+        return Failed(ExitStatus::EngineFailed, "the configure request could not be sent: " +
+                                                    SendFailureText(outcome.sendFailureReason));
     }
     const MacAddress mac = MacOf(record);
 
@@ -110,7 +132,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
     case ReadBack::NoAnswer:
         break;
     case ReadBack::ScanNotSent:
-        return {ExitStatus::EngineFailed, true, {kScanNotSentMessage}};
+        return {ExitStatus::EngineFailed, true, {readBack.notSent}};
     }
     return {ExitStatus::NotConfirmed,
             true,

@@ -1,5 +1,6 @@
 // One module configured as the configuration dialog configures it, with the command's changes in place
-// of the dialog: the configure sequence, then at most the wait for the module's answer, then (unless
+// of the dialog and the checks before sending (send_checks.h) in place of the user who reads the
+// dialog's messages: the configure sequence, then at most the wait for the module's answer, then (unless
 // told to skip it) the read-back of confirm_settings.h. The answer is a "Reconfigured" notice (which
 // names no module) or an invalid-password report about this module; reports about other modules are
 // passed over, and notifications from before the request was sent are dropped, as they cannot answer
@@ -11,10 +12,12 @@
 #include "vornctl_exit_status.h"
 
 #include "engine_library.h"
+#include "platform/station_interfaces.h"
 
 #include <vorn/vorn.h>
 
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,13 @@ struct ConfigureTiming {
     std::chrono::milliseconds answerWait{};  // for "Reconfigured" or the refusal
     std::chrono::milliseconds confirmWait{}; // for the fresh answer afterwards
     ReadBackChoice readBack = ReadBackChoice::Confirm;
+};
+
+// What the checks before sending look at (send_checks.h).
+struct SendContext {
+    std::span<const VORN_ModuleScanResponseType> listed; // the modules that answered the scan
+    const platform::StationInterfacesReading* station = nullptr;
+    ForceChoice force = ForceChoice::Ask;
 };
 
 struct ModuleConfigured {
@@ -39,6 +49,6 @@ struct ModuleConfigured {
                                                    const VORN_ModuleScanResponseType& record,
                                                    const ConfigureChanges& changes,
                                                    const PasswordEntries& passwords,
-                                                   const ConfigureTiming& timing);
+                                                   const ConfigureTiming& timing, const SendContext& context);
 
 } // namespace vornctl

@@ -2,15 +2,25 @@
 
 #include "notification_queue.h"
 
+#include "send_failure_text.h"
+
 #include <vorn/vorn.h>
 
 namespace vornctl {
 
-ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
-                        const std::function<bool(const ModuleCollector&)>& done) {
+std::optional<std::string> SendScan(const EngineEntryPoints& engine) {
+    if (engine.sendModuleScan() != 0) {
+        return std::nullopt;
+    }
+    return "the scan request could not be sent: " + SendFailureText(LastSendFailureReason());
+}
+
+std::optional<std::string> ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules,
+                                          Clock::time_point deadline,
+                                          const std::function<bool(const ModuleCollector&)>& done) {
     modules.ClearModules();
-    if (engine.sendModuleScan() == 0) {
-        return ScanSent::NotSent;
+    if (std::optional<std::string> notSent = SendScan(engine)) {
+        return notSent;
     }
     while (!(done && done(modules))) {
         const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline);
@@ -21,7 +31,7 @@ ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& module
             TakeQueuedAnswers(engine, modules);
         }
     }
-    return ScanSent::Sent;
+    return std::nullopt;
 }
 
 void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules) {

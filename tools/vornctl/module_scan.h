@@ -13,26 +13,27 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace vornctl {
 
 using Clock = std::chrono::steady_clock;
 
-enum class ScanSent { Sent, NotSent };
+// Sends one scan request. Nothing when it went out; otherwise what to tell the user: that it could
+// not be sent, and why in words (send_failure_text.h), as when another program holds the engine's port.
+[[nodiscard]] std::optional<std::string> SendScan(const EngineEntryPoints& engine);
 
-// Stops early once done says so for what has been collected. NotSent: the engine could not send the
-// request (it has no socket when another program holds UDP port 3250); nothing is collected then.
-[[nodiscard]] ScanSent ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules,
-                                      Clock::time_point deadline,
-                                      const std::function<bool(const ModuleCollector&)>& done = {});
+// Stops early once done says so for what has been collected. Nothing when the request went out;
+// otherwise SendScan's words, and nothing is collected.
+[[nodiscard]] std::optional<std::string>
+ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
+               const std::function<bool(const ModuleCollector&)>& done = {});
 
 // Takes every answer the engine holds into modules.
 void TakeQueuedAnswers(const EngineEntryPoints& engine, ModuleCollector& modules);
 
 // Drops every notification and every answer not yet taken: what came before a request cannot answer it.
 void DropQueuedAnswers(const EngineEntryPoints& engine);
-
-inline constexpr const char* kScanNotSentMessage =
-    "the scan request could not be sent (is another program using UDP port 3250?)";
 
 } // namespace vornctl

@@ -1,6 +1,10 @@
 #include "plan_review.h"
 
+#include "configure_changes.h"
+#include "send_checks.h"
+
 #include "cell_texts.h"
+#include "config_dialog_fill.h"
 #include "mac_address.h"
 
 #include <algorithm>
@@ -109,8 +113,8 @@ std::string DescribeChange(const PlannedChange& change) {
 
 PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                       std::span<const VORN_ModuleScanResponseType> scanned,
-                      const std::function<bool(const MacAddress&)>& hasPassword,
-                      const std::string& scanWait) {
+                      const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
+                      const platform::StationInterfacesReading& station, const std::string& scanWait) {
     PlanReview review;
     for (const PlannedModule& planned : plan) {
         ModuleReview module{planned, std::nullopt, {}};
@@ -160,9 +164,22 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         }
         const bool isProtected =
             module->record->passwordEnabledValid != 0 && module->record->passwordEnabled != 0;
-        if (isProtected && !hasPassword(module->planned.mac)) {
+        const std::optional<std::string_view> password = passwordFor(module->planned.mac);
+        if (isProtected && !password) {
             problems.push_back(where + "the module is password protected and no password is given for it "
                                        "(--password-stdin or --passwords)");
+        }
+        ConfigDialogData dialog;
+        FillConfigDialog(dialog, *module->record);
+        ApplyConfigureChanges(dialog, module->planned.changes, {.current = password});
+        const SendCheckResult checks =
+            CheckBeforeSending(dialog, *module->record, {}, station, ForceChoice::Ask);
+        WipePasswords(dialog);
+        for (const std::string& text : checks.refusals) {
+            problems.push_back(where + text);
+        }
+        for (const std::string& text : checks.questions) {
+            problems.push_back(where + text);
         }
         const bool movesIp =
             module->planned.changes.ip &&

@@ -2,12 +2,15 @@
 // what would change (field: now -> planned), and every problem of the plan in words, each naming its
 // line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
 // IP address, a planned IP address that a module outside the plan has, an address planned for a module
-// whose DHCP stays on, and a protected module without a password. A value the plan leaves empty is
-// not a change. Pure.
+// whose DHCP stays on, a protected module without a password, and what the checks before sending
+// (send_checks.h) find in each module's request; the plan's own address checks stand for the
+// question about an address another module has, as they know where every planned module goes. A
+// value the plan leaves empty is not a change. Pure.
 #pragma once
 
 #include "configure_plan.h"
 
+#include "platform/station_interfaces.h"
 #include "settings_confirmation.h"
 
 #include <vorn/vorn.h>
@@ -39,12 +42,12 @@ struct PlanReview {
     std::vector<std::string> problems;
 };
 
-// scanned: every module that answered; hasPassword: whether a password is at hand for a MAC;
-// scanWait: the scan's wait in words, for the message about a MAC that did not answer.
-[[nodiscard]] PlanReview ReviewPlan(std::span<const PlannedModule> plan,
-                                    std::span<const VORN_ModuleScanResponseType> scanned,
-                                    const std::function<bool(const MacAddress&)>& hasPassword,
-                                    const std::string& scanWait);
+// scanned: every module that answered; passwordFor: the password at hand for a MAC, if any; station:
+// this computer's addresses; scanWait: the scan's wait in words, for a MAC that did not answer.
+[[nodiscard]] PlanReview
+ReviewPlan(std::span<const PlannedModule> plan, std::span<const VORN_ModuleScanResponseType> scanned,
+           const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
+           const platform::StationInterfacesReading& station, const std::string& scanWait);
 
 // "IP address: 198.18.0.10 -> 198.18.1.10".
 [[nodiscard]] std::string DescribeChange(const PlannedChange& change);

@@ -20,8 +20,9 @@ ExitStatus RunScanCommand(const EngineEntryPoints& engine, const VornctlCommand&
                           const platform::StationInterfacesReading& station, std::ostream& out,
                           std::ostream& err) {
     ModuleCollector modules;
-    if (ScanForModules(engine, modules, Clock::now() + command.wait) == ScanSent::NotSent) {
-        err << "vornctl: " << kScanNotSentMessage << '\n';
+    if (const std::optional<std::string> notSent =
+            ScanForModules(engine, modules, Clock::now() + command.wait)) {
+        err << "vornctl: " << *notSent << '\n';
         return ExitStatus::EngineFailed;
     }
     if (!station.interfaces) {

@@ -28,8 +28,8 @@ scan        one scan: every module that answers within the wait (default 2 s),
 configure   scans, finds the module by its MAC (as in 00-30-11-AA-BB-CC), sends
             it its current settings with the given ones changed and waits for
             its answer (the wait is for the scan and again for the answer).
-            A is an address of four decimal numbers from 0 to 255. The host
-            name may hold letters, digits and "_" only.
+            A is an address of four decimal numbers from 0 to 255. A host
+            name given may hold letters, digits and "_" only.
             --password-stdin and --new-password-stdin read the password and the
             new password from standard input, one line each, in the order of
             the options. Passwords are never taken from the command line.

@@ -1,5 +1,5 @@
 #include "config_dlg.h"
-#include "config_dlg_driver.h"
+#include "config_dlg_view.h"
 #include "configure_module.h"
 #include "ip_address_ctrl.h"
 #include "widget_message_boxes.h"
@@ -43,17 +43,20 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
 // reaches the engine and the module list is recorded.
 class ConfigureModuleTest : public testing::Test {
 protected:
-    void Configure(const VORN_ModuleScanResponseType& record, const ModalPlayer::Script& script) {
-        const ModalPlayer player(script);
+    void Configure(const VORN_ModuleScanResponseType& record, const ConfigDlgScript& script) {
+        ModalPlayer player(PlayConfigDlg(script), nullptr, [this](const QMessageBox&) {
+            passwordsGoneAtMessages.push_back(ConfigDlgPasswordsGone());
+        });
+        player.answer = answer;
         ConfigureModule(
-            record, "Configure: 00-30-11-AA-BB-CC",
+            record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
                 return sendResult;
             },
             [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
         EXPECT_EQ(player.DialogsPlayed(), 1);
-        messages.insert(messages.end(), player.Messages().begin(), player.Messages().end());
+        messages.insert(messages.end(), player.Seen().begin(), player.Seen().end());
     }
 
     const VORN_ConfigureRequestType& OnlyRequest() {
@@ -65,9 +68,13 @@ protected:
     }
 
     std::int32_t sendResult = 1;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    std::vector<VORN_ModuleScanResponseType> listed;
     std::vector<VORN_ConfigureRequestType> requests;
     std::optional<MacAddress> lastConfiguredMac;
-    std::vector<MessageSeen> messages;
+    std::vector<SeenMessageBox> messages;
+    // For each message, whether the dialog had let go of the passwords when it showed.
+    std::vector<bool> passwordsGoneAtMessages;
     WidgetMessageBoxes boxes{nullptr};
 };
 
@@ -76,7 +83,11 @@ const MacAddress kModuleMac = {0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
 TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
     Configure(FullRecord(), [](DialogView& view) {
         EXPECT_EQ(view.dialog.windowTitle(), "Configure: 00-30-11-AA-BB-CC");
-        for (CIPAddressCtrl* const ctrl : {view.ip, view.subnetMask, view.gateway, view.dns1, view.dns2}) {
+        // DHCP is on: the module takes its own address, mask and gateway from the network.
+        for (CIPAddressCtrl* const ctrl : {view.ip, view.subnetMask, view.gateway}) {
+            EXPECT_FALSE(ctrl->isEnabled());
+        }
+        for (CIPAddressCtrl* const ctrl : {view.dns1, view.dns2}) {
             EXPECT_TRUE(ctrl->isEnabled());
         }
         EXPECT_EQ(view.ip->GetAddress(), 0xC0A80014u);
@@ -92,6 +103,7 @@ TEST_F(ConfigureModuleTest, ModuleWithEveryKeyOpensFilledAndEnabled) {
         EXPECT_TRUE(view.password->text().isEmpty());
         EXPECT_TRUE(view.newPassword->isReadOnly());
         EXPECT_TRUE(view.newPassword->text().isEmpty());
+        EXPECT_TRUE(view.confirmNewPassword->isReadOnly());
         EXPECT_FALSE(view.changePassword->isChecked());
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
@@ -117,8 +129,9 @@ TEST_F(ConfigureModuleTest, ControlsCarryTheTemplatesTextsLimitsAndEcho) {
             labels << label->text();
         }
         labels.sort();
-        EXPECT_EQ(labels, (QStringList{"Default gateway:", "Hostname:", "IP address:", "New password:",
-                                       "Password:", "Primary DNS:", "Secondary DNS:", "Subnet mask:"}));
+        EXPECT_EQ(labels, (QStringList{"Confirm new password:", "Default gateway:", "Hostname:",
+                                       "IP address:", "New password:", "Password:", "Primary DNS:",
+                                       "Secondary DNS:", "Subnet mask:"}));
         QStringList groups;
         for (const QGroupBox* const group : view.dialog.findChildren<QGroupBox*>()) {
             groups << group->title();
@@ -128,36 +141,41 @@ TEST_F(ConfigureModuleTest, ControlsCarryTheTemplatesTextsLimitsAndEcho) {
         EXPECT_EQ(view.changePassword->text(), "Change password");
         EXPECT_TRUE(view.set->isDefault());
         EXPECT_EQ(view.cancel->text(), "Cancel");
-        for (const QLineEdit* const edit : {view.hostName, view.password, view.newPassword}) {
+        for (const QLineEdit* const edit :
+             {view.hostName, view.password, view.newPassword, view.confirmNewPassword}) {
             EXPECT_EQ(edit->maxLength(), 127);
         }
         EXPECT_EQ(view.hostName->echoMode(), QLineEdit::Normal);
         EXPECT_EQ(view.password->echoMode(), QLineEdit::Password);
         EXPECT_EQ(view.newPassword->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(view.confirmNewPassword->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(view.dialog.windowIcon().isNull());
         EXPECT_TRUE(view.dialog.windowIcon().availableSizes().contains(QSize(16, 16)));
         QTest::mouseClick(view.cancel, Qt::LeftButton);
     });
 }
 
-TEST_F(ConfigureModuleTest, TabVisitsTheControlsInTemplateOrder) {
+// Down the dialog, the DHCP group after the addresses beside it, then Set and Cancel, and round again.
+TEST_F(ConfigureModuleTest, TabFollowsTheLayoutThenSetAndCancel) {
     Configure(FullRecord(), [](DialogView& view) {
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
         const auto firstField = [](const CIPAddressCtrl* ctrl) {
             return ctrl->findChildren<QLineEdit*>().value(0);
         };
-        const std::vector<QWidget*> expected{view.set,
-                                             view.cancel,
-                                             firstField(view.ip),
+        const std::vector<QWidget*> expected{firstField(view.ip),
                                              firstField(view.subnetMask),
                                              firstField(view.gateway),
+                                             view.dhcpOn,
+                                             view.dhcpOff,
                                              firstField(view.dns1),
                                              firstField(view.dns2),
                                              view.hostName,
                                              view.password,
+                                             view.changePassword,
                                              view.newPassword,
-                                             view.dhcpOn,
-                                             view.dhcpOff,
-                                             view.changePassword};
+                                             view.confirmNewPassword,
+                                             view.set,
+                                             view.cancel};
         std::vector<QWidget*> chain;
         for (QWidget* widget = view.dialog.nextInFocusChain(); widget != &view.dialog;
              widget = widget->nextInFocusChain()) {
@@ -166,6 +184,13 @@ TEST_F(ConfigureModuleTest, TabVisitsTheControlsInTemplateOrder) {
             }
         }
         EXPECT_EQ(chain, expected);
+        // As the user meets it: Tab from "Change password" goes on down, and from Cancel round to the top.
+        view.changePassword->setFocus();
+        QTest::keyClick(view.changePassword, Qt::Key_Tab);
+        EXPECT_EQ(view.dialog.focusWidget(), view.newPassword);
+        view.cancel->setFocus();
+        QTest::keyClick(view.cancel, Qt::Key_Tab);
+        EXPECT_EQ(view.dialog.focusWidget(), firstField(view.ip));
         QTest::mouseClick(view.cancel, Qt::LeftButton);
     });
 }
@@ -302,6 +327,7 @@ TEST_F(ConfigureModuleTest, NewPasswordIsReadOnlyUntilChecked) {
         EXPECT_TRUE(view.newPassword->text().isEmpty());
         QTest::mouseClick(view.changePassword, Qt::LeftButton);
         QTest::keyClicks(view.newPassword, "fresh");
+        QTest::keyClicks(view.confirmNewPassword, "fresh");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
     EXPECT_EQ(OnlyRequest().changePassword, 1);
@@ -317,8 +343,11 @@ TEST_F(ConfigureModuleTest, CheckedWithAnEmptyNewPasswordSendsAnEmptyOne) {
     EXPECT_STREQ(OnlyRequest().newPassword, "");
 }
 
+// The gateway lies outside the subnet, so the user is asked first.
 TEST_F(ConfigureModuleTest, TypedAllOnesGatewayIsSentAsAllOnes) {
+    answer = QMessageBox::Yes;
     Configure(FullRecord(), [](DialogView& view) {
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
         view.TypeAddress(view.gateway, "255.255.255.255");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
@@ -327,10 +356,11 @@ TEST_F(ConfigureModuleTest, TypedAllOnesGatewayIsSentAsAllOnes) {
 
 TEST_F(ConfigureModuleTest, TypedAddressIsSent) {
     Configure(FullRecord(), [](DialogView& view) {
-        view.TypeAddress(view.ip, "10.0.0.99");
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
+        view.TypeAddress(view.ip, "192.168.0.99");
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().ip, 0x0A000063u);
+    EXPECT_EQ(OnlyRequest().ip, 0xC0A80063u);
 }
 
 TEST_F(ConfigureModuleTest, EnterConfirmsLikeSet) {
@@ -362,6 +392,7 @@ TEST_P(CancelTest, SendsNothingAndKeepsTheLastConfiguredMac) {
         view.hostName->clear();
         QTest::keyClicks(view.hostName, "edited");
         QTest::keyClicks(view.password, "secret");
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
         view.TypeAddress(view.ip, "10.0.0.99");
         GetParam().cancel(view);
     });
@@ -378,45 +409,20 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"CloseBox", [](DialogView& view) { view.dialog.close(); }}),
     [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
-// A refused configuration: one warning under the program's name, shown after the passwords are wiped.
-struct RefusalRow {
-    const char* name;
-    const char* hostName;
-    std::int32_t sendResult; // what the engine answers when the request reaches it
-    bool sent;               // the request reached the engine, and the module became the last configured
-    const char* message;
-};
-
-class RefusalTest : public ConfigureModuleTest, public testing::WithParamInterface<RefusalRow> {};
-
-TEST_P(RefusalTest, WarnsOnceAfterThePasswordsAreGone) {
-    const RefusalRow& row = GetParam();
-    sendResult = row.sendResult;
-    Configure(FullRecord(), [&row](DialogView& view) {
-        view.hostName->clear();
-        QTest::keyClicks(view.hostName, row.hostName);
+TEST_F(ConfigureModuleTest, RequestTheEngineRefusesShowsTheTooLongMessage) {
+    sendResult = 0;
+    Configure(FullRecord(), [](DialogView& view) {
         QTest::keyClicks(view.password, QString(120, 'p'));
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(requests.size(), row.sent ? 1u : 0u);
-    EXPECT_EQ(lastConfiguredMac.has_value(), row.sent);
-    if (row.sent) {
-        EXPECT_EQ(lastConfiguredMac, kModuleMac);
-    }
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(lastConfiguredMac, kModuleMac);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, row.message);
-    EXPECT_EQ(messages[0].caption, QStringLiteral("Lanset"));
+    EXPECT_EQ(messages[0].text, "Configuration is too long! Configuration was NOT downloaded!");
+    EXPECT_EQ(messages[0].caption, "Lanset: 00-30-11-AA-BB-CC");
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(messages[0].passwordsGone);
+    EXPECT_EQ(passwordsGoneAtMessages, std::vector<bool>{true});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RefusalTest,
-    testing::Values(RefusalRow{"IllegalHostNameSendsNothing", "plc-01", 1, false,
-                               "Illegal hostname! Configuration was NOT downloaded!"},
-                    RefusalRow{"RequestTheEngineRefusesIsTooLong", "node1", 0, true,
-                               "Configuration is too long! Configuration was NOT downloaded!"}),
-    [](const testing::TestParamInfo<RefusalRow>& info) { return std::string(info.param.name); });
 
 // The dialog on its own: the members at closing, whichever button ended it.
 class ConfigDlgClosingTest : public testing::Test {
@@ -428,6 +434,11 @@ protected:
         std::strcpy(dialog.hostNameText.data(), "node1");
         dialog.dhcpChoice = ConfigDialogData::kDhcpOff;
         dialog.hasPassword = 1;
+        // The module the members stand for, whose address DHCP "On" brings back; no rules to pass.
+        VORN_ModuleScanResponseType reported = EmptyRecord();
+        reported.ip = 0xC0A80014;
+        reported.ipValid = 1;
+        dialog.SetModule(reported, {}, {}, "Lanset: 00-30-11-AA-BB-CC");
     }
 
     void Run(const std::function<void(DialogView&)>& script) {

@@ -18,6 +18,7 @@ bool AllZero(const char (&text)[VORN_TEXT_SIZE]) {
 void SetEntries(ConfigDialogData& data, const std::string& hostName) {
     data.passwordEntry = "secret";
     data.newPasswordEntry = "fresh";
+    data.confirmNewPasswordEntry = "fresh";
     data.changePasswordChecked = 1;
     data.hostNameEntry = hostName;
     CopyEntriesToTexts(data);
@@ -103,14 +104,32 @@ TEST_F(ConfigureSequenceTest, CancelSendsNothingAndRemembersNothing) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(ConfigureSequenceTest, IllegalHostNameShowsTheMessageAndSendsNothing) {
+// A caller that does not refuse in its own modal run, as vornctl, meets the same rules here.
+TEST_F(ConfigureSequenceTest, RefusedValuesShowTheFirstRefusalAndSendNothing) {
     Run([](ConfigDialogData& data) {
         SetEntries(data, "plc-01");
+        data.dhcpChoice = ConfigDialogData::kDhcpOff;
+        data.ipValue = 0;
         return DialogResult::Ok;
     });
     EXPECT_EQ(events, (std::vector<std::string>{"message"}));
-    EXPECT_EQ(messages, (std::vector<std::string>{"Illegal hostname! Configuration was NOT downloaded!"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"IP address: 0.0.0.0 is no address for a module"}));
     EXPECT_FALSE(lastMac.has_value());
+}
+
+TEST_F(ConfigureSequenceTest, AHostNameLeftAsReportedIsSentAsItIs) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    SetHostName(record, "sim-node-1");
+    RunConfigureSequence(
+        dialog, record, "caption",
+        [&] {
+            SetEntries(dialog, "sim-node-1");
+            return DialogResult::Ok;
+        },
+        actions);
+    EXPECT_EQ(events, (std::vector<std::string>{"mac", "send"}));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_STREQ(sent->hostName, "sim-node-1");
 }
 
 TEST_F(ConfigureSequenceTest, RefusedRequestShowsTheTooLongMessage) {
@@ -152,6 +171,7 @@ TEST_F(ConfigureSequenceTest, NoPasswordIsKeptAfterCancelOrRefusal) {
                 actions);
             EXPECT_EQ(data.passwordEntry, "") << hostName;
             EXPECT_EQ(data.newPasswordEntry, "") << hostName;
+            EXPECT_EQ(data.confirmNewPasswordEntry, "") << hostName;
             EXPECT_EQ(std::string(data.passwordText.data()), "") << hostName;
             EXPECT_EQ(std::string(data.newPasswordText.data()), "") << hostName;
         }

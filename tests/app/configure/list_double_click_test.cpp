@@ -1,7 +1,7 @@
 // The configure sequence as the module list starts it: a double-click on a row opens the module's
 // dialog, and what "Set" or "Cancel" does reaches the list's last configured MAC.
 #include "cell_texts.h"
-#include "config_dlg_driver.h"
+#include "config_dlg_view.h"
 #include "configure_module.h"
 #include "vorn_list_ctrl.h"
 #include "widget_message_boxes.h"
@@ -26,7 +26,7 @@ protected:
         list.SetConfigureHandler(
             [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
                 ConfigureModule(
-                    record, caption,
+                    record, caption, listed,
                     [this](const VORN_ConfigureRequestType* request) {
                         requests.push_back(*request);
                         return 1;
@@ -38,10 +38,10 @@ protected:
     }
 
     // Double-clicks the row of the module with this MAC text while a player plays the dialog.
-    void DoubleClick(const std::string& macText, const ModalPlayer::Script& script) {
+    void DoubleClick(const std::string& macText, const ConfigDlgScript& script) {
         for (int row = 0; row < list.RowCount(); ++row) {
             if (list.RowText(row, kMacColumn) == macText) {
-                const ModalPlayer player(script);
+                const ModalPlayer player(PlayConfigDlg(script));
                 const QRect rect = list.visualItemRect(list.topLevelItem(row));
                 // A double-click as the window system delivers it: a click, then the double-click.
                 const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
@@ -57,6 +57,7 @@ protected:
     CVornListCtrl list;
     WidgetMessageBoxes boxes{&list};
     std::vector<VORN_ConfigureRequestType> requests;
+    std::vector<VORN_ModuleScanResponseType> listed;
 };
 
 TEST_F(ListDoubleClickTest, RowOpensItsModuleAndSetRemembersIt) {

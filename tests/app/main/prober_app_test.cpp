@@ -1,7 +1,7 @@
 #include "prober_app.h"
 
 #include "fake_engine_control.h"
-#include "modal_steps.h"
+#include "modal_driver.h"
 #include "module_records.h"
 #include "prober_dlg.h"
 #include "socket_probe.h"
@@ -169,7 +169,7 @@ struct RefusedEngineRow {
 class RefusedEngineTest : public ProberAppTest, public testing::WithParamInterface<RefusedEngineRow> {};
 
 TEST_P(RefusedEngineTest, ShowsTheMessageEndsWithFailureAndSendsNothing) {
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     EXPECT_EQ(Run(Picker(), GetParam().engineFile), 1);
     EXPECT_EQ(boxes.Seen(), std::vector<SeenMessageBox>{GetParam().message});
     EXPECT_TRUE(NothingSent());
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProberAppTest, AFailedSocketLayerEndsBeforeTheWindowInEitherMode) {
     for (const Arguments& arguments : {Arguments{}, Picker()}) {
-        MessageBoxCloser boxes;
+        const ModalPlayer boxes;
         EXPECT_EQ(Run(arguments, FAKE_ENGINE_RECORDING, &FailingProbe), 1);
         EXPECT_EQ(boxes.Seen(),
                   (std::vector<SeenMessageBox>{{"Socket init failed", "Lanset", QMessageBox::Warning}}));
@@ -207,7 +207,7 @@ struct BadPortRow {
 class BadPortTest : public ProberAppTest, public testing::WithParamInterface<BadPortRow> {};
 
 TEST_P(BadPortTest, SaysSoAndEndsWithoutTheWindow) {
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     // Would end a window that opened by mistake, which then shows in the exit status.
     EndMainWindow(Ending::CloseBox);
     EXPECT_EQ(Run(GetParam().arguments), 2);

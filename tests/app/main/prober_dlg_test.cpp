@@ -2,7 +2,7 @@
 
 #include "engine_callback.h"
 #include "fake_engine_control.h"
-#include "modal_steps.h"
+#include "modal_driver.h"
 #include "module_records.h"
 
 #include "about_dlg.h"
@@ -282,7 +282,7 @@ TEST_F(ProberDlgTest, ReconfiguredEmptiesTheListAndScansAgainWithoutAnyReport) {
 TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
     dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     Run({Notify(VORN_NOTIFY_RECONFIGURED), [&] { return fake.PendingMacs() == 0; }, Close()});
     EXPECT_TRUE(boxes.Seen().empty());
     EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetInvPswdMacId", "VORN_RemoveFirstInvPswdMacId",
@@ -292,7 +292,7 @@ TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
 TEST_F(ProberDlgTest, InvalidPasswordOfTheConfiguredModuleWarnsOnce) {
     dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
     EXPECT_EQ(boxes.Seen(),
               (std::vector<SeenMessageBox>{{"Invalid password", "Warning", QMessageBox::Warning}}));
@@ -303,7 +303,7 @@ TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
     dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kSecondMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
     EXPECT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(fake.PendingMacs(), 0u);
@@ -312,7 +312,7 @@ TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
 TEST_F(ProberDlgTest, BeforeAnyConfigureNoReportWarns) {
     fake.QueueInvalidPasswordMac(MacAddress{});
     fake.QueueInvalidPasswordMac(kFirstMac);
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return fake.PendingMacs() == 0; }, Close()});
     EXPECT_TRUE(boxes.Seen().empty());
 }
@@ -535,7 +535,7 @@ TEST_P(EngineFileTest, OnlyVersionOneThreeWithAllNineExportsRuns) {
         fake->Reset();
     }
     CProberDlg dialog(row.engineFile);
-    MessageBoxCloser boxes;
+    const ModalPlayer boxes;
     const std::unique_ptr<Poller> user = RunSteps({[&] {
         if (!dialog.isVisible()) {
             return false;

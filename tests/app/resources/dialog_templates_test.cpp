@@ -45,6 +45,7 @@ const std::vector<FoundControl> kFoundControls = {
     {ConfigDialogTemplate, kHostNameId, Edit},
     {ConfigDialogTemplate, kPasswordId, PasswordEdit},
     {ConfigDialogTemplate, kNewPasswordId, PasswordEdit},
+    {ConfigDialogTemplate, kConfirmNewPasswordId, PasswordEdit},
     {ConfigDialogTemplate, kDhcpOnId, RadioButton},
     {ConfigDialogTemplate, kDhcpOffId, RadioButton},
     {ConfigDialogTemplate, kChangePasswordId, CheckBox},

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -226,21 +228,28 @@ class BuildTemplateConfigDialogTest : public testing::Test {
 protected:
     QDialog dialog;
     TemplateControls controls = BuildTemplate(dialog, ConfigDialogTemplate(), MakeOwnersWidget);
-
-    FourFields* Ip(int id) const { return static_cast<FourFields*>(controls.Find(id)); }
 };
 
+// The configuration dialog's controls in tab order, IP address controls by their four fields.
+std::vector<QWidget*> ConfigTabOrder(const TemplateControls& controls,
+                                     const std::function<FourFields*(int)>& addressControl) {
+    std::vector<QWidget*> expected;
+    for (int id :
+         {kIpAddressId, kSubnetMaskId, kGatewayId, kDhcpOnId, kDhcpOffId, kDns1Id, kDns2Id, kHostNameId,
+          kPasswordId, kChangePasswordId, kNewPasswordId, kConfirmNewPasswordId, kOkId, kCancelId}) {
+        if (FourFields* const address = addressControl(id)) {
+            expected.insert(expected.end(), address->fields.begin(), address->fields.end());
+        } else {
+            expected.push_back(controls.Find(id));
+        }
+    }
+    return expected;
+}
+
 TEST_F(BuildTemplateConfigDialogTest, TabFollowsTemplateOrderThroughTheFieldsOfCompoundControls) {
-    auto* set = controls.Find<QPushButton>(kOkId);
-    ASSERT_NE(set, nullptr);
-    std::vector<QWidget*> expected{set, controls.Find(kCancelId)};
-    for (int id : {kIpAddressId, kSubnetMaskId, kGatewayId, kDns1Id, kDns2Id}) {
-        ASSERT_NE(Ip(id), nullptr);
-        expected.insert(expected.end(), Ip(id)->fields.begin(), Ip(id)->fields.end());
-    }
-    for (int id : {kHostNameId, kPasswordId, kNewPasswordId, kDhcpOnId, kDhcpOffId, kChangePasswordId}) {
-        expected.push_back(controls.Find(id));
-    }
+    const std::vector<QWidget*> expected =
+        ConfigTabOrder(controls, [this](int id) { return dynamic_cast<FourFields*>(controls.Find(id)); });
+    EXPECT_EQ(std::ranges::count(expected, nullptr), 0);
     EXPECT_EQ(TabChain(dialog), expected);
 }
 
@@ -253,13 +262,11 @@ TEST(BuildTemplateOwnersWidgetsTest, MadeBeforeTheBuildInAnotherOrderTheyStillTa
     const TemplateControls controls =
         BuildTemplate(dialog, ConfigDialogTemplate(),
                       [&fields](const ControlTemplate& control, QWidget&) { return fields.at(control.id); });
-    std::vector<QWidget*> expected{controls.Find(kOkId), controls.Find(kCancelId)};
-    for (int id : {kIpAddressId, kSubnetMaskId, kGatewayId, kDns1Id, kDns2Id}) {
-        expected.insert(expected.end(), fields[id]->fields.begin(), fields[id]->fields.end());
-    }
-    for (int id : {kHostNameId, kPasswordId, kNewPasswordId, kDhcpOnId, kDhcpOffId, kChangePasswordId}) {
-        expected.push_back(controls.Find(id));
-    }
+    const std::vector<QWidget*> expected = ConfigTabOrder(controls, [&fields](int id) {
+        const auto found = fields.find(id);
+        return found == fields.end() ? nullptr : found->second;
+    });
+    EXPECT_EQ(std::ranges::count(expected, nullptr), 0);
     EXPECT_EQ(TabChain(dialog), expected);
 }
 

@@ -4,7 +4,7 @@
 //
 //   station (this test: CProberDlg, libvorn.so)  ==== veth ====  field (vorn-sim, one module)
 #include "cell_texts.h"
-#include "config_dlg_driver.h"
+#include "config_dlg_view.h"
 #include "lab_environment.h"
 #include "prober_dlg.h"
 #include "temp_directory.h"
@@ -111,17 +111,17 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
         CVornListCtrl& list = window.ModuleList();
         ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
         ASSERT_EQ(list.RowText(0, kMacColumn), kModuleMacText);
-        const ModalPlayer player(
-            [](DialogView& view) {
-                EXPECT_EQ(view.dialog.windowTitle(), QString("Configure: ") + kModuleMacText);
-                view.TypeAddress(view.ip, "198.18.0.77");
-                QTest::mouseClick(view.set, Qt::LeftButton);
-            },
-            &window);
+        const ModalPlayer player(PlayConfigDlg([](DialogView& view) {
+                                     EXPECT_EQ(view.dialog.windowTitle(),
+                                               QString("Configure: ") + kModuleMacText);
+                                     view.TypeAddress(view.ip, "198.18.0.77");
+                                     QTest::mouseClick(view.set, Qt::LeftButton);
+                                 }),
+                                 &window);
         DoubleClickModule(list);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
-        EXPECT_TRUE(player.Messages().empty());
+        EXPECT_TRUE(player.Seen().empty());
     });
     const std::string log = files.Read("sim.log");
     EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
@@ -131,27 +131,26 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
 TEST_F(ConfigureLabTest, WrongPasswordGivesExactlyOneWarning) {
     std::optional<ChildProcess> sim = StartField("right");
     ASSERT_TRUE(sim);
-    std::vector<MessageSeen> messages;
+    std::vector<SeenMessageBox> messages;
     RunWindow([&messages](CProberDlg& window) {
         CVornListCtrl& list = window.ModuleList();
         ASSERT_TRUE(WaitForModule(list, "198.18.0.1"));
-        const ModalPlayer player(
-            [](DialogView& view) {
-                EXPECT_FALSE(view.password->isReadOnly());
-                QTest::keyClicks(view.password, "wrong");
-                view.TypeAddress(view.ip, "198.18.0.77");
-                QTest::mouseClick(view.set, Qt::LeftButton);
-            },
-            &window);
+        const ModalPlayer player(PlayConfigDlg([](DialogView& view) {
+                                     EXPECT_FALSE(view.password->isReadOnly());
+                                     QTest::keyClicks(view.password, "wrong");
+                                     view.TypeAddress(view.ip, "198.18.0.77");
+                                     QTest::mouseClick(view.set, Qt::LeftButton);
+                                 }),
+                                 &window);
         DoubleClickModule(list);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.Messages().empty(); }, static_cast<int>(kLimit.count())));
+            QTest::qWaitFor([&] { return !player.Seen().empty(); }, static_cast<int>(kLimit.count())));
         // The module answers a new scan after anything it sent before: once the answer is listed, no
         // second warning can still be on its way.
         QTest::mouseClick(ScanButton(window), Qt::LeftButton);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.1"));
-        messages = player.Messages();
+        messages = player.Seen();
     });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Invalid password");

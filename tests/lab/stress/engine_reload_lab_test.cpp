@@ -5,7 +5,7 @@
 #include "child_process.h"
 #include "field_generator.h"
 #include "lab_environment.h"
-#include "notification_tally.h"
+#include "notification_recorder.h"
 #include "process_status.h"
 #include "vorn_library.h"
 #include "vorn_sim_process.h"
@@ -58,13 +58,14 @@ bool Loaded(const std::string& path) {
 // One cycle: load, start, scan until every module answered, stop, unload. Empty when it went well,
 // otherwise what went wrong.
 std::string Cycle(const std::set<MacAddress>& modules) {
+    // Before the library, so that it outlives the engine that calls it.
+    vorn::test::NotificationRecorder notifications;
     std::string error;
     std::optional<VornLibrary> library = VornLibrary::Load(VornLibraryPath(), error);
     if (!library) {
         return "load: " + error;
     }
-    NotificationTally::Clear();
-    library->RegisterCallBack(&NotificationTally::Notify);
+    library->RegisterCallBack(&vorn::test::NotificationRecorder::Record);
     if (library->Start() != 1) {
         return "start refused";
     }
@@ -90,7 +91,7 @@ std::string Cycle(const std::set<MacAddress>& modules) {
         if (seen.size() == modules.size() || left <= 0ms) {
             break;
         }
-        (void)NotificationTally::WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+        (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
     }
     library->Stop();
     library->RegisterCallBack(nullptr);

@@ -8,7 +8,7 @@
 #include "field_generator.h"
 #include "hostile_datagrams.h"
 #include "lab_environment.h"
-#include "notification_tally.h"
+#include "notification_recorder.h"
 #include "process_status.h"
 #include "vorn_library.h"
 #include "vorn_sim_process.h"
@@ -26,6 +26,7 @@ namespace lab {
 namespace {
 
 using namespace std::chrono_literals;
+using vorn::test::NotificationRecorder;
 
 constexpr auto kLimit = 30000ms;
 constexpr std::size_t kModules = 200;
@@ -54,7 +55,6 @@ protected:
         const std::optional<LabEnvironment> read = ReadLabEnvironment();
         ASSERT_TRUE(read) << "run through scripts/lab";
         environment = *read;
-        NotificationTally::Clear();
         for (const vornsim::SimModule& module : vornsim::GenerateField(kModules, 5)) {
             realMacs.insert(module.mac);
         }
@@ -102,7 +102,7 @@ protected:
             if (left <= 0ms) {
                 return false;
             }
-            (void)NotificationTally::WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
         }
     }
 
@@ -111,6 +111,8 @@ protected:
         return drops ? std::to_string(*drops) : "unknown";
     }
 
+    // First, so that it outlives the engine that calls it.
+    NotificationRecorder notifications;
     LabEnvironment environment;
     std::set<MacAddress> realMacs;
     std::set<MacAddress> seen;
@@ -131,7 +133,7 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     std::optional<VornLibrary> loaded = VornLibrary::Load(VornLibraryPath(), error);
     ASSERT_TRUE(loaded) << error;
     library.emplace(std::move(*loaded));
-    library->RegisterCallBack(&NotificationTally::Notify);
+    library->RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_EQ(library->Start(), 1);
 
     std::optional<ChildProcess> flood =
@@ -160,9 +162,9 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     ASSERT_TRUE(ListEveryModule()) << "after the flood: " << seen.size() << " of " << kModules;
     Fetch();
 
-    EXPECT_EQ(fetched, NotificationTally::Count(VORN_NOTIFY_RESPONSE)) << "one record per notification";
-    EXPECT_EQ(removed, NotificationTally::Count(VORN_NOTIFY_INVALID_PASSWORD)) << "one MAC per notification";
-    EXPECT_EQ(NotificationTally::Count(0), 0u);
+    EXPECT_EQ(fetched, notifications.Count(VORN_NOTIFY_RESPONSE)) << "one record per notification";
+    EXPECT_EQ(removed, notifications.Count(VORN_NOTIFY_INVALID_PASSWORD)) << "one MAC per notification";
+    EXPECT_EQ(notifications.Count(0), 0u);
     EXPECT_EQ(readThoughTooLong, 0u) << "records of datagrams longer than 1500 bytes";
     VORN_ModuleScanResponseType record;
     EXPECT_EQ(library->GetResponse(&record), 0) << "nothing left that was not notified";

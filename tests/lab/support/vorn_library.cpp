@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace lab {
@@ -58,35 +57,6 @@ VornLibrary::~VornLibrary() {
 
 std::string VornLibraryPath() {
     return VORN_LIBRARY_PATH;
-}
-
-std::mutex NotificationLog::mutex;
-std::condition_variable NotificationLog::arrived;
-std::vector<std::int32_t> NotificationLog::codes;
-
-void NotificationLog::Notify(std::int32_t code) {
-    {
-        const std::lock_guard lock(mutex);
-        codes.push_back(code);
-    }
-    arrived.notify_all();
-}
-
-void NotificationLog::Clear() {
-    const std::lock_guard lock(mutex);
-    codes.clear();
-}
-
-std::size_t NotificationLog::Count(std::int32_t code) {
-    const std::lock_guard lock(mutex);
-    return static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code));
-}
-
-bool NotificationLog::WaitForCount(std::int32_t code, std::size_t count, std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex);
-    return arrived.wait_for(lock, limit, [&] {
-        return static_cast<std::size_t>(std::count(codes.begin(), codes.end(), code)) >= count;
-    });
 }
 
 } // namespace lab

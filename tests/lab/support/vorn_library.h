@@ -1,17 +1,13 @@
 // The engine library as a program uses it: loaded by its path with dlopen, its nine exports resolved
 // by name, unloaded when the object goes. The caller stops the engine before the object goes.
-// Notifications arrive through NotificationLog, whose function a test registers with the engine.
+// Notifications arrive through a NotificationRecorder, whose function a test registers with the engine.
 #pragma once
 
 #include <vorn/vorn.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lab {
 
@@ -44,21 +40,5 @@ private:
 
 // Where the build put libvorn.so.
 [[nodiscard]] std::string VornLibraryPath();
-
-// Every notification code the engine passed, in order. The engine calls Notify on its receive thread.
-class NotificationLog {
-public:
-    static void Notify(std::int32_t code);
-    static void Clear();
-    [[nodiscard]] static std::size_t Count(std::int32_t code);
-    // True when at least count notifications of code have arrived within limit.
-    [[nodiscard]] static bool WaitForCount(std::int32_t code, std::size_t count,
-                                           std::chrono::milliseconds limit);
-
-private:
-    static std::mutex mutex;
-    static std::condition_variable arrived;
-    static std::vector<std::int32_t> codes;
-};
 
 } // namespace lab

@@ -1,13 +1,15 @@
 #include "apply_command.h"
 
-#include "engine_double.h"
+#include "bound_fake_engine.h"
 #include "scan_record.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +43,7 @@ VORN_ModuleScanResponseType Moved(std::uint8_t last, std::uint8_t to) {
 class ApplyCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineDouble();
+        ASSERT_TRUE(engine.IsBound());
         char pattern[] = "/tmp/vornctl-apply-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         directory = pattern;
@@ -49,15 +51,17 @@ protected:
         command.planFile = (directory / "plan.csv").string();
         command.wait = milliseconds{0};
         command.confirmWait = milliseconds{0};
-        EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+        engine.fake.ReactToConfigures({}, {}, {VORN_NOTIFY_RECONFIGURED});
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 
     void Plan(const std::string& text) { std::ofstream(command.planFile) << text; }
 
     // Answers to the first scan, then to each read-back in turn.
-    static void Answers(std::vector<std::vector<VORN_ModuleScanResponseType>> batches) {
-        EngineDouble().answersToScans.assign(batches.begin(), batches.end());
+    void Answers(const std::vector<std::vector<VORN_ModuleScanResponseType>>& batches) const {
+        for (const std::vector<VORN_ModuleScanResponseType>& batch : batches) {
+            engine.fake.AnswerNextScan(batch);
+        }
     }
 
     ExitStatus Run(const std::function<bool()>& stopRequested = {}, const std::string& input = {}) {
@@ -73,17 +77,19 @@ protected:
         if (!read) {
             return ExitStatus::UsageError;
         }
-        return RunApplyCommand(EngineDoubleEntryPoints(), command, inputs, stopRequested, out, err);
+        const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, out, err);
     }
 
     std::vector<std::string> RequestedIps() const {
         std::vector<std::string> ips;
-        for (const VORN_ConfigureRequestType& request : EngineDouble().requests) {
+        for (const VORN_ConfigureRequestType& request : engine.fake.ConfigureRequests()) {
             ips.push_back(std::to_string(request.ip & 0xFF) + "/" + request.password);
         }
         return ips;
     }
 
+    BoundFakeEngine engine;
     std::filesystem::path directory;
     VornctlCommand command;
     ApplyInputs inputs;
@@ -101,8 +107,8 @@ TEST_F(ApplyCommandTest, DryRunPrintsTheChangesAndSendsNothing) {
                          "  Hostname: \"m_1\" -> \"n_1\"\n"
                          "02-00-00-00-00-02 (line 3): unchanged\n"
                          "No problems found.\n");
-    EXPECT_TRUE(EngineDouble().requests.empty());
-    EXPECT_EQ(std::ranges::count(EngineDouble().calls, "SendModuleScan"), 1);
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    EXPECT_EQ(std::ranges::count(engine.fake.Calls(), "VORN_SendModuleScan"), 1);
 }
 
 TEST_F(ApplyCommandTest, DryRunListsEveryProblemWithStatusTwo) {
@@ -118,7 +124,7 @@ TEST_F(ApplyCommandTest, DryRunListsEveryProblemWithStatusTwo) {
               "  line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of "
               "02-00-00-00-00-03, which the plan leaves as it is\n"
               "  line 3, 02-00-00-00-00-09: no module with this MAC answered the scan within 0 s\n");
-    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
 TEST_F(ApplyCommandTest, APlanWithAProblemIsRefusedAndNothingIsSent) {
@@ -131,7 +137,7 @@ TEST_F(ApplyCommandTest, APlanWithAProblemIsRefusedAndNothingIsSent) {
               "the IP address 198.18.1.7\n"
               "vornctl: the plan has 1 problem; nothing was sent (--dry-run shows them, --force sends "
               "all the same)\n");
-    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
 TEST_F(ApplyCommandTest, EveryModuleConfiguredAndConfirmedInTurnTheOthersLeftAlone) {
@@ -186,12 +192,27 @@ TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
 }
 
+TEST_F(ApplyCommandTest, ForcedAQuestionedValueIsSentAndARefusedOneIsNot) {
+    Plan("mac,mask,hostname\n02-00-00-00-00-01,,p;1\n02-00-00-00-00-02,255.0.255.0,\n");
+    command.force = ForceChoice::Force;
+    VORN_ModuleScanResponseType remasked = Module(2);
+    remasked.subnetMask = Address(255, 0, 255, 0);
+    Answers({{Module(1), Module(2)}, {remasked}});
+    EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     failed     not sent: Hostname: \";\" is not allowed\n"
+                         "02-00-00-00-00-02  3     confirmed  Subnet mask: 255.254.0.0 -> 255.0.255.0\n");
+    const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].subnetMask, Address(255, 0, 255, 0));
+}
+
 TEST_F(ApplyCommandTest, AStopRequestEndsTheWorkAfterTheModuleUnderWay) {
     Plan(
         "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
     Answers({{Module(1), Module(2), Module(3)}, {Moved(1, 1)}});
     bool stop = false;
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    engine.fake.ReactToConfigures({}, {}, {VORN_NOTIFY_RECONFIGURED});
     // Ctrl-C comes while the first module is configured.
     const auto stopRequested = [&stop] {
         const bool requested = stop;
@@ -239,7 +260,7 @@ TEST_F(ApplyCommandTest, APasswordsFileOthersMayReadIsRefusedBeforeTheEngine) {
                   " may be read by its group or by others (mode 0644): make it private first, as with "
                   "chmod 600 " +
                   name + "\n");
-    EXPECT_TRUE(EngineDouble().calls.empty());
+    EXPECT_TRUE(engine.fake.Calls().empty());
 }
 
 TEST_F(ApplyCommandTest, APlanThatCannotBeReadStopsBeforeTheEngine) {
@@ -252,14 +273,32 @@ TEST_F(ApplyCommandTest, APlanThatCannotBeReadStopsBeforeTheEngine) {
     err.str("");
     EXPECT_EQ(Run(), ExitStatus::UsageError);
     EXPECT_EQ(err.str(), "vornctl: the plan '" + command.planFile + "' cannot be read\n");
-    EXPECT_TRUE(EngineDouble().calls.empty());
+    EXPECT_TRUE(engine.fake.Calls().empty());
 }
 
 TEST_F(ApplyCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
     Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n");
-    EngineDouble().scanResult = 0;
+    engine.fake.FailScans(EADDRINUSE);
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n");
+}
+
+TEST_F(ApplyCommandTest, RequestsThatCannotBeSentFailTheirLinesAndAreAnEngineFailure) {
+    Plan(
+        "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
+    Answers({{Module(1), Module(2), Module(3)}});
+    engine.fake.FailConfigures(EADDRINUSE);
+    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
+    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
+                         "02-00-00-00-00-01  2     failed     the configure request could not be sent: Port "
+                         "3250 is in use by another program\n"
+                         "02-00-00-00-00-02  3     failed     the configure request could not be sent: Port "
+                         "3250 is in use by another program\n"
+                         "02-00-00-00-00-03  4     unchanged\n");
+    EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/", "2/"}));
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "configure_command.h"
 
-#include "engine_double.h"
-#include "module_scan.h"
+#include "bound_fake_engine.h"
 #include "notification_queue.h"
 #include "scan_record.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <sstream>
 
 namespace vornctl {
@@ -21,7 +22,7 @@ constexpr MacAddress kOtherMac{0x02, 0, 0, 0, 0, 0x99};
 class ConfigureCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineDouble();
+        ASSERT_TRUE(engine.IsBound());
         command.kind = CommandKind::Configure;
         command.mac = kModuleMac;
         // Every notification is queued before it is waited for, so a wait of 0 still sees it.
@@ -30,9 +31,18 @@ protected:
         command.changes.ip = Address(192, 168, 0, 20);
     }
 
+    void AnswerScan(const VORN_ModuleScanResponseType& record) const { engine.fake.AnswerScan(record); }
+
     // The module's answer to the scan after "Reconfigured"; the first scan is answered by AnswerScan.
-    static void AnswerReadBack(const VORN_ModuleScanResponseType& after) {
-        EngineDouble().answersToScans = {{}, {after}};
+    void AnswerReadBack(const VORN_ModuleScanResponseType& after) const {
+        engine.fake.AnswerNextScan({});
+        engine.fake.AnswerNextScan({after});
+    }
+
+    void ReactToConfigures(const std::vector<std::int32_t>& codes,
+                           const std::vector<VORN_ModuleScanResponseType>& records = {},
+                           const std::vector<MacAddress>& macs = {}) const {
+        engine.fake.ReactToConfigures(records, macs, codes);
     }
 
     // FullRecord as it is once it took the request of SetUp.
@@ -42,16 +52,18 @@ protected:
         return record;
     }
 
-    ExitStatus Run() { return RunConfigureCommand(EngineDoubleEntryPoints(), command, passwords, out, err); }
+    ExitStatus Run() { return RunConfigureCommand(engine.Engine(), command, passwords, station, out, err); }
 
     // The calls after the scan, which a wait of 0 ends at once.
     std::vector<std::string> CallsAfterScan() const {
-        const std::vector<std::string>& calls = EngineDouble().calls;
+        const std::vector<std::string> calls = engine.fake.Calls();
         return {calls.begin() + std::min<std::ptrdiff_t>(1, std::ssize(calls)), calls.end()};
     }
 
+    BoundFakeEngine engine;
     VornctlCommand command;
     PasswordEntries passwords;
+    platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -59,17 +71,19 @@ protected:
 TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
     AnswerScan(FullRecord());
     AnswerReadBack(Moved());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "Reconfigured\n00-30-11-AA-BB-0C: new settings confirmed\n");
     EXPECT_EQ(err.str(), "");
     // Each notification of an answer takes every answer the engine holds; before the request is sent,
     // what is left is dropped.
     EXPECT_EQ(CallsAfterScan(),
-              (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse", "SendConfigure",
-                                        "SendModuleScan", "GetResponse", "GetResponse"}));
-    ASSERT_EQ(EngineDouble().requests.size(), 1u);
-    const VORN_ConfigureRequestType& request = EngineDouble().requests[0];
+              (std::vector<std::string>{"VORN_GetResponse", "VORN_GetResponse", "VORN_GetResponse",
+                                        "VORN_SendConfigure 00-30-11-AA-BB-0C", "VORN_SendModuleScan",
+                                        "VORN_GetResponse", "VORN_GetResponse"}));
+    const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const VORN_ConfigureRequestType& request = requests[0];
     EXPECT_TRUE(std::equal(kModuleMac.begin(), kModuleMac.end(), request.mac));
     EXPECT_EQ(request.ip, Address(192, 168, 0, 20));
     EXPECT_EQ(request.subnetMask, Address(255, 255, 255, 0));
@@ -77,45 +91,48 @@ TEST_F(ConfigureCommandTest, ReconfiguredAndConfirmedIsSuccess) {
 }
 
 TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
+    // No new addressing: nothing is to be checked against the other modules.
+    command.changes = {};
+    command.changes.hostName = "node2";
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build());
     AnswerScan(FullRecord());
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 2}).Build());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     command.wait = std::chrono::minutes(1);
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
     // The minute was not waited for: the first notification took the three answers the engine held.
-    EXPECT_EQ(EngineDouble().calls,
-              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse", "GetResponse",
-                                        "GetResponse", "GetResponse", "SendConfigure"}));
+    EXPECT_EQ(engine.fake.Calls(),
+              (std::vector<std::string>{"VORN_SendModuleScan", "VORN_GetResponse", "VORN_GetResponse",
+                                        "VORN_GetResponse", "VORN_GetResponse", "VORN_GetResponse",
+                                        "VORN_SendConfigure 00-30-11-AA-BB-0C"}));
 }
 
 TEST_F(ConfigureCommandTest, TheEnginesEchoOfTheRequestIsNoAnswer) {
     AnswerScan(FullRecord());
     // The request comes back as an answer without a MAC, then the module's notice.
-    EngineDouble().responsesOnConfigure = {RecordBuilder().Ip(Address(192, 168, 0, 20)).Build()};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RESPONSE, VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RESPONSE, VORN_NOTIFY_RECONFIGURED},
+                      {RecordBuilder().Ip(Address(192, 168, 0, 20)).Build()});
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(CallsAfterScan(), (std::vector<std::string>{"GetResponse", "GetResponse", "GetResponse",
-                                                          "SendConfigure", "GetResponse", "GetResponse"}));
+    EXPECT_EQ(CallsAfterScan(),
+              (std::vector<std::string>{"VORN_GetResponse", "VORN_GetResponse", "VORN_GetResponse",
+                                        "VORN_SendConfigure 00-30-11-AA-BB-0C", "VORN_GetResponse",
+                                        "VORN_GetResponse"}));
 }
 
 TEST_F(ConfigureCommandTest, InvalidPasswordOfTheModule) {
     AnswerScan(FullRecord());
-    EngineDouble().macsOnConfigure = {
-        {kModuleMac[0], kModuleMac[1], kModuleMac[2], kModuleMac[3], kModuleMac[4], kModuleMac[5]}};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_INVALID_PASSWORD};
+    ReactToConfigures({VORN_NOTIFY_INVALID_PASSWORD}, {}, {kModuleMac});
     EXPECT_EQ(Run(), ExitStatus::InvalidPassword);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "vornctl: Invalid password\n");
-    EXPECT_TRUE(EngineDouble().macs.empty());
+    EXPECT_TRUE(engine.fake.PendingMacs() == 0);
 }
 
 TEST_F(ConfigureCommandTest, AStaleReportAboutAnotherModuleIsNotOurs) {
     AnswerScan(FullRecord());
-    EngineDouble().macsOnConfigure = {kOtherMac};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_INVALID_PASSWORD, VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_INVALID_PASSWORD, VORN_NOTIFY_RECONFIGURED}, {}, {kOtherMac});
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "Reconfigured\n");
@@ -124,8 +141,7 @@ TEST_F(ConfigureCommandTest, AStaleReportAboutAnotherModuleIsNotOurs) {
 
 TEST_F(ConfigureCommandTest, OnlyAReportAboutAnotherModuleIsNoAnswer) {
     AnswerScan(FullRecord());
-    EngineDouble().macsOnConfigure = {kOtherMac};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_INVALID_PASSWORD};
+    ReactToConfigures({VORN_NOTIFY_INVALID_PASSWORD}, {}, {kOtherMac});
     EXPECT_EQ(Run(), ExitStatus::NoAnswer);
     EXPECT_EQ(err.str(), "vornctl: no answer from 00-30-11-AA-BB-0C within 0 s\n");
 }
@@ -148,7 +164,7 @@ TEST_F(ConfigureCommandTest, AModuleThatDidNotAnswerIsNotFound) {
     AnswerScan(RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build());
     EXPECT_EQ(Run(), ExitStatus::NotFound);
     EXPECT_EQ(err.str(), "vornctl: no module with the MAC 00-30-11-AA-BB-0C answered within 0 s\n");
-    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
 TEST_F(ConfigureCommandTest, AnAnswerWithTheMacBytesButNoMacIsNotTheModule) {
@@ -156,55 +172,214 @@ TEST_F(ConfigureCommandTest, AnAnswerWithTheMacBytesButNoMacIsNotTheModule) {
     EXPECT_EQ(Run(), ExitStatus::NotFound);
 }
 
-struct RefusedHostNameCase {
+struct HostNameCase {
     const char* name;
     std::optional<std::string> given;
     std::string reported;
+    std::string error; // empty: the request is sent
 };
 
-class RefusedHostNameTest : public ConfigureCommandTest,
-                            public testing::WithParamInterface<RefusedHostNameCase> {};
+class HostNameTest : public ConfigureCommandTest, public testing::WithParamInterface<HostNameCase> {};
 
-TEST_P(RefusedHostNameTest, IsAUsageErrorAndNothingIsSent) {
+TEST_P(HostNameTest, OnlyATypedNameMeetsTheRule) {
     VORN_ModuleScanResponseType record = FullRecord();
     SetHostName(record, GetParam().reported);
     AnswerScan(record);
     command.changes.hostName = GetParam().given;
+    command.readBack = ReadBackChoice::Skip;
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
+    if (GetParam().error.empty()) {
+        EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+        EXPECT_EQ(engine.fake.ConfigureRequests().size(), 1u);
+    } else {
+        EXPECT_EQ(Run(), ExitStatus::UsageError);
+        EXPECT_EQ(err.str(), GetParam().error);
+        EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+    }
+}
+
+const std::string hostNameRule =
+    " is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostNameTest,
+    testing::ValuesIn(std::vector<HostNameCase>{
+        {"Given", "plc-01", "node1", "vornctl: Hostname: \"-\"" + hostNameRule},
+        {"GivenWithABlank", "plc 01", "node1", "vornctl: Hostname: the space" + hostNameRule},
+        {"GivenWithASemicolon", "plc;01", "node1", "vornctl: Hostname: \";\" is not allowed\n"},
+        {"Kept", std::nullopt, "vs-018fed", ""},
+        {"GivenAsReported", "vs-018fed", "vs-018fed", ""},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct QuestionCase {
+    const char* name;
+    std::function<void(ConfigureChanges&, platform::StationInterfacesReading&)> setUp;
+    std::string reason;
+    friend void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// A new static addressing that looks wrong: refused with the reasons unless forced.
+class SendQuestionTest : public ConfigureCommandTest, public testing::WithParamInterface<QuestionCase> {
+protected:
+    void SetUp() override {
+        ConfigureCommandTest::SetUp();
+        VORN_ModuleScanResponseType record = FullRecord();
+        record.dhcp = 0;
+        AnswerScan(record);
+        AnswerScan(RecordBuilder().Mac(kOtherMac).Ip(Address(192, 168, 0, 30)).Build());
+        command.readBack = ReadBackChoice::Skip;
+        ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
+        GetParam().setUp(command.changes, station);
+    }
+};
+
+TEST_P(SendQuestionTest, RefusesWithTheReasonAndSendsNothing) {
     EXPECT_EQ(Run(), ExitStatus::UsageError);
-    EXPECT_EQ(err.str(), "vornctl: Illegal hostname! Configuration was NOT downloaded!\n");
-    EXPECT_TRUE(EngineDouble().requests.empty());
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vornctl: " + GetParam().reason +
+                             "\nvornctl: nothing was sent: --force sends it all the same\n");
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedHostNameTest,
-                         testing::ValuesIn(std::vector<RefusedHostNameCase>{
-                             {"Given", "plc-01", "node1"},
-                             {"GivenWithABlank", "plc 01", "node1"},
-                             {"Kept", std::nullopt, "vs-018fed"},
-                         }),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(SendQuestionTest, IsSentWhenForced) {
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(engine.fake.ConfigureRequests().size(), 1u);
+}
 
-TEST_F(ConfigureCommandTest, ARequestTheEngineCannotSendIsTooLong) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SendQuestionTest,
+    testing::ValuesIn(std::vector<QuestionCase>{
+        {"AnotherModulesAddress",
+         [](ConfigureChanges& changes, auto&) { changes.ip = Address(192, 168, 0, 30); },
+         "IP address 192.168.0.30 is already used by 02-00-00-00-00-99"},
+        {"ThisComputersAddress",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station.interfaces = {{Address(192, 168, 0, 20), Address(255, 255, 255, 0)}};
+         },
+         "IP address 192.168.0.20 is one of this computer's addresses"},
+        {"AMaskWithAHole",
+         [](ConfigureChanges& changes, auto&) { changes.subnetMask = Address(255, 255, 0, 255); },
+         "Subnet mask 255.255.0.255 is not a run of ones followed by zeros"},
+        {"AGatewayOutsideTheSubnet",
+         [](ConfigureChanges& changes, auto&) { changes.gateway = Address(10, 0, 0, 1); },
+         "Default gateway 10.0.0.1 lies outside the new subnet 192.168.0.0/24"},
+        {"UnreadStationAddresses",
+         [](auto&, platform::StationInterfacesReading& station) {
+             station = {std::nullopt, "No such device"};
+         },
+         "This computer's own addresses could not be read (No such device), so IP address 192.168.0.20 "
+         "was not checked against them"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WholeWaitCase {
+    const char* name;
+    std::function<void(VornctlCommand&)> setUp;
+    bool wholeWait;
+};
+
+class ScansTheWholeWaitTest : public testing::TestWithParam<WholeWaitCase> {};
+
+// A new addressing is checked against every module that answers within the wait, so the scan does not
+// end when the configured module has answered.
+TEST_P(ScansTheWholeWaitTest, OnlyForANewAddressingThatIsAskedAbout) {
+    VornctlCommand command;
+    command.kind = CommandKind::Configure;
+    GetParam().setUp(command);
+    EXPECT_EQ(ScansTheWholeWait(command), GetParam().wholeWait);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScansTheWholeWaitTest,
+    testing::ValuesIn(std::vector<WholeWaitCase>{
+        {"NewIp", [](auto& command) { command.changes.ip = Address(192, 168, 0, 20); }, true},
+        {"NewMask", [](auto& command) { command.changes.subnetMask = Address(255, 255, 0, 0); }, true},
+        {"NewGateway", [](auto& command) { command.changes.gateway = Address(192, 168, 0, 254); }, true},
+        {"DhcpOff", [](auto& command) { command.changes.dhcp = DhcpSetting::Off; }, true},
+        {"DhcpOn", [](auto& command) { command.changes.dhcp = DhcpSetting::On; }, false},
+        {"HostNameAndDns",
+         [](auto& command) {
+             command.changes.hostName = "node2";
+             command.changes.dns1 = Address(192, 168, 0, 2);
+             command.changes.dns2 = Address(192, 168, 0, 3);
+         },
+         false},
+        {"NewIpForced",
+         [](auto& command) {
+             command.changes.ip = Address(192, 168, 0, 20);
+             command.force = ForceChoice::Force;
+         },
+         false},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigureCommandTest, EveryRefusalIsNamedAndNoneIsForced) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dhcp = 0;
+    AnswerScan(record);
+    command.changes.ip = Address(0, 0, 0, 0);
+    command.changes.hostName = "a;b";
+    command.force = ForceChoice::Force;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), "vornctl: IP address: 0.0.0.0 is no address for a module\n"
+                         "vornctl: Hostname: \";\" is not allowed\n");
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+struct ItemBreakerCase {
+    const char* name;
+    std::optional<std::string_view> password;
+    std::optional<std::string_view> newPassword;
+    std::optional<std::string> hostName;
+    std::string error;
+    friend void PrintTo(const ItemBreakerCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// Text that would end its item of the request and start another is refused, the message naming the
+// character and never the password.
+class ItemBreakerTest : public ConfigureCommandTest, public testing::WithParamInterface<ItemBreakerCase> {};
+
+TEST_P(ItemBreakerTest, IsRefusedAndNothingIsSent) {
     AnswerScan(FullRecord());
-    EngineDouble().configureResult = 0;
-    command.changes.hostName = std::string(100, 'h');
-    EXPECT_EQ(Run(), ExitStatus::TooLong);
-    EXPECT_EQ(err.str(), "vornctl: Configuration is too long! Configuration was NOT downloaded!\n");
+    command.changes = {};
+    command.changes.hostName = GetParam().hostName;
+    passwords.current = GetParam().password;
+    passwords.next = GetParam().newPassword;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), GetParam().error);
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
-TEST_F(ConfigureCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
-    EngineDouble().scanResult = 0;
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_TRUE(EngineDouble().requests.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemBreakerTest,
+    testing::ValuesIn(std::vector<ItemBreakerCase>{
+        {"ASemicolonInThePassword", "pw;1", std::nullopt, std::nullopt,
+         "vornctl: Password: \";\" is not allowed\n"},
+        {"AnExtraItemInTheNewPassword", "pw_1", "abc;DNS1 = 10.9.9.9", std::nullopt,
+         "vornctl: New password: \";\" is not allowed\n"},
+        {"ATabInTheNewPassword", std::nullopt, "ab\tc", std::nullopt,
+         "vornctl: New password: the control character 0x09 is not allowed\n"},
+        {"ALineFeedInTheHostName", std::nullopt, std::nullopt, "node\n1",
+         "vornctl: Hostname: the control character 0x0A is not allowed\n"},
+        {"EveryOneOfThem", "p;w", "n;w", "h;n",
+         "vornctl: Hostname: \";\" is not allowed\nvornctl: Password: \";\" is not allowed\n"
+         "vornctl: New password: \";\" is not allowed\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigureCommandTest, ThePasswordGoesOnlyIntoTheRequest) {
     AnswerScan(FullRecord());
     AnswerReadBack(Moved());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     passwords.current = "hunter2";
     EXPECT_EQ(Run(), ExitStatus::Success);
-    ASSERT_EQ(EngineDouble().requests.size(), 1u);
-    EXPECT_STREQ(EngineDouble().requests[0].password, "hunter2");
+    const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_STREQ(requests[0].password, "hunter2");
     EXPECT_EQ(out.str().find("hunter2"), std::string::npos);
     EXPECT_EQ(err.str().find("hunter2"), std::string::npos);
 }
@@ -217,7 +392,7 @@ TEST_F(ConfigureCommandTest, AModuleThatKeptItsAddressIsNotConfirmed) {
     SetHostName(after, "kept\x1b");
     AnswerReadBack(after);
     command.changes.hostName = "renamed";
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
     EXPECT_EQ(out.str(), "Reconfigured\n");
     EXPECT_EQ(err.str(), "vornctl: IP address: sent 192.168.0.20, module reports 192.168.0.10\n"
@@ -226,7 +401,7 @@ TEST_F(ConfigureCommandTest, AModuleThatKeptItsAddressIsNotConfirmed) {
 
 TEST_F(ConfigureCommandTest, AModuleThatDoesNotAnswerAgainIsNotConfirmed) {
     AnswerScan(FullRecord());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
     EXPECT_EQ(out.str(), "Reconfigured\n");
     EXPECT_EQ(err.str(),
@@ -236,38 +411,84 @@ TEST_F(ConfigureCommandTest, AModuleThatDoesNotAnswerAgainIsNotConfirmed) {
 
 TEST_F(ConfigureCommandTest, OtherModulesAnsweringTheReadBackAreNotTheModule) {
     AnswerScan(FullRecord());
-    EngineDouble().answersToScans = {{}, {RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build(), Moved()}};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    engine.fake.AnswerNextScan({});
+    engine.fake.AnswerNextScan({RecordBuilder().Mac({0x02, 0, 0, 0, 0, 1}).Build(), Moved()});
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     EXPECT_EQ(Run(), ExitStatus::Success);
 }
 
 TEST_F(ConfigureCommandTest, TheScanIsSentAgainUntilARestartingModuleAnswers) {
     AnswerScan(FullRecord());
-    EngineDouble().answersToScans = {{}, {}, {Moved()}};
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    engine.fake.AnswerNextScan({});
+    engine.fake.AnswerNextScan({});
+    engine.fake.AnswerNextScan({Moved()});
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     command.confirmWait = std::chrono::minutes(1);
     EXPECT_EQ(Run(), ExitStatus::Success);
-    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "SendModuleScan"), 2);
+    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "VORN_SendModuleScan"), 2);
 }
 
 TEST_F(ConfigureCommandTest, NoConfirmSendsNoScanAfterReconfigured) {
     AnswerScan(FullRecord());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "Reconfigured\n");
-    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "SendModuleScan"), 0);
+    EXPECT_EQ(std::ranges::count(CallsAfterScan(), "VORN_SendModuleScan"), 0);
 }
 
-TEST_F(ConfigureCommandTest, AReadBackScanThatCannotBeSentIsAnEngineFailure) {
+enum class FailingSend { Scan, Configure, ReadBackScan };
+
+struct SendFailureCase {
+    const char* name;
+    FailingSend failing;
+    int reason;
+    ExitStatus status;
+    std::size_t requests; // configure requests the engine was given
+    std::string out;
+    std::string err;
+};
+
+class ConfigureSendFailureTest : public ConfigureCommandTest,
+                                 public testing::WithParamInterface<SendFailureCase> {};
+
+TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
     AnswerScan(FullRecord());
-    EngineDouble().codesOnConfigure = {VORN_NOTIFY_RECONFIGURED};
-    // The engine loses its socket after the first scan.
-    EngineDouble().scansSent = 1;
-    EXPECT_EQ(Run(), ExitStatus::EngineFailed);
-    EXPECT_EQ(out.str(), "Reconfigured\n");
-    EXPECT_EQ(err.str(), std::string("vornctl: ") + kScanNotSentMessage + "\n");
+    ReactToConfigures({VORN_NOTIFY_RECONFIGURED});
+    switch (GetParam().failing) {
+    case FailingSend::Scan:
+        engine.fake.FailScans(GetParam().reason);
+        break;
+    case FailingSend::Configure:
+        engine.fake.FailConfigures(GetParam().reason);
+        break;
+    case FailingSend::ReadBackScan:
+        // The engine loses its socket after the first scan.
+        engine.fake.FailScans(GetParam().reason, 1);
+        break;
+    }
+    command.changes.hostName = std::string(100, 'h');
+    EXPECT_EQ(Run(), GetParam().status);
+    EXPECT_EQ(engine.fake.ConfigureRequests().size(), GetParam().requests);
+    EXPECT_EQ(out.str(), GetParam().out);
+    EXPECT_EQ(err.str(), GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, ConfigureSendFailureTest,
+    testing::ValuesIn(std::vector<SendFailureCase>{
+        {"ScanPortTaken", FailingSend::Scan, EADDRINUSE, ExitStatus::EngineFailed, 0, "",
+         "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestTooLong", FailingSend::Configure, EMSGSIZE, ExitStatus::TooLong, 1, "",
+         "vornctl: Configuration is too long! Configuration was NOT downloaded!\n"},
+        {"RequestPortTaken", FailingSend::Configure, EADDRINUSE, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Port 3250 is in use by another program\n"},
+        {"RequestEngineBusy", FailingSend::Configure, EBUSY, ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: Device or resource busy\n"},
+        {"ReadBackScanNoRoute", FailingSend::ReadBackScan, ENETUNREACH, ExitStatus::EngineFailed, 1,
+         "Reconfigured\n", "vornctl: the scan request could not be sent: Network is unreachable\n"},
+    }),
+    [](const testing::TestParamInfo<SendFailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vornctl

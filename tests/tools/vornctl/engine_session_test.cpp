@@ -1,9 +1,12 @@
 #include "engine_session.h"
 
 #include "fake_engine_control.h"
+#include "module_scan.h"
 #include "notification_queue.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace vornctl {
 namespace {
@@ -43,6 +46,16 @@ TEST_F(EngineSessionTest, CodesLeftFromBeforeTheStartAreDropped) {
     EngineSession session;
     ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
     EXPECT_EQ(NotificationQueue::WaitNext(Clock::now()), std::nullopt);
+}
+
+TEST_F(EngineSessionTest, TheReasonOfAFailedSendComesOutOfTheLoadedEngine) {
+    EngineSession session;
+    ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
+    fake.FailScans(EADDRINUSE);
+    EXPECT_EQ(SendScan(session.Engine()),
+              "the scan request could not be sent: Port 3250 is in use by another program");
+    fake.FailScans(0);
+    EXPECT_EQ(SendScan(session.Engine()), std::nullopt);
 }
 
 struct RefusedRow {

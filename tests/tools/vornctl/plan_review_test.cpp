@@ -46,8 +46,11 @@ TEST_P(PlanReviewTest, FindsTheChangesAndTheProblems) {
     if (GetParam().field) {
         GetParam().field(field);
     }
-    const auto hasPassword = [](const MacAddress& mac) { return mac == Mac(4); };
-    const PlanReview review = ReviewPlan(GetParam().plan, field, hasPassword, "2 s");
+    const auto passwordFor = [](const MacAddress& mac) {
+        return mac == Mac(4) ? std::optional<std::string_view>("pw_4") : std::nullopt;
+    };
+    const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+    const PlanReview review = ReviewPlan(GetParam().plan, field, passwordFor, station, "2 s");
     std::vector<std::vector<std::string>> changes;
     for (const ModuleReview& module : review.modules) {
         std::vector<std::string> texts;
@@ -139,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
          {{"Hostname: \"m_1\" -> \"n_1\""}, {"Hostname: \"m_4\" -> \"n_4\""}, {}},
          {"line 2, 02-00-00-00-00-01: the module is password protected and no password is given for it "
           "(--password-stdin or --passwords)"}},
+        {"TheChecksBeforeSending",
+         {{2, Mac(1), {.hostName = "n;1"}}, {3, Mac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
+         {},
+         {{"Hostname: \"m_1\" -> \"n;1\""}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
+         {"line 2, 02-00-00-00-00-01: Hostname: \";\" is not allowed",
+          "line 3, 02-00-00-00-00-02: Subnet mask 255.0.255.0 is not a run of ones followed by zeros"}},
         {"AModuleThatDoesNotReportAValue",
          {{2, Mac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
          [](auto& field) {

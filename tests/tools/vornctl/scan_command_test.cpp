@@ -1,11 +1,12 @@
 #include "scan_command.h"
 
-#include "engine_double.h"
+#include "bound_fake_engine.h"
 #include "notification_queue.h"
 #include "scan_record.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 namespace vornctl {
@@ -20,15 +21,18 @@ VORN_ModuleScanResponseType Module(std::uint8_t last, std::uint32_t ip) {
 class ScanCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineDouble();
+        ASSERT_TRUE(engine.IsBound());
         // Every answer is queued before the command runs, so a wait of 0 still takes them all.
         command.kind = CommandKind::Scan;
         command.wait = milliseconds{0};
         command.format = OutputFormat::Csv;
     }
 
-    ExitStatus Run() { return RunScanCommand(EngineDoubleEntryPoints(), command, station, out, err); }
+    ExitStatus Run() { return RunScanCommand(engine.Engine(), command, station, out, err); }
 
+    void AnswerScan(const VORN_ModuleScanResponseType& record) const { engine.fake.AnswerScan(record); }
+
+    BoundFakeEngine engine;
     VornctlCommand command;
     // A station on 198.18.0.1/15, where the modules of these tests are.
     platform::StationInterfacesReading station{
@@ -49,7 +53,7 @@ TEST_F(ScanCommandTest, PrintsEveryModuleOnceInAddressOrder) {
               "198.18.0.9,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-02,N/A,N/A,N/A,N/A,N/A,\n"
               "198.18.0.10,N/A,N/A,N/A,N/A,N/A,02-00-00-00-00-01,N/A,N/A,N/A,N/A,N/A,\n");
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(EngineDouble().calls.front(), "SendModuleScan");
+    EXPECT_EQ(engine.fake.Calls().front(), "VORN_SendModuleScan");
 }
 
 TEST_F(ScanCommandTest, AnAnswerWithoutAMacIsNoModule) {
@@ -71,15 +75,15 @@ TEST_F(ScanCommandTest, NoAnswerIsNoModule) {
 }
 
 TEST_F(ScanCommandTest, ReportsAboutConfigureRequestsArePassedOver) {
-    EngineDouble().macs.push_back({0x02, 0, 0, 0, 0, 1});
+    engine.fake.QueueInvalidPasswordMac({0x02, 0, 0, 0, 0, 1});
     NotificationQueue::Notify(VORN_NOTIFY_INVALID_PASSWORD);
     NotificationQueue::Notify(VORN_NOTIFY_RECONFIGURED);
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     // No second scan after the reconfigured report, and the report stays queued for whom it concerns.
-    EXPECT_EQ(EngineDouble().calls,
-              (std::vector<std::string>{"SendModuleScan", "GetResponse", "GetResponse"}));
-    EXPECT_EQ(EngineDouble().macs.size(), 1u);
+    EXPECT_EQ(engine.fake.Calls(),
+              (std::vector<std::string>{"VORN_SendModuleScan", "VORN_GetResponse", "VORN_GetResponse"}));
+    EXPECT_EQ(engine.fake.PendingMacs(), 1u);
 }
 
 TEST_F(ScanCommandTest, ANotificationWithNothingQueuedAddsNothing) {
@@ -90,14 +94,30 @@ TEST_F(ScanCommandTest, ANotificationWithNothingQueuedAddsNothing) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
-TEST_F(ScanCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
-    EngineDouble().scanResult = 0;
+struct NotSentCase {
+    const char* name;
+    int reason;
+    std::string err;
+};
+
+class ScanNotSentTest : public ScanCommandTest, public testing::WithParamInterface<NotSentCase> {};
+
+TEST_P(ScanNotSentTest, IsAnEngineFailureThatSaysWhy) {
+    engine.fake.FailScans(GetParam().reason);
     AnswerScan(Module(1, Address(198, 18, 0, 1)));
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "vornctl: the scan request could not be sent (is another program using UDP port 3250?)\n");
+    EXPECT_EQ(err.str(), GetParam().err);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, ScanNotSentTest,
+    testing::Values(NotSentCase{"PortTaken", EADDRINUSE,
+                                "vornctl: the scan request could not be sent: Port 3250 is in use by another "
+                                "program\n"},
+                    NotSentCase{"NoRoute", ENETUNREACH,
+                                "vornctl: the scan request could not be sent: Network is unreachable\n"}),
+    [](const testing::TestParamInfo<NotSentCase>& info) { return std::string(info.param.name); });
 
 struct FailOnWarningsCase {
     const char* name;

@@ -1,18 +1,17 @@
-// Plays the user of the configuration dialog in offscreen tests: finds its controls as a user does,
-// by kind and place, and answers every modal window that opens while a ModalPlayer lives.
+// The configuration dialog as its user meets it in offscreen tests: its controls found as a user
+// finds them, by kind and place, and a script for a ModalPlayer that plays the dialog when it opens.
 #pragma once
 
 #include "config_dlg.h"
 #include "ip_address_ctrl.h"
+#include "modal_driver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 // The dialog's controls as a user finds them: by kind, in their order down the dialog.
 struct DialogView {
@@ -31,7 +29,7 @@ struct DialogView {
         std::sort(ctrls.begin(), ctrls.end(), byTop);
         std::sort(edits.begin(), edits.end(), byTop);
         EXPECT_EQ(ctrls.size(), 5);
-        EXPECT_EQ(edits.size(), 3);
+        EXPECT_EQ(edits.size(), 4);
         ip = ctrls.value(0);
         subnetMask = ctrls.value(1);
         gateway = ctrls.value(2);
@@ -40,6 +38,7 @@ struct DialogView {
         hostName = edits.value(0);
         password = edits.value(1);
         newPassword = edits.value(2);
+        confirmNewPassword = edits.value(3);
         for (QRadioButton* const radio : dialog.findChildren<QRadioButton*>()) {
             (radio->text() == "On" ? dhcpOn : dhcpOff) = radio;
         }
@@ -72,6 +71,7 @@ struct DialogView {
     QLineEdit* hostName = nullptr;
     QLineEdit* password = nullptr;
     QLineEdit* newPassword = nullptr;
+    QLineEdit* confirmNewPassword = nullptr;
     QRadioButton* dhcpOn = nullptr;
     QRadioButton* dhcpOff = nullptr;
     QCheckBox* changePassword = nullptr;
@@ -79,66 +79,33 @@ struct DialogView {
     QPushButton* cancel = nullptr;
 };
 
-struct MessageSeen {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon;
-    bool passwordsGone;
-};
+using ConfigDlgScript = std::function<void(DialogView&)>;
 
-// While it lives, runs the script on the configuration dialog when it opens and presses OK on every
-// message box, noting what the box said and whether the dialog still held a password. `base` is a
-// modal window that the test itself runs, left alone.
-class ModalPlayer {
-public:
-    using Script = std::function<void(DialogView&)>;
-
-    explicit ModalPlayer(Script script, QWidget* base = nullptr) : script(std::move(script)), base(base) {
-        QObject::connect(&timer, &QTimer::timeout, [this] { Play(); });
-        timer.start(0);
-    }
-
-    [[nodiscard]] const std::vector<MessageSeen>& Messages() const { return messages; }
-    [[nodiscard]] int DialogsPlayed() const { return dialogsPlayed; }
-
-private:
-    void Play() {
-        QWidget* const modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == base || modal == handled || !modal->isVisible()) {
-            return;
-        }
-        handled = modal;
-        if (auto* const box = qobject_cast<QMessageBox*>(modal)) {
-            OnMessage(*box);
-        } else if (auto* const dialog = qobject_cast<CConfigDlg*>(modal)) {
-            ++dialogsPlayed;
-            DialogView view(*dialog);
+// A dialog script that runs this one on the configuration dialog; any other dialog fails the test
+// and is closed.
+[[nodiscard]] inline ModalPlayer::DialogScript PlayConfigDlg(ConfigDlgScript script) {
+    return [script = std::move(script)](QDialog& dialog) {
+        if (auto* const config = qobject_cast<CConfigDlg*>(&dialog)) {
+            DialogView view(*config);
             script(view);
         } else {
             ADD_FAILURE() << "unexpected modal window";
-            modal->close();
+            dialog.close();
+        }
+    };
+}
+
+// True when no configuration dialog holds a password, in its entries or its boxes. The dialog still
+// exists, hidden, while a message about its request is up.
+[[nodiscard]] inline bool ConfigDlgPasswordsGone() {
+    bool gone = true;
+    for (QWidget* const widget : QApplication::allWidgets()) {
+        if (auto* const dialog = qobject_cast<CConfigDlg*>(widget)) {
+            const DialogView view(*dialog);
+            gone = gone && dialog->passwordEntry.empty() && dialog->newPasswordEntry.empty() &&
+                   dialog->confirmNewPasswordEntry.empty() && view.password->text().isEmpty() &&
+                   view.newPassword->text().isEmpty() && view.confirmNewPassword->text().isEmpty();
         }
     }
-
-    void OnMessage(QMessageBox& box) {
-        // The dialog still exists, hidden, while its message is up.
-        bool passwordsGone = true;
-        for (QWidget* const widget : QApplication::allWidgets()) {
-            if (auto* const dialog = qobject_cast<CConfigDlg*>(widget)) {
-                const DialogView view(*dialog);
-                passwordsGone = passwordsGone && dialog->passwordEntry.empty() &&
-                                dialog->newPasswordEntry.empty() && view.password->text().isEmpty() &&
-                                view.newPassword->text().isEmpty();
-            }
-        }
-        messages.push_back({box.text(), box.windowTitle(), box.icon(), passwordsGone});
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
-    }
-
-    Script script;
-    QWidget* base = nullptr;
-    QTimer timer;
-    QWidget* handled = nullptr;
-    int dialogsPlayed = 0;
-    std::vector<MessageSeen> messages;
-};
+    return gone;
+}

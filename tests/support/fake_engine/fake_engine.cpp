@@ -1,9 +1,13 @@
 // A stand-in for libvorn.so in tests: the nine exports, sending nothing. It records every call and
 // hands out records and invalid-password MACs that the test queued; notifications reach the registered
 // function from a thread of the fake with its lock held, as the real engine's receive thread does.
+// A test may make sends fail with an errno, have scans answered and configure requests reacted to
+// before the send returns, as a module on a fast network would.
 // Built several times: with and without DllGetVersion, with different version resources.
+#include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -20,9 +24,18 @@ struct FakeState {
     std::recursive_mutex lock;
     std::vector<std::string> calls;
     std::deque<VORN_ModuleScanResponseType> responses;
-    std::deque<std::vector<std::uint8_t>> macs;
+    std::deque<MacAddress> macs;
     VORN_NotifyFunction notify = nullptr;
     std::int32_t codeOnStop = 0;
+    // The errno a failing send leaves; 0 while sends succeed.
+    int scanError = 0;
+    std::size_t scansBeforeFailure = 0;
+    int configureError = 0;
+    std::vector<VORN_ConfigureRequestType> requests;
+    std::deque<std::vector<VORN_ModuleScanResponseType>> answersToScans;
+    std::vector<VORN_ModuleScanResponseType> responsesOnConfigure;
+    std::vector<MacAddress> macsOnConfigure;
+    std::vector<std::int32_t> codesOnConfigure;
 };
 
 FakeState& State() {
@@ -36,6 +49,7 @@ void Record(std::string call) {
     state.calls.push_back(std::move(call));
 }
 
+// The caller must not hold the fake's lock: the thread takes it.
 void NotifyFromThread(std::int32_t code) {
     std::thread receiver([code] {
         FakeState& state = State();
@@ -45,6 +59,33 @@ void NotifyFromThread(std::int32_t code) {
         }
     });
     receiver.join();
+}
+
+void Answer(const VORN_ModuleScanResponseType& record) {
+    {
+        FakeState& state = State();
+        std::lock_guard guard(state.lock);
+        state.responses.push_back(record);
+    }
+    NotifyFromThread(VORN_NOTIFY_RESPONSE);
+}
+
+// Takes the next batch of answers for a scan sent now, or nothing when the scan fails (error set).
+bool TakeScan(std::vector<VORN_ModuleScanResponseType>& answers, int& error) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    if (state.scanError != 0) {
+        if (state.scansBeforeFailure == 0) {
+            error = state.scanError;
+            return false;
+        }
+        --state.scansBeforeFailure;
+    }
+    if (!state.answersToScans.empty()) {
+        answers = std::move(state.answersToScans.front());
+        state.answersToScans.pop_front();
+    }
+    return true;
 }
 
 } // namespace
@@ -72,14 +113,14 @@ VORN_API int32_t VORN_GetInvPswdMacId(uint8_t* mac) {
     return 1;
 }
 
+// As the real engine: an empty queue is no failure.
 VORN_API int32_t VORN_RemoveFirstInvPswdMacId(void) {
     Record("VORN_RemoveFirstInvPswdMacId");
     FakeState& state = State();
     std::lock_guard guard(state.lock);
-    if (state.macs.empty()) {
-        return 0;
+    if (!state.macs.empty()) {
+        state.macs.pop_front();
     }
-    state.macs.pop_front();
     return 1;
 }
 
@@ -105,6 +146,15 @@ VORN_API int32_t VORN_Stop(void) {
 
 VORN_API int32_t VORN_SendModuleScan(void) {
     Record("VORN_SendModuleScan");
+    std::vector<VORN_ModuleScanResponseType> answers;
+    int error = 0;
+    if (!TakeScan(answers, error)) {
+        errno = error;
+        return 0;
+    }
+    for (const VORN_ModuleScanResponseType& record : answers) {
+        Answer(record);
+    }
     return 1;
 }
 
@@ -113,6 +163,28 @@ VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
     std::snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", request->mac[0], request->mac[1],
                   request->mac[2], request->mac[3], request->mac[4], request->mac[5]);
     Record(std::string("VORN_SendConfigure ") + mac);
+    FakeState& state = State();
+    std::vector<std::int32_t> codes;
+    {
+        std::lock_guard guard(state.lock);
+        state.requests.push_back(*request);
+        if (state.configureError != 0) {
+            errno = state.configureError;
+            return 0;
+        }
+        // One by one: a range insert into a deque brings in a unique symbol in unoptimised builds,
+        // which would keep the library from ever being unloaded.
+        for (const VORN_ModuleScanResponseType& record : state.responsesOnConfigure) {
+            state.responses.push_back(record);
+        }
+        for (const MacAddress& mac : state.macsOnConfigure) {
+            state.macs.push_back(mac);
+        }
+        codes = state.codesOnConfigure;
+    }
+    for (const std::int32_t code : codes) {
+        NotifyFromThread(code);
+    }
     return 1;
 }
 
@@ -143,6 +215,20 @@ FAKE_ENGINE_API void FakeEngine_Reset(void) {
     state.macs.clear();
     state.notify = nullptr;
     state.codeOnStop = 0;
+    state.scanError = 0;
+    state.scansBeforeFailure = 0;
+    state.configureError = 0;
+    state.requests.clear();
+    state.answersToScans.clear();
+    state.responsesOnConfigure.clear();
+    state.macsOnConfigure.clear();
+    state.codesOnConfigure.clear();
+}
+
+FAKE_ENGINE_API void FakeEngine_ClearCalls(void) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.calls.clear();
 }
 
 // Copies the call names joined by line feeds into buffer when it is large enough; returns the length
@@ -170,7 +256,8 @@ FAKE_ENGINE_API void FakeEngine_QueueResponse(const VORN_ModuleScanResponseType*
 FAKE_ENGINE_API void FakeEngine_QueueInvalidPasswordMac(const std::uint8_t* mac) {
     FakeState& state = State();
     std::lock_guard guard(state.lock);
-    state.macs.emplace_back(mac, mac + VORN_MAC_SIZE);
+    MacAddress& queued = state.macs.emplace_back();
+    std::memcpy(queued.data(), mac, VORN_MAC_SIZE);
 }
 
 FAKE_ENGINE_API void FakeEngine_Notify(std::int32_t code) {
@@ -193,4 +280,49 @@ FAKE_ENGINE_API std::size_t FakeEngine_PendingMacs(void) {
     FakeState& state = State();
     std::lock_guard guard(state.lock);
     return state.macs.size();
+}
+
+FAKE_ENGINE_API void FakeEngine_FailScans(int error, std::size_t after) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.scanError = error;
+    state.scansBeforeFailure = after;
+}
+
+FAKE_ENGINE_API void FakeEngine_FailConfigures(int error) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.configureError = error;
+}
+
+// Copies at most size of the requests given into buffer; returns how many there are.
+FAKE_ENGINE_API std::size_t FakeEngine_ConfigureRequests(VORN_ConfigureRequestType* buffer,
+                                                         std::size_t size) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    for (std::size_t i = 0; i < size && i < state.requests.size(); ++i) {
+        buffer[i] = state.requests[i];
+    }
+    return state.requests.size();
+}
+
+FAKE_ENGINE_API void FakeEngine_AnswerNextScan(const VORN_ModuleScanResponseType* records,
+                                               std::size_t count) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.answersToScans.emplace_back(records, records + count);
+}
+
+FAKE_ENGINE_API void FakeEngine_ReactToConfigures(const VORN_ModuleScanResponseType* records,
+                                                  std::size_t recordCount, const std::uint8_t* macs,
+                                                  std::size_t macCount, const std::int32_t* codes,
+                                                  std::size_t codeCount) {
+    FakeState& state = State();
+    std::lock_guard guard(state.lock);
+    state.responsesOnConfigure.assign(records, records + recordCount);
+    state.macsOnConfigure.resize(macCount);
+    for (std::size_t i = 0; i < macCount; ++i) {
+        std::memcpy(state.macsOnConfigure[i].data(), macs + i * VORN_MAC_SIZE, VORN_MAC_SIZE);
+    }
+    state.codesOnConfigure.assign(codes, codes + codeCount);
 }

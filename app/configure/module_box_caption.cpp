@@ -1,0 +1,15 @@
+#include "module_box_caption.h"
+
+#include "mac_address.h"
+#include "string_table.h"
+
+namespace {
+
+// The string that also titles the main window.
+constexpr int programNameString = 104;
+
+} // namespace
+
+std::string ModuleBoxCaption(const std::array<std::uint8_t, VORN_MAC_SIZE>& mac) {
+    return LoadString(programNameString).value_or("") + ": " + FormatMacText(mac);
+}
