@@ -229,6 +229,9 @@ QWidget* CConfigDlg::FieldWidget(ConfigField field) const {
         return newPasswordEdit;
     case ConfigField::ConfirmNewPassword:
         return confirmNewPasswordEdit;
+    case ConfigField::Dhcp:
+        return dhcpGroup->checkedButton() != nullptr ? dhcpGroup->checkedButton()
+                                                     : dhcpGroup->button(kDhcpOn);
     }
     return ipCtrl;
 }

@@ -20,6 +20,8 @@ std::string_view ConfigFieldName(ConfigField field) {
         return "New password";
     case ConfigField::ConfirmNewPassword:
         return "Confirm new password";
+    case ConfigField::Dhcp:
+        return "DHCP";
     }
     return {};
 }

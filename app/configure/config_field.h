@@ -1,5 +1,6 @@
-// The fields of the configuration dialog that a rule may find fault with, in the dialog's order from
-// the top, and the names by which messages call them. Pure.
+// The fields of the configuration dialog that a rule may find fault with or a module's answer may
+// differ in, in the dialog's order from the top (the DHCP group last, as it stands beside the
+// others), and the names by which messages call them. Pure.
 #pragma once
 
 #include <string_view>
@@ -14,7 +15,9 @@ enum class ConfigField {
     Password,
     NewPassword,
     ConfirmNewPassword,
+    Dhcp,
 };
 
-// "IP address", "Subnet mask", ... as the dialog's labels say, without their colon.
+// "IP address", "Subnet mask", ... as the dialog's labels say, without their colon; "DHCP" as its
+// group box says.
 [[nodiscard]] std::string_view ConfigFieldName(ConfigField field);

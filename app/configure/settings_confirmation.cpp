@@ -28,51 +28,60 @@ std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
     return {record.hostName, static_cast<std::size_t>(end - record.hostName)};
 }
 
-std::optional<FieldValue> Reported(SettingField field, const VORN_ModuleScanResponseType& record) {
+std::optional<FieldValue> Reported(ConfigField field, const VORN_ModuleScanResponseType& record) {
     switch (field) {
-    case SettingField::Ip:
+    case ConfigField::IpAddress:
         return Address(record.ipValid != 0, record.ip);
-    case SettingField::SubnetMask:
+    case ConfigField::SubnetMask:
         return Address(record.subnetMaskValid != 0, record.subnetMask);
-    case SettingField::Gateway:
+    case ConfigField::DefaultGateway:
         return Address(record.gatewayValid != 0, record.gateway);
-    case SettingField::Dns1:
+    case ConfigField::PrimaryDns:
         return Address(record.dns1Valid != 0, record.dns1);
-    case SettingField::Dns2:
+    case ConfigField::SecondaryDns:
         return Address(record.dns2Valid != 0, record.dns2);
-    case SettingField::HostName:
+    case ConfigField::HostName:
         if (record.hostNameValid == 0) {
             return std::nullopt;
         }
         return FieldValue{0, std::string(ReportedHostName(record))};
-    case SettingField::Dhcp:
+    case ConfigField::Dhcp:
         return Address(record.dhcpValid != 0, record.dhcp);
+    case ConfigField::Password:
+    case ConfigField::NewPassword:
+    case ConfigField::ConfirmNewPassword:
+        break;
     }
     return std::nullopt;
 }
 
-std::optional<FieldValue> Sent(SettingField field, const SentSettings& sent) {
+std::optional<FieldValue> Sent(ConfigField field, const SentSettings& sent) {
     switch (field) {
-    case SettingField::Ip:
+    case ConfigField::IpAddress:
         return Address(sent.ip != kNoAddress, sent.ip);
-    case SettingField::SubnetMask:
+    case ConfigField::SubnetMask:
         return Address(sent.subnetMask != kNoAddress, sent.subnetMask);
-    case SettingField::Gateway:
+    case ConfigField::DefaultGateway:
         return Address(sent.gateway != kNoAddress, sent.gateway);
-    case SettingField::Dns1:
+    case ConfigField::PrimaryDns:
         return Address(sent.dns1 != kNoAddress, sent.dns1);
-    case SettingField::Dns2:
+    case ConfigField::SecondaryDns:
         return Address(sent.dns2 != kNoAddress, sent.dns2);
-    case SettingField::HostName:
+    case ConfigField::HostName:
         return FieldValue{0, sent.hostName};
-    case SettingField::Dhcp:
+    case ConfigField::Dhcp:
         return Address(sent.dhcp == 0 || sent.dhcp == 1, sent.dhcp);
+    case ConfigField::Password:
+    case ConfigField::NewPassword:
+    case ConfigField::ConfirmNewPassword:
+        break;
     }
     return std::nullopt;
 }
 
-bool IsAddressOfTheSubnet(SettingField field) {
-    return field == SettingField::Ip || field == SettingField::SubnetMask || field == SettingField::Gateway;
+bool IsAddressOfTheSubnet(ConfigField field) {
+    return field == ConfigField::IpAddress || field == ConfigField::SubnetMask ||
+           field == ConfigField::DefaultGateway;
 }
 
 std::string QuotedText(std::string_view text) {
@@ -90,24 +99,29 @@ std::string QuotedText(std::string_view text) {
     return quoted + '"';
 }
 
-std::string Words(SettingField field, const std::optional<FieldValue>& value) {
+std::string Words(ConfigField field, const std::optional<FieldValue>& value) {
     if (!value) {
         return std::string(kNothingText);
     }
     switch (field) {
-    case SettingField::HostName:
+    case ConfigField::HostName:
         return QuotedText(value->text);
-    case SettingField::Dhcp:
+    case ConfigField::Dhcp:
         if (value->number == 1) {
             return "On";
         }
         return value->number == 0 ? "Off" : "neither On nor Off";
-    case SettingField::Ip:
-    case SettingField::SubnetMask:
-    case SettingField::Gateway:
-    case SettingField::Dns1:
-    case SettingField::Dns2:
+    case ConfigField::IpAddress:
+    case ConfigField::SubnetMask:
+    case ConfigField::DefaultGateway:
+    case ConfigField::PrimaryDns:
+    case ConfigField::SecondaryDns:
         break;
+    case ConfigField::Password:
+    case ConfigField::NewPassword:
+    case ConfigField::ConfirmNewPassword:
+        // Neither reported nor compared.
+        return std::string(kNothingText);
     }
     return FormatDottedQuad(value->number);
 }
@@ -131,7 +145,7 @@ std::vector<SettingDifference> CompareWithSent(const SentSettings& sent,
                                                const VORN_ModuleScanResponseType& before,
                                                const VORN_ModuleScanResponseType& after) {
     std::vector<SettingDifference> differences;
-    for (const SettingField field : kSettingFields) {
+    for (const ConfigField field : kComparedFields) {
         if (IsAddressOfTheSubnet(field) && sent.dhcp != 0) {
             continue;
         }
@@ -146,34 +160,14 @@ std::vector<SettingDifference> CompareWithSent(const SentSettings& sent,
 }
 
 std::string DescribeDifference(const SettingDifference& difference) {
-    return std::string(SettingFieldName(difference.field)) + ": sent " + difference.sent +
+    return std::string(ConfigFieldName(difference.field)) + ": sent " + difference.sent +
            ", module reports " + difference.reported;
 }
 
-std::string_view SettingFieldName(SettingField field) {
-    switch (field) {
-    case SettingField::Ip:
-        return "IP address";
-    case SettingField::SubnetMask:
-        return "Subnet mask";
-    case SettingField::Gateway:
-        return "Default gateway";
-    case SettingField::Dns1:
-        return "Primary DNS";
-    case SettingField::Dns2:
-        return "Secondary DNS";
-    case SettingField::HostName:
-        return "Hostname";
-    case SettingField::Dhcp:
-        return "DHCP";
-    }
-    return {};
-}
-
-std::string ReportedSettingText(SettingField field, const VORN_ModuleScanResponseType& record) {
+std::string ReportedSettingText(ConfigField field, const VORN_ModuleScanResponseType& record) {
     return Words(field, Reported(field, record));
 }
 
-std::string SentSettingText(SettingField field, const SentSettings& sent) {
+std::string SentSettingText(ConfigField field, const SentSettings& sent) {
     return Words(field, Sent(field, sent));
 }

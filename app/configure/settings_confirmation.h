@@ -10,20 +10,25 @@
 // reports differs ("module reports nothing"). Every difference comes with both values in words. Pure.
 #pragma once
 
+#include "config_field.h"
+
 #include <vorn/vorn.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-enum class SettingField { Ip, SubnetMask, Gateway, Dns1, Dns2, HostName, Dhcp };
+// How long a module that said "Reconfigured:" has to answer a scan again, and how often the scan is
+// repeated meanwhile: a module may restart to take new settings and answer nothing for a while.
+inline constexpr std::chrono::milliseconds kReadBackWait{10000};
+inline constexpr std::chrono::milliseconds kRescanInterval{1000};
 
-// In the order of the dialog's fields, the order in which differences are listed.
-inline constexpr std::array kSettingFields{
-    SettingField::Ip,   SettingField::SubnetMask, SettingField::Gateway, SettingField::Dns1,
-    SettingField::Dns2, SettingField::HostName,   SettingField::Dhcp,
+// The fields compared, in the order in which differences are listed.
+inline constexpr std::array kComparedFields{
+    ConfigField::IpAddress,    ConfigField::SubnetMask, ConfigField::DefaultGateway, ConfigField::PrimaryDns,
+    ConfigField::SecondaryDns, ConfigField::HostName,   ConfigField::Dhcp,
 };
 
 // The settings of a configure request without its passwords, so that the request itself can be wiped
@@ -41,7 +46,7 @@ struct SentSettings {
 };
 
 struct SettingDifference {
-    SettingField field = SettingField::Ip;
+    ConfigField field = ConfigField::IpAddress;
     std::string sent;     // in words, as SentSettingText gives it
     std::string reported; // in words, as ReportedSettingText gives it
 
@@ -59,11 +64,8 @@ struct SettingDifference {
 // "IP address: sent 10.0.0.77, module reports 10.0.0.2".
 [[nodiscard]] std::string DescribeDifference(const SettingDifference& difference);
 
-// The field's name as the dialog labels it, without the colon: "IP address", "Hostname", "DHCP".
-[[nodiscard]] std::string_view SettingFieldName(SettingField field);
-
 // A value in words: an address as a.b.c.d, the host name in double quotes (a control character as
 // \xNN), DHCP as On or Off. ReportedSettingText says "nothing" for a value the module did not report,
 // SentSettingText "nothing" for one the request leaves out.
-[[nodiscard]] std::string ReportedSettingText(SettingField field, const VORN_ModuleScanResponseType& record);
-[[nodiscard]] std::string SentSettingText(SettingField field, const SentSettings& sent);
+[[nodiscard]] std::string ReportedSettingText(ConfigField field, const VORN_ModuleScanResponseType& record);
+[[nodiscard]] std::string SentSettingText(ConfigField field, const SentSettings& sent);

@@ -1,15 +1,16 @@
 #include "notification_dispatch.h"
 
-#include <array>
+void StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
+    list.ClearModules();
+    engine.sendModuleScan();
+}
 
-namespace {
-
-// Removes queued reports about other modules; true when the report left at the head is about the
-// module configured last. Stops when the engine cannot remove one, so a busy engine never loops here.
-bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink& list) {
+// Stops when the engine cannot remove a report, so that a busy engine never loops here. Before the
+// first configure every report is about another module.
+bool NotificationDispatch::HeadIsLastConfigured(const EngineEntryPoints& engine) const {
     MacAddress mac{};
     while (engine.getInvPswdMacId(mac.data()) == 1) {
-        if (list.IsLastConfiguredMac(mac)) {
+        if (lastConfiguredMac == mac) {
             return true;
         }
         if (engine.removeFirstInvPswdMacId() != 1) {
@@ -19,15 +20,8 @@ bool HeadIsLastConfigured(const EngineEntryPoints& engine, const ModuleListSink&
     return false;
 }
 
-} // namespace
-
-void StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
-    list.ClearModules();
-    engine.sendModuleScan();
-}
-
-NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                    ModuleListSink& list) {
+NotifyFollowUp NotificationDispatch::Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                              ModuleListSink& list) const {
     switch (code) {
     case VORN_NOTIFY_RESPONSE: {
         VORN_ModuleScanResponseType record{};
@@ -37,13 +31,13 @@ NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& 
         return NotifyFollowUp::None;
     }
     case VORN_NOTIFY_RECONFIGURED:
-        if (HeadIsLastConfigured(engine, list)) {
+        if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
         }
         StartScan(engine, list);
         return NotifyFollowUp::None;
     case VORN_NOTIFY_INVALID_PASSWORD:
-        if (HeadIsLastConfigured(engine, list)) {
+        if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
             return NotifyFollowUp::WarnInvalidPassword;
         }

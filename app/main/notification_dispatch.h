@@ -14,7 +14,7 @@
 #include <vorn/vorn.h>
 
 #include <cstdint>
-#include <span>
+#include <optional>
 
 // The main window's module list as the dispatch sees it.
 class ModuleListSink {
@@ -22,8 +22,6 @@ public:
     virtual ~ModuleListSink() = default;
     virtual void AddModule(const VORN_ModuleScanResponseType& record) = 0;
     virtual void ClearModules() = 0;
-    // False until the first configure request has been sent.
-    [[nodiscard]] virtual bool IsLastConfiguredMac(const MacAddress& mac) const = 0;
 };
 
 enum class NotifyFollowUp {
@@ -37,7 +35,23 @@ inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 // The list emptied, then a scan request sent.
 void StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
-// Code 1 takes one record into the list; code 2 removes a report about the last configured module and
-// scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
-[[nodiscard]] NotifyFollowUp DispatchNotification(std::int32_t code, const EngineEntryPoints& engine,
-                                                  ModuleListSink& list);
+// The dispatch of one window (or one command): it keeps the MAC of the module configured last, which
+// the reports are compared with. Emptying the list leaves it; only the next configure replaces it.
+class NotificationDispatch {
+public:
+    // For the configure sequence, just before it hands a request to the engine.
+    void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
+
+    // Code 1 takes one record into the list; code 2 removes a report about the last configured module
+    // and scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
+    [[nodiscard]] NotifyFollowUp Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                          ModuleListSink& list) const;
+
+private:
+    // Removes queued reports about other modules; true when the report left at the head is about the
+    // module configured last.
+    [[nodiscard]] bool HeadIsLastConfigured(const EngineEntryPoints& engine) const;
+
+    // None until the first configure request has been handed to the engine.
+    std::optional<MacAddress> lastConfiguredMac;
+};

@@ -245,7 +245,8 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (DispatchNotification(code, engine.EntryPoints(), *this) == NotifyFollowUp::WarnInvalidPassword) {
+    if (notificationDispatch.Dispatch(code, engine.EntryPoints(), *this) ==
+        NotifyFollowUp::WarnInvalidPassword) {
         messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
     }
 }
@@ -277,7 +278,7 @@ void CProberDlg::OnConfigureModule(const VORN_ModuleScanResponseType& record, co
     }
     ConfigureModule(
         record, caption, listed, engine.EntryPoints().sendConfigure,
-        [this](const MacAddress& mac) { moduleList->SetLastConfiguredMac(mac); }, messageBoxes);
+        [this](const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }, messageBoxes);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -429,8 +430,4 @@ void CProberDlg::ClearModules() {
     scanning = true;
     scanQuiet->start();
     UpdateStatusLine();
-}
-
-bool CProberDlg::IsLastConfiguredMac(const MacAddress& mac) const {
-    return moduleList->MatchesLastConfiguredMac(mac.data());
 }

@@ -97,7 +97,6 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
 
     std::string selectedIp;
     std::string selectedMac;
@@ -118,4 +117,5 @@ private:
     EngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;
     NotificationBacklog notificationBacklog;
+    NotificationDispatch notificationDispatch;
 };

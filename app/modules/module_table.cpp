@@ -43,7 +43,3 @@ std::optional<VORN_ModuleScanResponseType> ModuleTable::RecordAt(int position) c
     }
     return records[static_cast<std::size_t>(position)];
 }
-
-bool ModuleTable::MatchesLastConfiguredMac(const MacAddress& mac) const {
-    return lastConfiguredMac.has_value() && *lastConfiguredMac == mac;
-}

@@ -1,5 +1,5 @@
 // The records of the modules that answered since the table was last emptied, oldest first, one per MAC
-// address, and the MAC address of the module that was last sent a configure request. The table owns
+// address. The table owns
 // copies of the records and hands out copies; records never change once stored. Row order in the list
 // is independent of table order. Not thread-safe: the user-interface thread alone uses it.
 #pragma once
@@ -22,7 +22,7 @@ public:
     // consulted, so answers without a MAC share the key FF-FF-FF-FF-FF-FF.
     [[nodiscard]] AddResult Add(const VORN_ModuleScanResponseType& record);
 
-    // Removes every record; the last configured MAC stays.
+    // Removes every record.
     void Clear();
 
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
@@ -30,14 +30,9 @@ public:
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
 
-    void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
-    // False while no module has been configured, whatever the bytes.
-    [[nodiscard]] bool MatchesLastConfiguredMac(const MacAddress& mac) const;
-
 private:
     std::vector<VORN_ModuleScanResponseType> records;
     // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
     // a walk over the table per answer would make filling the list quadratic.
     std::unordered_map<std::uint64_t, std::size_t> positionByMac;
-    std::optional<MacAddress> lastConfiguredMac;
 };

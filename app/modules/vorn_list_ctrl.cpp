@@ -209,16 +209,6 @@ void CVornListCtrl::ClearModules() {
     emit ContentsChanged();
 }
 
-bool CVornListCtrl::MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const {
-    MacAddress queued{};
-    std::memcpy(queued.data(), mac, queued.size());
-    return moduleTable.MatchesLastConfiguredMac(queued);
-}
-
-void CVornListCtrl::SetLastConfiguredMac(const MacAddress& mac) {
-    moduleTable.SetLastConfiguredMac(mac);
-}
-
 void CVornListCtrl::SetConfigureHandler(ConfigureHandler handler) {
     configureHandler = std::move(handler);
 }

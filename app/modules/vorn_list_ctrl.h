@@ -6,8 +6,8 @@
 // settings deserve a warning shows an icon in its first cell and the reasons as its tooltip. Columns are at
 // least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
 // last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
-// selected module is selected again when it answers a new scan. It owns the module table, the last
-// configured MAC and its header. Each new answer goes straight to the place a full sort would give it
+// selected module is selected again when it answers a new scan. It owns the module table and its
+// header. Each new answer goes straight to the place a full sort would give it
 // and its shown cells are measured once; a click on a heading sorts once. User-interface thread only.
 #pragma once
 
@@ -54,14 +54,9 @@ public:
     // Takes the record unless it has no MAC or a module with its MAC is listed already, and shows its
     // row in sort order, hidden when the filter says so.
     void AddModule(const VORN_ModuleScanResponseType& record);
-    // Removes every row and record; the sort order, the filter, the column widths and the last
-    // configured MAC stay, and the selected module is remembered for the next answers.
+    // Removes every row and record; the sort order, the filter and the column widths stay, and the
+    // selected module is remembered for the next answers.
     void ClearModules();
-
-    // False while no module has been configured.
-    [[nodiscard]] bool MatchesLastConfiguredMac(const std::uint8_t mac[VORN_MAC_SIZE]) const;
-    // For the configure sequence, just before it hands a request to the engine.
-    void SetLastConfiguredMac(const MacAddress& mac);
 
     // Run by a double-click on a listed module, or by ConfigureSelected, with a copy of its record and
     // "Configure: " followed by the row's MAC text.

@@ -18,8 +18,6 @@
 
 namespace vornctl {
 
-inline constexpr std::chrono::milliseconds kRescanInterval{1000};
-
 enum class ReadBack {
     Confirmed,   // the module reports what was sent
     Differs,     // it reports other values: differences lists them

@@ -16,10 +16,6 @@ void ModuleCollector::ClearModules() {
     table.Clear();
 }
 
-bool ModuleCollector::IsLastConfiguredMac(const MacAddress& mac) const {
-    return table.MatchesLastConfiguredMac(mac);
-}
-
 std::vector<VORN_ModuleScanResponseType> ModuleCollector::Records() const {
     std::vector<VORN_ModuleScanResponseType> records;
     records.reserve(static_cast<std::size_t>(table.Count()));

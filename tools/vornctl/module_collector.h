@@ -1,8 +1,7 @@
 // The modules that answered, as the notification dispatch hands them over: taken into a module table
-// by the list's rule (one record per MAC, the first answer kept), with the last configured MAC that
-// the dispatch compares invalid-password reports with. Answers that carry no MAC are left out: they
-// name no module (the engine hears its own configure requests, and other stations', as answers
-// without one). Main thread only.
+// by the list's rule (one record per MAC, the first answer kept). Answers that carry no MAC are left out:
+// they name no module (the engine hears its own configure requests, and other stations', as answers without
+// one). Main thread only.
 #pragma once
 
 #include "module_table.h"
@@ -19,9 +18,6 @@ class ModuleCollector : public ModuleListSink {
 public:
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
-    [[nodiscard]] bool IsLastConfiguredMac(const MacAddress& mac) const override;
-
-    void SetLastConfiguredMac(const MacAddress& mac) { table.SetLastConfiguredMac(mac); }
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const {
         return table.FindByMac(mac);
     }

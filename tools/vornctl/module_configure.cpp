@@ -32,7 +32,7 @@ struct SequenceOutcome {
 // The sequence as the list's double-click runs it, with the changes in place of the dialog.
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
-                          const SendContext& context, ModuleCollector& modules) {
+                          const SendContext& context, NotificationDispatch& dispatch) {
     SequenceOutcome outcome;
     ConfigDialogData dialog;
     const auto runModal = [&] {
@@ -52,7 +52,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                 }
                 return outcome.sendResult;
             },
-        .setLastConfiguredMac = [&](const MacAddress& mac) { modules.SetLastConfiguredMac(mac); },
+        .setLastConfiguredMac = [&](const MacAddress& mac) { dispatch.SetLastConfiguredMac(mac); },
         .showMessage = [&](const std::string& message) { outcome.message = message; },
     };
     RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
@@ -69,8 +69,9 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
                                      const ConfigureChanges& changes, const PasswordEntries& passwords,
                                      const ConfigureTiming& timing, const SendContext& context) {
+    NotificationDispatch dispatch;
     ModuleCollector modules;
-    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, context, modules);
+    const SequenceOutcome outcome = Configure(engine, record, changes, passwords, context, dispatch);
     if (!outcome.checks.Passed()) {
         ModuleConfigured refused{ExitStatus::UsageError, false, outcome.checks.refusals};
         if (outcome.checks.refusals.empty()) {
@@ -105,7 +106,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             continue;
         }
         // Code 3 is ours when it names the module.
-        if (DispatchNotification(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+        if (dispatch.Dispatch(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
             return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }

@@ -43,27 +43,32 @@ bool IsChange(const std::optional<std::uint32_t>& planned, std::uint8_t reported
     return planned && (reportedFlag == 0 || reported != *planned);
 }
 
-bool Changes(SettingField field, const ConfigureChanges& changes, const VORN_ModuleScanResponseType& record) {
+bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_ModuleScanResponseType& record) {
     switch (field) {
-    case SettingField::Ip:
+    case ConfigField::IpAddress:
         return IsChange(changes.ip, record.ipValid, record.ip);
-    case SettingField::SubnetMask:
+    case ConfigField::SubnetMask:
         return IsChange(changes.subnetMask, record.subnetMaskValid, record.subnetMask);
-    case SettingField::Gateway:
+    case ConfigField::DefaultGateway:
         return IsChange(changes.gateway, record.gatewayValid, record.gateway);
-    case SettingField::Dns1:
+    case ConfigField::PrimaryDns:
         return IsChange(changes.dns1, record.dns1Valid, record.dns1);
-    case SettingField::Dns2:
+    case ConfigField::SecondaryDns:
         return IsChange(changes.dns2, record.dns2Valid, record.dns2);
-    case SettingField::HostName:
+    case ConfigField::HostName:
         return changes.hostName &&
                (record.hostNameValid == 0 || ReportedHostName(record) != *changes.hostName);
-    case SettingField::Dhcp:
+    case ConfigField::Dhcp:
         if (!changes.dhcp) {
             return false;
         }
         return IsChange(std::optional<std::uint32_t>(*changes.dhcp == DhcpSetting::On ? 1 : 0),
                         record.dhcpValid, record.dhcp);
+    case ConfigField::Password:
+    case ConfigField::NewPassword:
+    case ConfigField::ConfirmNewPassword:
+        // A plan holds no passwords.
+        break;
     }
     return false;
 }
@@ -72,7 +77,7 @@ std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
                                      const VORN_ModuleScanResponseType& record) {
     const SentSettings planned = PlannedSettings(changes);
     std::vector<PlannedChange> found;
-    for (const SettingField field : kSettingFields) {
+    for (const ConfigField field : kComparedFields) {
         if (Changes(field, changes, record)) {
             found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
         }
@@ -100,15 +105,15 @@ bool DhcpStaysOn(const ModuleReview& module) {
 
 bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
     return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
-        return change.field == SettingField::Ip || change.field == SettingField::SubnetMask ||
-               change.field == SettingField::Gateway;
+        return change.field == ConfigField::IpAddress || change.field == ConfigField::SubnetMask ||
+               change.field == ConfigField::DefaultGateway;
     });
 }
 
 } // namespace
 
 std::string DescribeChange(const PlannedChange& change) {
-    return std::string(SettingFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
+    return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
 }
 
 PlanReview ReviewPlan(std::span<const PlannedModule> plan,

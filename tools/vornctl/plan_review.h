@@ -24,7 +24,7 @@
 namespace vornctl {
 
 struct PlannedChange {
-    SettingField field = SettingField::Ip;
+    ConfigField field = ConfigField::IpAddress;
     std::string now;     // in words, "nothing" for a value the module does not report
     std::string planned; // in words
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "mac_address.h"
+#include "settings_confirmation.h"
 #include "wait_argument.h"
 
 #include <chrono>
@@ -20,7 +21,7 @@
 
 namespace vornctl {
 
-inline constexpr std::chrono::milliseconds kDefaultConfirmWait{10000};
+inline constexpr std::chrono::milliseconds kDefaultConfirmWait = kReadBackWait;
 
 enum class CommandKind { Help, Version, Scan, Configure, Apply };
 

@@ -1,8 +1,9 @@
 // The configure sequence as the module list starts it: a double-click on a row opens the module's
-// dialog, and what "Set" or "Cancel" does reaches the list's last configured MAC.
+// dialog, and "Set" hands the row's MAC on as the last configured one; "Cancel" does not.
 #include "cell_texts.h"
 #include "config_dlg_view.h"
 #include "configure_module.h"
+#include "mac_address.h"
 #include "vorn_list_ctrl.h"
 #include "widget_message_boxes.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ protected:
                         requests.push_back(*request);
                         return 1;
                     },
-                    [this](const MacAddress& mac) { list.SetLastConfiguredMac(mac); }, boxes);
+                    [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes);
             });
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -58,6 +60,7 @@ protected:
     WidgetMessageBoxes boxes{&list};
     std::vector<VORN_ConfigureRequestType> requests;
     std::vector<VORN_ModuleScanResponseType> listed;
+    std::optional<MacAddress> lastConfiguredMac;
 };
 
 TEST_F(ListDoubleClickTest, RowOpensItsModuleAndSetRemembersIt) {
@@ -75,7 +78,7 @@ TEST_F(ListDoubleClickTest, RowOpensItsModuleAndSetRemembersIt) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].dhcp, 1);
     EXPECT_TRUE(std::equal(std::begin(record.mac), std::end(record.mac), requests[0].mac));
-    EXPECT_TRUE(list.MatchesLastConfiguredMac(record.mac));
+    EXPECT_EQ(lastConfiguredMac, MacOf(record));
 }
 
 TEST_F(ListDoubleClickTest, CancelLeavesTheLastConfiguredModule) {
@@ -95,8 +98,7 @@ TEST_F(ListDoubleClickTest, CancelLeavesTheLastConfiguredModule) {
     });
 
     EXPECT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(list.MatchesLastConfiguredMac(first.mac));
-    EXPECT_FALSE(list.MatchesLastConfiguredMac(second.mac));
+    EXPECT_EQ(lastConfiguredMac, MacOf(first));
 }
 
 } // namespace

@@ -183,11 +183,11 @@ TEST(SentSettingsTest, TakesTheRequestsSettingsAndItsHostNameUpToTheNul) {
 
 TEST(SettingTextTest, SaysNothingForWhatIsNotThere) {
     SentSettings sent;
-    EXPECT_EQ(SentSettingText(SettingField::Ip, sent), "nothing");
-    EXPECT_EQ(SentSettingText(SettingField::Dhcp, sent), "nothing");
-    EXPECT_EQ(SentSettingText(SettingField::HostName, sent), "\"\"");
-    EXPECT_EQ(ReportedSettingText(SettingField::Dns1, EmptyRecord()), "nothing");
-    EXPECT_EQ(ReportedSettingText(SettingField::SubnetMask, Before()), "255.255.255.0");
+    EXPECT_EQ(SentSettingText(ConfigField::IpAddress, sent), "nothing");
+    EXPECT_EQ(SentSettingText(ConfigField::Dhcp, sent), "nothing");
+    EXPECT_EQ(SentSettingText(ConfigField::HostName, sent), "\"\"");
+    EXPECT_EQ(ReportedSettingText(ConfigField::PrimaryDns, EmptyRecord()), "nothing");
+    EXPECT_EQ(ReportedSettingText(ConfigField::SubnetMask, Before()), "255.255.255.0");
 }
 
 } // namespace

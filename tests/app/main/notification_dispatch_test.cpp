@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,11 +66,7 @@ public:
         engine->calls.push_back("AddModule");
     }
     void ClearModules() override { engine->calls.push_back("ClearModules"); }
-    bool IsLastConfiguredMac(const MacAddress& mac) const override {
-        return lastConfigured && std::equal(mac.begin(), mac.end(), lastConfigured->begin());
-    }
 
-    std::optional<MacAddress> lastConfigured;
     std::vector<VORN_ModuleScanResponseType> added;
 };
 
@@ -80,11 +75,12 @@ protected:
     void SetUp() override { engine = &scripted; }
     void TearDown() override { engine = nullptr; }
 
-    NotifyFollowUp Dispatch(std::int32_t code) { return DispatchNotification(code, entry, list); }
+    NotifyFollowUp Dispatch(std::int32_t code) { return dispatch.Dispatch(code, entry, list); }
 
     ScriptedEngine scripted;
     EngineEntryPoints entry = ScriptedEntryPoints();
     RecordingList list;
+    NotificationDispatch dispatch;
 };
 
 VORN_ModuleScanResponseType RecordWithIp(std::uint32_t ip) {
@@ -113,7 +109,7 @@ TEST_F(NotificationDispatchTest, ReconfiguredWithoutReportsStillRescans) {
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther});
@@ -122,7 +118,7 @@ TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredM
 }
 
 TEST_F(NotificationDispatchTest, InvalidPasswordOfTheConfiguredModuleWarnsOnceAndRemovesIt) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kConfigured};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
     EXPECT_TRUE(scripted.macs.empty());
@@ -130,13 +126,13 @@ TEST_F(NotificationDispatchTest, InvalidPasswordOfTheConfiguredModuleWarnsOnceAn
 }
 
 TEST_F(NotificationDispatchTest, InvalidPasswordWithNothingQueuedDoesNothing) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemovedFirst) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kThird, kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther})
@@ -144,14 +140,14 @@ TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemove
 }
 
 TEST_F(NotificationDispatchTest, StaleReportsAloneAreRemovedWithoutAWarning) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kThird};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, AStaleReportNoLongerHidesALaterOne) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     scripted.macs.push_back(kConfigured);
@@ -159,20 +155,21 @@ TEST_F(NotificationDispatchTest, AStaleReportNoLongerHidesALaterOne) {
 }
 
 TEST_F(NotificationDispatchTest, BeforeTheFirstConfigureNoReportMatches) {
-    scripted.macs = {kConfigured, kOther};
+    // All zeros and all ones too: no MAC stands for "none configured".
+    scripted.macs = {MacAddress{}, MacAddress{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kConfigured, kOther};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredAlsoRemovesStaleReports) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kConfigured, kThird};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kThird});
 }
 
 TEST_F(NotificationDispatchTest, AnEngineThatCannotRemoveEndsTheCleanUp) {
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kConfigured};
     scripted.removeFails = true;
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
@@ -184,10 +181,25 @@ TEST_F(NotificationDispatchTest, TheComparisonTakesAllSixBytes) {
     lastByteDiffers[5] ^= 0x01;
     MacAddress firstByteDiffers = kConfigured;
     firstByteDiffers[0] ^= 0x80;
-    list.lastConfigured = kConfigured;
+    dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {lastByteDiffers, firstByteDiffers};
     EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
     EXPECT_TRUE(scripted.macs.empty());
+}
+
+TEST_F(NotificationDispatchTest, ALaterConfigureReplacesTheModuleReportsAreComparedWith) {
+    dispatch.SetLastConfiguredMac(kOther);
+    dispatch.SetLastConfiguredMac(kConfigured);
+    scripted.macs = {kOther, kConfigured};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_TRUE(scripted.macs.empty());
+}
+
+TEST_F(NotificationDispatchTest, TheRescanAfterReconfiguredKeepsTheConfiguredModule) {
+    dispatch.SetLastConfiguredMac(kConfigured);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    scripted.macs = {kConfigured};
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
 }
 
 TEST_F(NotificationDispatchTest, OtherCodesAreIgnored) {

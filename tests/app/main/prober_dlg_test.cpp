@@ -1,5 +1,6 @@
 #include "prober_dlg.h"
 
+#include "config_dlg_view.h"
 #include "engine_callback.h"
 #include "fake_engine_control.h"
 #include "modal_driver.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,42 @@ protected:
         };
     }
 
+    // Lists one module with this MAC and configures it as a user does: a double-click on its row, then
+    // Set in its dialog, which `user` plays; done once the request reached the engine and the dialog
+    // closed. The double-click comes after the step has returned: the dialog's modal loop must not run
+    // inside a step, or the poller could not take the next one.
+    std::vector<std::function<bool()>> ConfigureListedModule(const MacAddress& mac) {
+        fake.QueueResponse(RecordBuilder().Ip(0x0A010203).Mac(mac).Dhcp(1).HostName("node1").Build());
+        return {Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+                [this] {
+                    user.emplace(
+                        PlayConfigDlg([](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); }),
+                        &dialog);
+                    QTimer::singleShot(0, &dialog, [this] {
+                        CVornListCtrl& list = dialog.ModuleList();
+                        const QRect rect = list.visualItemRect(list.topLevelItem(0));
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                                           {list.columnViewportPosition(0) + 5, rect.center().y()});
+                    });
+                    return true;
+                },
+                [this, mac] {
+                    const Calls calls = fake.Calls();
+                    return std::find(calls.begin(), calls.end(),
+                                     "VORN_SendConfigure " + FormatMacText(mac)) != calls.end() &&
+                           QApplication::activeModalWidget() == &dialog;
+                }};
+    }
+
+    // The engine calls made since the configure request was sent.
+    Calls CallsAfterConfigure() const {
+        const Calls calls = fake.Calls();
+        const auto sent = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+            return call.starts_with("VORN_SendConfigure ");
+        });
+        return sent == calls.end() ? Calls{} : Calls(sent + 1, calls.end());
+    }
+
     // The engine calls made since the window started.
     Calls CallsAfterStart() const {
         Calls calls = fake.Calls();
@@ -118,7 +156,16 @@ protected:
 
     FakeEngine fake{FAKE_ENGINE_RECORDING};
     CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+    // Plays the configuration dialog and answers message boxes once ConfigureListedModule started it.
+    std::optional<ModalPlayer> user;
 };
+
+// The steps one after the other.
+std::vector<std::function<bool()>> Then(std::vector<std::function<bool()>> first,
+                                        const std::vector<std::function<bool()>>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 TEST_F(ProberDlgTest, StartUpRegistersStartsAndScansInThatOrder) {
     Calls atStart;
@@ -280,32 +327,29 @@ TEST_F(ProberDlgTest, ReconfiguredEmptiesTheListAndScansAgainWithoutAnyReport) {
 }
 
 TEST_F(ProberDlgTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
-    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    const ModalPlayer boxes;
-    Run({Notify(VORN_NOTIFY_RECONFIGURED), [&] { return fake.PendingMacs() == 0; }, Close()});
-    EXPECT_TRUE(boxes.Seen().empty());
-    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetInvPswdMacId", "VORN_RemoveFirstInvPswdMacId",
-                                        "VORN_SendModuleScan", "VORN_Stop"}));
+    Run(Then(ConfigureListedModule(kFirstMac),
+             {Notify(VORN_NOTIFY_RECONFIGURED), [&] { return fake.PendingMacs() == 0; }, Close()}));
+    EXPECT_TRUE(user->Seen().empty());
+    EXPECT_EQ(CallsAfterConfigure(), (Calls{"VORN_GetInvPswdMacId", "VORN_RemoveFirstInvPswdMacId",
+                                            "VORN_SendModuleScan", "VORN_Stop"}));
 }
 
 TEST_F(ProberDlgTest, InvalidPasswordOfTheConfiguredModuleWarnsOnce) {
-    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    const ModalPlayer boxes;
-    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
-    EXPECT_EQ(boxes.Seen(),
+    Run(Then(ConfigureListedModule(kFirstMac),
+             {Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return user->Seen().size() == 1; }, Close()}));
+    EXPECT_EQ(user->Seen(),
               (std::vector<SeenMessageBox>{{"Invalid password", "Warning", QMessageBox::Warning}}));
     EXPECT_EQ(fake.PendingMacs(), 0u);
 }
 
 TEST_F(ProberDlgTest, StaleReportsNoLongerHideTheConfiguredModulesReport) {
-    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kSecondMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
-    const ModalPlayer boxes;
-    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return boxes.Seen().size() == 1; }, Close()});
-    EXPECT_EQ(boxes.Seen().size(), 1u);
+    Run(Then(ConfigureListedModule(kFirstMac),
+             {Notify(VORN_NOTIFY_INVALID_PASSWORD), [&] { return user->Seen().size() == 1; }, Close()}));
+    EXPECT_EQ(user->Seen().size(), 1u);
     EXPECT_EQ(fake.PendingMacs(), 0u);
 }
 
@@ -330,27 +374,32 @@ TEST_F(ProberDlgTest, UnknownCodesAreIgnored) {
 }
 
 TEST_F(ProberDlgTest, NotificationsAreHandledWhileAMessageBoxIsOpen) {
-    dialog.ModuleList().SetLastConfiguredMac(kFirstMac);
     fake.QueueInvalidPasswordMac(kFirstMac);
     bool rowAddedUnderTheBox = false;
-    Run({Notify(VORN_NOTIFY_INVALID_PASSWORD), [] { return ActiveMessageBox() != nullptr; },
-         [&] {
-             fake.QueueResponse(Module(0x0A010203, kSecondMac));
-             fake.Notify(VORN_NOTIFY_RESPONSE);
-             return true;
-         },
-         [&] {
-             if (dialog.ModuleList().RowCount() != 1) {
-                 return false;
-             }
-             QMessageBox* box = ActiveMessageBox();
-             rowAddedUnderTheBox = box != nullptr;
-             if (box != nullptr) {
-                 box->button(QMessageBox::Ok)->click();
-             }
-             return true;
-         },
-         [] { return ActiveMessageBox() == nullptr; }, Close()});
+    Run(Then(ConfigureListedModule(kFirstMac),
+             {[&] {
+                  // The test answers the box itself.
+                  user.reset();
+                  return true;
+              },
+              Notify(VORN_NOTIFY_INVALID_PASSWORD), [] { return ActiveMessageBox() != nullptr; },
+              [&] {
+                  fake.QueueResponse(Module(0x0A010203, kSecondMac));
+                  fake.Notify(VORN_NOTIFY_RESPONSE);
+                  return true;
+              },
+              [&] {
+                  if (dialog.ModuleList().RowCount() != 2) {
+                      return false;
+                  }
+                  QMessageBox* box = ActiveMessageBox();
+                  rowAddedUnderTheBox = box != nullptr;
+                  if (box != nullptr) {
+                      box->button(QMessageBox::Ok)->click();
+                  }
+                  return true;
+              },
+              [] { return ActiveMessageBox() == nullptr; }, Close()}));
     EXPECT_TRUE(rowAddedUnderTheBox);
 }
 

@@ -83,25 +83,4 @@ TEST(ModuleTable, ClearEmptiesSoTheNextAnswerIsTaken) {
     EXPECT_EQ(table.RecordAt(0)->ip, Address(10, 0, 0, 2));
 }
 
-TEST(ModuleTable, NoConfiguredModuleMatchesNothing) {
-    const ModuleTable table;
-    for (const MacAddress& mac : {MacAddress{}, kNoMac, kMacA}) {
-        EXPECT_FALSE(table.MatchesLastConfiguredMac(mac)) << FormatMacText(mac);
-    }
-}
-
-TEST(ModuleTable, LastConfiguredMacMatchesOnlyItselfAndOutlivesClear) {
-    ModuleTable table;
-    ASSERT_EQ(table.Add(RecordBuilder().Mac(kMacA).Build()), AddResult::Taken);
-    table.SetLastConfiguredMac(kMacA);
-    table.Clear();
-
-    EXPECT_TRUE(table.MatchesLastConfiguredMac(kMacA));
-    EXPECT_FALSE(table.MatchesLastConfiguredMac(kMacB));
-
-    table.SetLastConfiguredMac(kMacB);
-    EXPECT_FALSE(table.MatchesLastConfiguredMac(kMacA));
-    EXPECT_TRUE(table.MatchesLastConfiguredMac(kMacB));
-}
-
 } // namespace

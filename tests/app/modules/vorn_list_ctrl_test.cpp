@@ -309,22 +309,6 @@ TEST_F(VornListCtrlTest, ShowsNoToolkitSortIndicator) {
     EXPECT_FALSE(list.rootIsDecorated());
 }
 
-TEST_F(VornListCtrlTest, NoConfiguredModuleMatchesNoQueuedMac) {
-    const std::uint8_t zeros[VORN_MAC_SIZE] = {};
-    const std::uint8_t ones[VORN_MAC_SIZE] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_FALSE(list.MatchesLastConfiguredMac(zeros));
-    EXPECT_FALSE(list.MatchesLastConfiguredMac(ones));
-}
-
-TEST_F(VornListCtrlTest, LastConfiguredMacOutlivesANewScan) {
-    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    list.SetLastConfiguredMac(kMacA);
-    list.ClearModules();
-
-    EXPECT_TRUE(list.MatchesLastConfiguredMac(kMacA.data()));
-    EXPECT_FALSE(list.MatchesLastConfiguredMac(kMacB.data()));
-}
-
 class VornListCtrlDoubleClickTest : public VornListCtrlTest {
 protected:
     void SetUp() override {
