@@ -123,8 +123,10 @@ protected:
                     QTimer::singleShot(0, &dialog, [this] {
                         CVornListCtrl& list = dialog.ModuleList();
                         const QRect rect = list.visualItemRect(list.topLevelItem(0));
-                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                                           {list.columnViewportPosition(0) + 5, rect.center().y()});
+                        const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
+                        // The first click of the two, which the list goes by, then the double-click.
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
                     });
                     return true;
                 },
