@@ -8,12 +8,19 @@
 
 namespace {
 
+// A value where the module reported none is new too: vornctl gives values to such fields.
+bool Differs(std::uint8_t known, std::uint32_t value, std::uint8_t reportedValid,
+             std::uint32_t reportedValue) {
+    return known == 1 && (reportedValid != 1 || value != reportedValue);
+}
+
 bool ChangesAddressing(const ConfigDialogData& data, const VORN_ModuleScanResponseType& reported) {
     // As the dialog reads the module's DHCP state: anything but a reported "off" counts as on.
     const bool reportedOn = reported.dhcpValid != 0 && reported.dhcp != 0;
-    return reportedOn || (reported.ipValid == 1 && data.ipValue != reported.ip) ||
-           (reported.subnetMaskValid == 1 && data.subnetMaskValue != reported.subnetMask) ||
-           (reported.gatewayValid == 1 && data.gatewayValue != reported.gateway);
+    return reportedOn || Differs(data.ipKnown, data.ipValue, reported.ipValid, reported.ip) ||
+           Differs(data.subnetMaskKnown, data.subnetMaskValue, reported.subnetMaskValid,
+                   reported.subnetMask) ||
+           Differs(data.gatewayKnown, data.gatewayValue, reported.gatewayValid, reported.gateway);
 }
 
 std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {

@@ -4,8 +4,8 @@
 // unless --force). Pure.
 //
 // Asked only when DHCP is sent off and the IP address, mask or gateway differ from what the module
-// reported, or the module reported DHCP on: a module that keeps its addressing is not asked about it
-// again (the list shows its warnings). The reasons, in this order:
+// reported (a value given where it reported none differs), or the module reported DHCP on: a module that
+// keeps its addressing is not asked about it again (the list shows its warnings). The reasons, in this order:
 // - the new IP address is reported by another listed module (named by its MAC);
 // - it is one of this computer's addresses;
 // - the subnet mask is not a run of ones followed by zeros;

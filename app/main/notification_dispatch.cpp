@@ -1,8 +1,13 @@
 #include "notification_dispatch.h"
 
-void StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
+#include "send_failure_text.h"
+
+std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
     list.ClearModules();
-    engine.sendModuleScan();
+    if (engine.sendModuleScan() != 0) {
+        return std::nullopt;
+    }
+    return "The scan request could not be sent: " + SendFailureText(LastSendFailureReason());
 }
 
 // Stops when the engine cannot remove a report, so that a busy engine never loops here. Before the
@@ -20,29 +25,28 @@ bool NotificationDispatch::HeadIsLastConfigured(const EngineEntryPoints& engine)
     return false;
 }
 
-NotifyFollowUp NotificationDispatch::Dispatch(std::int32_t code, const EngineEntryPoints& engine,
-                                              ModuleListSink& list) const {
+std::optional<std::string> NotificationDispatch::Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                                          ModuleListSink& list) const {
     switch (code) {
     case VORN_NOTIFY_RESPONSE: {
         VORN_ModuleScanResponseType record{};
         if (engine.getResponse(&record) != 0) {
             list.AddModule(record);
         }
-        return NotifyFollowUp::None;
+        return std::nullopt;
     }
     case VORN_NOTIFY_RECONFIGURED:
         if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
         }
-        StartScan(engine, list);
-        return NotifyFollowUp::None;
+        return StartScan(engine, list);
     case VORN_NOTIFY_INVALID_PASSWORD:
         if (HeadIsLastConfigured(engine)) {
             engine.removeFirstInvPswdMacId();
-            return NotifyFollowUp::WarnInvalidPassword;
+            return kInvalidPasswordMessage;
         }
-        return NotifyFollowUp::None;
+        return std::nullopt;
     default:
-        return NotifyFollowUp::None;
+        return std::nullopt;
     }
 }

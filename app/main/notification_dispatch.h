@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The main window's module list as the dispatch sees it.
 class ModuleListSink {
@@ -24,16 +25,12 @@ public:
     virtual void ClearModules() = 0;
 };
 
-enum class NotifyFollowUp {
-    None,
-    WarnInvalidPassword, // the module configured last refused its password: tell the user
-};
-
-// What the user is told for WarnInvalidPassword.
+// The warning shown when the module configured last refused its password.
 inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 
-// The list emptied, then a scan request sent.
-void StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
+// The list emptied, then a scan request sent. Nothing when it went out; otherwise the warning to show:
+// that it could not be sent, and why in words (send_failure_text.h).
+[[nodiscard]] std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
 // The dispatch of one window (or one command): it keeps the MAC of the module configured last, which
 // the reports are compared with. Emptying the list leaves it; only the next configure replaces it.
@@ -43,9 +40,11 @@ public:
     void SetLastConfiguredMac(const MacAddress& mac) { lastConfiguredMac = mac; }
 
     // Code 1 takes one record into the list; code 2 removes a report about the last configured module
-    // and scans again; code 3 removes such a report and asks for the warning. Other codes do nothing.
-    [[nodiscard]] NotifyFollowUp Dispatch(std::int32_t code, const EngineEntryPoints& engine,
-                                          ModuleListSink& list) const;
+    // and scans again; code 3 removes such a report. Other codes do nothing. Returns the warning to
+    // show, if any (caption "Warning"): kInvalidPasswordMessage for that report, or StartScan's for
+    // code 2's scan.
+    [[nodiscard]] std::optional<std::string> Dispatch(std::int32_t code, const EngineEntryPoints& engine,
+                                                      ModuleListSink& list) const;
 
 private:
     // Removes queued reports about other modules; true when the report left at the head is about the

@@ -157,7 +157,11 @@ bool CProberDlg::OnInitDialog() {
     SetNotifyTarget(this);
     entry.registerCallBack(&EngineCallback);
     entry.start();
-    StartScan(entry, *this);
+    if (const std::optional<std::string> warning = StartScan(entry, *this)) {
+        // Over the window once it shows, which is when the run begins; the window keeps running so that
+        // Scan tries again.
+        QTimer::singleShot(0, this, [this, text = *warning] { ShowWarning(text); });
+    }
     scanButton->setFocus();
     return true;
 }
@@ -225,8 +229,11 @@ void CProberDlg::showEvent(QShowEvent* event) {
 
 void CProberDlg::OnScan() {
     statusMessage.clear();
-    if (engine.IsBound()) {
-        StartScan(engine.EntryPoints(), *this);
+    if (!engine.IsBound()) {
+        return;
+    }
+    if (const std::optional<std::string> warning = StartScan(engine.EntryPoints(), *this)) {
+        ShowWarning(*warning);
     }
 }
 
@@ -245,9 +252,9 @@ void CProberDlg::OnEngineNotify(std::int32_t code) {
     if (!engine.IsBound()) {
         return;
     }
-    if (notificationDispatch.Dispatch(code, engine.EntryPoints(), *this) ==
-        NotifyFollowUp::WarnInvalidPassword) {
-        messageBoxes.Show(MessageIcon::Warning, "Warning", kInvalidPasswordMessage);
+    if (const std::optional<std::string> warning =
+            notificationDispatch.Dispatch(code, engine.EntryPoints(), *this)) {
+        ShowWarning(*warning);
     }
 }
 
@@ -261,6 +268,10 @@ void CProberDlg::OnNotificationSlice() {
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
+}
+
+void CProberDlg::ShowWarning(const std::string& text) {
+    messageBoxes.Show(MessageIcon::Warning, "Warning", text);
 }
 
 void CProberDlg::OnAbout() {

@@ -84,6 +84,7 @@ private:
     void OnEngineNotify(std::int32_t code);
     void ScheduleNotificationSlice();
     void OnNotificationSlice();
+    void ShowWarning(const std::string& text);
     void OnAbout();
     void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption);
     void LayoutControls(LayoutMode mode);

@@ -14,6 +14,9 @@ target_link_libraries(vornctl_lab_support PUBLIC lab_support)
 add_dependencies(vornctl_lab_support vornctl vorn)
 
 lanset_add_lab_test(vornctl_scan_lab_test SOURCES vornctl_scan_lab_test.cpp LIBS vornctl_lab_support)
+# A port taken by another program is the engine's way through a failure: the thread sanitizer runs it too.
+lanset_add_lab_test(vornctl_port_taken_lab_test SOURCES vornctl_port_taken_lab_test.cpp LIBS vornctl_lab_support
+    LABELS tsan)
 lanset_add_lab_test(vornctl_configure_lab_test SOURCES vornctl_configure_lab_test.cpp LIBS vornctl_lab_support)
 # An engine file of version 1.4, from the binding's tests: it sends nothing.
 target_compile_definitions(vornctl_configure_lab_test PRIVATE

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,27 +206,6 @@ TEST_F(VornctlAwkwardTextLabTest, TableAndCsvShowControlCharactersEscaped) {
     EXPECT_EQ(csv.out, "IP,SN,GW,DHCP,Version,Type,MAC,Hostname,Password,Protocol,DNS1,DNS2,Warnings\n"
                        "198.18.0.77,N/A,N/A,N/A,1.00.0,\"T\"\"q\\\\x01\xC3\xBF\",02-00-00-00-00-77,"
                        "a\\x1B[31m\xC3\xA9\\x0D\\x0Ab,N/A,1.10,N/A,N/A,outside-station-subnets\n");
-}
-
-TEST_F(VornctlLabTest, AnotherProgramOnThePortIsAnEngineFailureUntilItLetsGo) {
-    const std::optional<ChildProcess> sim = StartSim(kMixedField);
-    ASSERT_TRUE(sim);
-    std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, 3250);
-    ASSERT_TRUE(holder);
-    const ProgramResult held = Vornctl({"scan", "--wait", "0.5"});
-    EXPECT_EQ(held.status, 7);
-    EXPECT_EQ(held.out, "");
-    EXPECT_EQ(held.err,
-              "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n");
-
-    holder.reset();
-    const ProgramResult freed = Vornctl({"scan", "--wait", "1", "--format", "csv"});
-    EXPECT_EQ(freed.status, 0) << freed.err;
-    EXPECT_NE(freed.out.find(",02-00-00-00-00-0A,"), std::string::npos) << freed.out;
-    // The field heard the second scan only.
-    const std::vector<std::string> log = SimLog();
-    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.ends_with(" scan"); }), 1)
-        << files.Read("sim.log");
 }
 
 } // namespace

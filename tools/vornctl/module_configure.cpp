@@ -105,8 +105,8 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
             TakeQueuedAnswers(engine, modules);
             continue;
         }
-        // Code 3 is ours when it names the module.
-        if (dispatch.Dispatch(*code, engine, modules) == NotifyFollowUp::WarnInvalidPassword) {
+        // Code 3 is ours when it names the module: its one warning is the refused password.
+        if (dispatch.Dispatch(*code, engine, modules)) {
             return Failed(ExitStatus::InvalidPassword, kInvalidPasswordMessage);
         }
     }

@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
              d.dhcpChoice = ConfigDialogData::kDhcpOff;
          },
          {{ConfigField::IpAddress, "IP address 192.168.0.40 is already used by 00-30-11-AA-BB-09"}}},
+        {"AnAddressWhereTheModuleReportedNone",
+         [](auto& d, auto& r) {
+             r.ipValid = 0;
+             FillConfigDialog(d, r);
+             // As vornctl gives it a value.
+             d.ipKnown = 1;
+             d.ipValue = Address(192, 168, 0, 30);
+         },
+         {{ConfigField::IpAddress,
+           "IP address 192.168.0.30 is already used by 00-30-11-AA-BB-07, 00-30-11-AA-BB-08"}}},
         {"TheModulesOwnAddressIsNoDuplicate",
          [](auto& d, auto&) { d.gatewayValue = Address(192, 168, 0, 254); },
          {}},

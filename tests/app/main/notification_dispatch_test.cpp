@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct ScriptedEngine {
     std::deque<VORN_ModuleScanResponseType> responses;
     std::deque<MacAddress> macs;
     bool removeFails = false;
+    int scanFailure = 0; // when not 0: scans fail, leaving this in errno
 };
 
 ScriptedEngine* engine = nullptr;
@@ -54,6 +57,10 @@ EngineEntryPoints ScriptedEntryPoints() {
     };
     entry.sendModuleScan = []() -> int32_t {
         engine->calls.push_back("SendModuleScan");
+        if (engine->scanFailure != 0) {
+            errno = engine->scanFailure;
+            return 0;
+        }
         return 1;
     };
     return entry;
@@ -75,7 +82,7 @@ protected:
     void SetUp() override { engine = &scripted; }
     void TearDown() override { engine = nullptr; }
 
-    NotifyFollowUp Dispatch(std::int32_t code) { return dispatch.Dispatch(code, entry, list); }
+    std::optional<std::string> Dispatch(std::int32_t code) { return dispatch.Dispatch(code, entry, list); }
 
     ScriptedEngine scripted;
     EngineEntryPoints entry = ScriptedEntryPoints();
@@ -91,7 +98,7 @@ using Calls = std::vector<std::string>;
 
 TEST_F(NotificationDispatchTest, ResponseTakesExactlyOneRecord) {
     scripted.responses = {RecordWithIp(0x0A000001), RecordWithIp(0x0A000002)};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), std::nullopt);
     ASSERT_EQ(list.added.size(), 1u);
     EXPECT_EQ(list.added[0].ip, 0x0A000001u);
     EXPECT_EQ(scripted.responses.size(), 1u);
@@ -99,19 +106,19 @@ TEST_F(NotificationDispatchTest, ResponseTakesExactlyOneRecord) {
 }
 
 TEST_F(NotificationDispatchTest, ResponseWithNothingQueuedChangesNothing) {
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RESPONSE), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"GetResponse"}));
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredWithoutReportsStillRescans) {
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "ClearModules", "SendModuleScan"}));
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredModule) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kConfigured, kOther};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), std::nullopt);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther});
     EXPECT_EQ(scripted.calls,
               (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId", "ClearModules", "SendModuleScan"}));
@@ -120,21 +127,21 @@ TEST_F(NotificationDispatchTest, ReconfiguredRemovesTheReportAboutTheConfiguredM
 TEST_F(NotificationDispatchTest, InvalidPasswordOfTheConfiguredModuleWarnsOnceAndRemovesIt) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kConfigured};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), kInvalidPasswordMessage);
     EXPECT_TRUE(scripted.macs.empty());
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, InvalidPasswordWithNothingQueuedDoesNothing) {
     dispatch.SetLastConfiguredMac(kConfigured);
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId"}));
 }
 
 TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemovedFirst) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kThird, kConfigured, kOther};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), kInvalidPasswordMessage);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kOther})
         << "reports behind it wait for their own notification";
 }
@@ -142,29 +149,29 @@ TEST_F(NotificationDispatchTest, StaleReportsAheadOfTheConfiguredModuleAreRemove
 TEST_F(NotificationDispatchTest, StaleReportsAloneAreRemovedWithoutAWarning) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kThird};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, AStaleReportNoLongerHidesALaterOne) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     scripted.macs.push_back(kConfigured);
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), kInvalidPasswordMessage);
 }
 
 TEST_F(NotificationDispatchTest, BeforeTheFirstConfigureNoReportMatches) {
     // All zeros and all ones too: no MAC stands for "none configured".
     scripted.macs = {MacAddress{}, MacAddress{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kConfigured, kOther};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, ReconfiguredAlsoRemovesStaleReports) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kConfigured, kThird};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), std::nullopt);
     EXPECT_EQ(scripted.macs, std::deque<MacAddress>{kThird});
 }
 
@@ -172,7 +179,7 @@ TEST_F(NotificationDispatchTest, AnEngineThatCannotRemoveEndsTheCleanUp) {
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kConfigured};
     scripted.removeFails = true;
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"GetInvPswdMacId", "RemoveFirstInvPswdMacId"}));
 }
 
@@ -183,7 +190,7 @@ TEST_F(NotificationDispatchTest, TheComparisonTakesAllSixBytes) {
     firstByteDiffers[0] ^= 0x80;
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {lastByteDiffers, firstByteDiffers};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), std::nullopt);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
@@ -191,29 +198,39 @@ TEST_F(NotificationDispatchTest, ALaterConfigureReplacesTheModuleReportsAreCompa
     dispatch.SetLastConfiguredMac(kOther);
     dispatch.SetLastConfiguredMac(kConfigured);
     scripted.macs = {kOther, kConfigured};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), kInvalidPasswordMessage);
     EXPECT_TRUE(scripted.macs.empty());
 }
 
 TEST_F(NotificationDispatchTest, TheRescanAfterReconfiguredKeepsTheConfiguredModule) {
     dispatch.SetLastConfiguredMac(kConfigured);
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), NotifyFollowUp::None);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), std::nullopt);
     scripted.macs = {kConfigured};
-    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), NotifyFollowUp::WarnInvalidPassword);
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_INVALID_PASSWORD), kInvalidPasswordMessage);
 }
 
 TEST_F(NotificationDispatchTest, OtherCodesAreIgnored) {
     scripted.responses = {RecordWithIp(1)};
     scripted.macs = {kConfigured};
     for (std::int32_t code : {0, 4, -1, 0x401}) {
-        EXPECT_EQ(Dispatch(code), NotifyFollowUp::None);
+        EXPECT_EQ(Dispatch(code), std::nullopt);
     }
     EXPECT_TRUE(scripted.calls.empty());
 }
 
 TEST_F(NotificationDispatchTest, StartScanEmptiesTheListBeforeScanning) {
-    StartScan(entry, list);
+    EXPECT_EQ(StartScan(entry, list), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"ClearModules", "SendModuleScan"}));
+}
+
+TEST_F(NotificationDispatchTest, AScanNotSentIsAWarningThatSaysWhy) {
+    scripted.scanFailure = EADDRINUSE;
+    EXPECT_EQ(StartScan(entry, list),
+              "The scan request could not be sent: Port 3250 is in use by another program");
+    scripted.scanFailure = EACCES;
+    EXPECT_EQ(Dispatch(VORN_NOTIFY_RECONFIGURED), "The scan request could not be sent: Permission denied");
+    EXPECT_EQ(scripted.calls,
+              (Calls{"ClearModules", "SendModuleScan", "GetInvPswdMacId", "ClearModules", "SendModuleScan"}));
 }
 
 } // namespace

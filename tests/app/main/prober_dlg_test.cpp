@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -789,5 +790,84 @@ TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
                                         false}));
     EXPECT_EQ(maskWidth, 222);
 }
+
+// Where the window sends a scan of its own accord or at the user's word.
+enum class ScanOccasion { StartUp, ScanButton, Reconfigured };
+
+struct ScanNotSentRow {
+    const char* name;
+    ScanOccasion occasion;
+    int reason;
+    const char* warning;
+};
+
+class ScanNotSentTest : public ProberDlgTest, public testing::WithParamInterface<ScanNotSentRow> {
+protected:
+    // Queued, so that the warning's own modal loop does not run inside a step.
+    std::function<bool()> ClickLater(const char* button) {
+        return [this, button] {
+            QMetaObject::invokeMethod(Button(dialog, button), &QAbstractButton::click, Qt::QueuedConnection);
+            return true;
+        };
+    }
+};
+
+// The warning says why, over the running window; the window goes on, and once the engine can send
+// again the next Scan lists the modules.
+TEST_P(ScanNotSentTest, WarnsOnceAndTheNextScanTriesAgain) {
+    const ScanNotSentRow& row = GetParam();
+    std::vector<std::function<bool()>> steps;
+    if (row.occasion == ScanOccasion::StartUp) {
+        fake.FailScans(row.reason);
+    } else {
+        steps.push_back([this, &row] {
+            fake.FailScans(row.reason);
+            return true;
+        });
+        steps.push_back(row.occasion == ScanOccasion::ScanButton ? ClickLater("Scan")
+                                                                 : Notify(VORN_NOTIFY_RECONFIGURED));
+    }
+    std::optional<SeenMessageBox> warning;
+    bool windowShownUnderTheBox = false;
+    steps.push_back([&] {
+        QMessageBox* box = ActiveMessageBox();
+        if (box == nullptr) {
+            return false;
+        }
+        warning = Read(*box);
+        windowShownUnderTheBox = dialog.isVisible() && box->parentWidget() == &dialog;
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    steps.push_back([this] {
+        fake.FailScans(0);
+        fake.QueueResponse(Module(0x0A010203, kFirstMac));
+        return true;
+    });
+    steps.push_back(ClickLater("Scan"));
+    steps.push_back(Notify(VORN_NOTIFY_RESPONSE));
+    steps.push_back(RowsBecome(1));
+    steps.push_back(Close());
+
+    EXPECT_EQ(Run(std::move(steps)), ModalResult::Ok);
+    EXPECT_EQ(warning, (SeenMessageBox{row.warning, "Warning", QMessageBox::Warning}));
+    EXPECT_TRUE(windowShownUnderTheBox);
+    EXPECT_EQ(dialog.ModuleList().Table().Count(), 0) << "emptied at the end of the run";
+    const Calls calls = fake.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "VORN_SendModuleScan"),
+              row.occasion == ScanOccasion::StartUp ? 2 : 3);
+    EXPECT_EQ(calls.back(), "VORN_Stop");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Occasions, ScanNotSentTest,
+    testing::Values(
+        ScanNotSentRow{"AtStartUp", ScanOccasion::StartUp, EADDRINUSE,
+                       "The scan request could not be sent: Port 3250 is in use by another program"},
+        ScanNotSentRow{"OnScan", ScanOccasion::ScanButton, ENETUNREACH,
+                       "The scan request could not be sent: Network is unreachable"},
+        ScanNotSentRow{"AfterReconfigured", ScanOccasion::Reconfigured, EADDRINUSE,
+                       "The scan request could not be sent: Port 3250 is in use by another program"}),
+    [](const testing::TestParamInfo<ScanNotSentRow>& info) { return std::string(info.param.name); });
 
 } // namespace

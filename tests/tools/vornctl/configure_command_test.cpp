@@ -275,6 +275,40 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct UnreportedIpCase {
+    const char* name;
+    std::uint32_t given;
+    std::string error;
+    friend void PrintTo(const UnreportedIpCase& row, std::ostream* out) { *out << row.name; }
+};
+
+// A module that reported no IP address: the one given is checked as one typed into the dialog.
+class UnreportedIpTest : public ConfigureCommandTest, public testing::WithParamInterface<UnreportedIpCase> {};
+
+TEST_P(UnreportedIpTest, IsChecked) {
+    AnswerScan(RecordBuilder()
+                   .Mac(kModuleMac)
+                   .SubnetMask(Address(255, 255, 255, 0))
+                   .Gateway(Address(192, 168, 0, 1))
+                   .Dhcp(0)
+                   .Build());
+    AnswerScan(RecordBuilder().Mac(kOtherMac).Ip(Address(192, 168, 0, 30)).Build());
+    command.changes.ip = GetParam().given;
+    EXPECT_EQ(Run(), ExitStatus::UsageError);
+    EXPECT_EQ(err.str(), GetParam().error);
+    EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreportedIpTest,
+                         testing::ValuesIn(std::vector<UnreportedIpCase>{
+                             {"Zeros", Address(0, 0, 0, 0),
+                              "vornctl: IP address: 0.0.0.0 is no address for a module\n"},
+                             {"AnotherModulesAddress", Address(192, 168, 0, 30),
+                              "vornctl: IP address 192.168.0.30 is already used by 02-00-00-00-00-99\n"
+                              "vornctl: nothing was sent: --force sends it all the same\n"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct WholeWaitCase {
     const char* name;
     std::function<void(VornctlCommand&)> setUp;
