@@ -19,7 +19,12 @@ function(lanset_add_test name)
         endif()
         add_dependencies(${label}_tests ${name})
     endforeach()
+    # A cross build lists its cases when ctest runs, under the emulator, so that building needs none.
+    set(discovery_mode POST_BUILD)
+    if(CMAKE_CROSSCOMPILING)
+        set(discovery_mode PRE_TEST)
+    endif()
     gtest_discover_tests(${name}
         PROPERTIES ENVIRONMENT "${LANSET_TEST_ENV}" LABELS "${ARG_LABELS}"
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery_mode})
 endfunction()

@@ -24,6 +24,8 @@ function(lanset_collect_unwarned_targets directory result)
         endif()
     endforeach()
     get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    # Sources from outside the tree (the Windows build's GoogleTest) are not ours.
+    list(FILTER subdirectories INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/")
     foreach(subdirectory IN LISTS subdirectories)
         lanset_collect_unwarned_targets(${subdirectory} below)
         list(APPEND unwarned ${below})

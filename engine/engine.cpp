@@ -2,12 +2,11 @@
 
 #include "os_error.h"
 #include "send_datagram.h"
-#include "udp_socket.h"
+#include "socket_setup.h"
 #include "wire_build.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace vorn {
@@ -92,7 +91,7 @@ bool Engine::SendModuleScan() {
 bool Engine::SendConfigure(const VORN_ConfigureRequestType& request) {
     const std::optional<std::string> text = BuildConfigureText(request);
     if (!text) {
-        SetLastOsError(EMSGSIZE);
+        SetLastOsError(kTooLongReason);
         return false;
     }
     return Send(*text);
@@ -155,7 +154,7 @@ bool Engine::Send(const std::string& text) {
     {
         const Lock guard = TakeLock();
         if (!guard.owns_lock()) {
-            reason = EBUSY;
+            reason = kBusyReason;
         } else if (!HasSocket()) {
             reason = socketReason;
         } else if (SendDatagram(socket.Get(), {text.c_str(), text.size() + 1}, targetAddress, boundPort)) {
@@ -174,7 +173,7 @@ bool Engine::HasSocket() {
     if (socket) {
         return true;
     }
-    UdpSocket opened = OpenUdpSocket(port, bindAddress);
+    EngineSocket opened = OpenEngineSocket(port, bindAddress);
     socketReason = opened.reason;
     if (!opened.socket) {
         return false;
@@ -193,7 +192,7 @@ void Engine::Receive() {
         {
             const Lock guard = TakeLock();
             // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
-            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, -1};
+            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, kNoSocket};
         }
         // A Stop after this test signals the event and ends the wait.
         if (!after.more && !stopRequest) {

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "datagram_batch.h"
-#include "platform/unique_fd.h"
+#include "native_socket.h"
 #include "recursive_timed_lock.h"
 #include "wake_up_event.h"
 #include "wire_fields.h"
@@ -31,8 +31,6 @@
 #include <thread>
 
 namespace vorn {
-
-using platform::UniqueFd;
 
 class Engine {
 public:
@@ -59,8 +57,9 @@ public:
     void Stop();
 
     // Each send sets the socket up first when there is none. False when nothing was sent, with the
-    // reason left for LastOsError: the socket's set-up's (EADDRINUSE when the port is taken), the
-    // send's, EBUSY when the lock was not obtained, EMSGSIZE when a configure text would not fit.
+    // reason left for LastOsError: the socket's set-up's (EADDRINUSE, WSAEADDRINUSE, when the port is
+    // taken), the send's, kBusyReason when the lock was not obtained, kTooLongReason when a configure
+    // text would not fit.
     [[nodiscard]] bool SendModuleScan();
     // False, and nothing sent, when the request doesn't fit in one configure text.
     [[nodiscard]] bool SendConfigure(const VORN_ConfigureRequestType& request);
@@ -90,10 +89,10 @@ private:
     [[nodiscard]] bool HasSocket();
     void Receive();
     // What the receive thread does after a batch: take the next at once, or wait for traffic on the
-    // socket (-1: for a signal only).
+    // socket (kNoSocket: for a signal only).
     struct AfterBatch {
         bool more = false;
-        int watched = -1;
+        NativeSocketHandle watched = kNoSocket;
     };
     [[nodiscard]] AfterBatch TakeBatch();
     void Handle(std::string_view text);
@@ -102,8 +101,10 @@ private:
     std::uint16_t port;
     std::uint32_t bindAddress;
     std::uint32_t targetAddress;
+    // Before the socket, so the socket layer outlives it.
+    SocketLayer socketLayer;
     // Guarded by the lock: none until a set-up succeeds, then kept until destruction.
-    UniqueFd socket;
+    NativeSocket socket;
     int socketReason = 0;
     std::atomic<std::uint16_t> boundPort{0};
     WakeUpEvent wakeUp;

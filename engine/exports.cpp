@@ -1,14 +1,14 @@
-// The nine exports of libvorn.so over the one engine of the process. It is built when the library is
-// loaded and torn down when it is unloaded, which ends a run still active before the socket closes.
+// The nine exports of the engine library (libvorn.so, vorn.dll) over the one engine of the process. It is
+// built when the library is loaded and torn down when it is unloaded, which ends a run still active before
+// the socket closes.
 #include "engine.h"
+#include "socket_setup.h"
 
 #include <vorn/vorn.h>
 
-#include <netinet/in.h>
-
 namespace {
 
-vorn::Engine engine{VORN_PORT, INADDR_ANY, INADDR_BROADCAST};
+vorn::Engine engine{VORN_PORT, vorn::kAnyAddress, vorn::kLimitedBroadcast};
 
 std::int32_t Result(bool done) {
     return done ? 1 : 0;

@@ -1,6 +1,6 @@
-// File names of the modules of this process, the stand-in for GetModuleFileName: the own executable
-// through /proc/self/exe, any other loaded module through the dynamic loader. Paths come back whole;
-// none when the system cannot tell.
+// File names of the modules of this process: GetModuleFileName on Windows; elsewhere the own
+// executable through /proc/self/exe and any other loaded module through the dynamic loader. Paths come
+// back whole; none when the system cannot tell.
 #pragma once
 
 #include <optional>

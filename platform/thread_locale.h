@@ -1,12 +1,12 @@
-// The calling thread's locale, the stand-in for GetThreadLocale / SetThreadLocale / IsValidLocale:
-// POSIX per-thread locales (uselocale). A ThreadLocale either owns a locale it opened, freed when it
+// The calling thread's locale: GetThreadLocale / SetThreadLocale on Windows, POSIX per-thread locales
+// (uselocale) elsewhere. A ThreadLocale either owns a locale it opened, freed when it
 // goes, or borrows one that someone else owns, such as the thread's current locale. A locale must not
 // be freed while a thread still uses it: make another one current first.
 #pragma once
 
-#include <clocale>
+#include "native_locale.h"
+
 #include <cstdint>
-#include <locale.h>
 #include <optional>
 
 namespace platform {
@@ -28,14 +28,14 @@ public:
     // Makes this the calling thread's locale; false when the system refuses.
     [[nodiscard]] bool MakeCurrent() const;
 
-    [[nodiscard]] locale_t Handle() const { return handle; }
+    [[nodiscard]] NativeLocale Handle() const { return handle; }
 
 private:
     enum class Ownership { Owned, Borrowed };
 
-    ThreadLocale(locale_t handle, Ownership ownership) : handle(handle), ownership(ownership) {}
+    ThreadLocale(NativeLocale handle, Ownership ownership) : handle(handle), ownership(ownership) {}
 
-    locale_t handle = nullptr;
+    NativeLocale handle{};
     Ownership ownership = Ownership::Borrowed;
 };
 

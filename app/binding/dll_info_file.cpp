@@ -2,6 +2,7 @@
 
 #include "user_language.h"
 
+#include "platform/file_version.h"
 #include "platform/version_resource.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 std::string FileVersionPath(std::span<const std::uint8_t> block) {
     char path[64];
     const std::optional<std::vector<std::uint8_t>> translation =
-        platform::QueryVersionValue(block, "\\VarFileInfo\\Translation");
+        platform::FileVersionValue(block, "\\VarFileInfo\\Translation");
     if (translation && translation->size() == 4) {
         const std::vector<std::uint8_t>& pair = *translation;
         const unsigned language = pair[0] | pair[1] << 8;
@@ -36,11 +37,15 @@ bool CDllInfo::GetFileVersionText(const std::string& fileName, std::span<char> t
     if (text.empty()) {
         return false;
     }
-    const std::optional<std::vector<std::uint8_t>> block = platform::LoadVersionBlock(fileName);
-    if (!block) {
+    const std::uint32_t size = platform::FileVersionInfoSize(fileName);
+    if (size == 0) {
         return false;
     }
-    const std::optional<std::string> value = platform::QueryVersionString(*block, FileVersionPath(*block));
+    std::vector<std::uint8_t> block(std::size_t{size} + 1);
+    if (!platform::FileVersionInfo(fileName, std::span(block).first(size))) {
+        return false;
+    }
+    const std::optional<std::string> value = platform::FileVersionString(block, FileVersionPath(block));
     if (!value) {
         return false;
     }

@@ -2,16 +2,6 @@
 
 #include <system_error>
 
-namespace {
-
-std::filesystem::path ProgramDirectory() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
-} // namespace
-
 std::vector<std::filesystem::path> EngineSearchDirectories(const std::filesystem::path& programDirectory,
                                                            const std::filesystem::path& installDirectory) {
     std::vector<std::filesystem::path> directories;
@@ -39,11 +29,4 @@ std::filesystem::path InstalledEngineDirectory(const std::filesystem::path& prog
         return {};
     }
     return (programDirectory / LANSET_ENGINE_DIR_FROM_PROGRAMS).lexically_normal();
-}
-
-std::optional<std::filesystem::path> ResolveEngineFile() {
-    const std::filesystem::path programDirectory = ProgramDirectory();
-    const std::vector<std::filesystem::path> directories =
-        EngineSearchDirectories(programDirectory, InstalledEngineDirectory(programDirectory));
-    return FindEngineFile(directories);
 }

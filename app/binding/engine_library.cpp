@@ -1,20 +1,18 @@
 #include "engine_library.h"
 
-#include <dlfcn.h>
-
-#include <string>
+#include "library_loader.h"
 
 namespace {
 
 template <typename Function> bool Bind(void* library, std::string_view name, Function& entry) {
-    entry = reinterpret_cast<Function>(dlsym(library, std::string(name).c_str()));
+    entry = reinterpret_cast<Function>(FindExport(library, name));
     return entry != nullptr;
 }
 
 } // namespace
 
 void EngineLibrary::HandleCloser::operator()(void* library) const {
-    dlclose(library);
+    CloseLibrary(library);
 }
 
 EngineLibrary::~EngineLibrary() {
@@ -23,9 +21,7 @@ EngineLibrary::~EngineLibrary() {
 
 bool EngineLibrary::LoadEngineLibrary(const std::filesystem::path& file) {
     FreeEngineLibrary();
-    // A name without a slash would make dlopen search; the path found by the caller is the one to load.
-    const std::filesystem::path path = file.has_parent_path() ? file : std::filesystem::path(".") / file;
-    std::unique_ptr<void, HandleCloser> library(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
+    std::unique_ptr<void, HandleCloser> library(OpenLibrary(file));
     if (!library) {
         return false;
     }

@@ -3,7 +3,6 @@
 #include "platform/thread_locale.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -45,16 +44,6 @@ std::uint16_t LangIdFromLocaleName(std::string_view name) {
     for (const LocaleLanguage& row : kLocaleLanguages) {
         if (Language(row.locale) == language) {
             return row.langId;
-        }
-    }
-    return platform::kLanguageEnglishUnitedStates;
-}
-
-std::uint16_t UserDefaultLangId() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return LangIdFromLocaleName(value);
         }
     }
     return platform::kLanguageEnglishUnitedStates;

@@ -11,4 +11,5 @@
 // "POSIX", an empty name and languages the table does not know.
 [[nodiscard]] std::uint16_t LangIdFromLocaleName(std::string_view name);
 
+// GetUserDefaultLangID on Windows; elsewhere the language of the environment's locale settings.
 [[nodiscard]] std::uint16_t UserDefaultLangId();

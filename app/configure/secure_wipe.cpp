@@ -1,11 +1,5 @@
 #include "secure_wipe.h"
 
-#include <string.h>
-
-void SecureWipe(std::span<char> bytes) {
-    explicit_bzero(bytes.data(), bytes.size());
-}
-
 void SecureWipe(std::string& text) {
     // Bytes past size() may still hold a longer earlier value: take in the whole capacity first.
     text.resize(text.capacity());

@@ -1,5 +1,6 @@
 // Overwrites secrets in place with writes the compiler may not drop, so a password does not linger in
-// memory that is later reused. A wiped string is left empty; a wiped buffer is left all zero.
+// memory that is later reused (explicit_bzero on Linux, SecureZeroMemory on Windows). A wiped string is left
+// empty; a wiped buffer is left all zero.
 #pragma once
 
 #include <span>

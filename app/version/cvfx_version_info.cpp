@@ -3,9 +3,9 @@
 #include "cvfx_get_module_name.h"
 #include "cvfx_pointer.h"
 
+#include "platform/file_version.h"
 #include "platform/fixed_file_info.h"
 #include "platform/utf16.h"
-#include "platform/version_resource.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +105,7 @@ bool CVFXVersionInfo::Read(CVFXVersionRes& record, std::string_view fileName) {
     if (!GetInfo(path, bytes)) {
         return false;
     }
-    const auto fixedValue = platform::QueryVersionValue(bytes, "\\");
+    const auto fixedValue = platform::FileVersionValue(bytes, "\\");
     const auto fixed = fixedValue ? platform::ParseFixedFileInfo(*fixedValue) : std::nullopt;
     if (!fixed) {
         return false;
@@ -136,7 +136,7 @@ bool CVFXVersionInfo::QueryString(std::span<const std::uint8_t> block, std::stri
                   static_cast<unsigned>(codePage));
     const std::string path =
         std::string("\\StringFileInfo\\") + table.data() + "\\" + std::string(key.substr(0, kLongestKey));
-    const auto value = platform::QueryVersionString(block, path);
+    const auto value = platform::FileVersionString(block, path);
     if (!value || value->empty() || buffer.empty()) {
         return false;
     }
@@ -146,17 +146,11 @@ bool CVFXVersionInfo::QueryString(std::span<const std::uint8_t> block, std::stri
 }
 
 std::uint32_t CVFXVersionInfo::GetInfoSize(const std::string& path) const {
-    const auto block = platform::LoadVersionBlock(path);
-    return block ? static_cast<std::uint32_t>(block->size()) : 0;
+    return platform::FileVersionInfoSize(path);
 }
 
 bool CVFXVersionInfo::GetInfo(const std::string& path, std::span<std::uint8_t> buffer) const {
-    const auto block = platform::LoadVersionBlock(path);
-    if (!block) {
-        return false;
-    }
-    std::copy_n(block->begin(), std::min(block->size(), buffer.size()), buffer.begin());
-    return true;
+    return platform::FileVersionInfo(path, buffer);
 }
 
 std::uint8_t* CVFXVersionInfo::AllocateBlock(std::uint32_t size) const {

@@ -1,15 +1,11 @@
 #include "datagram_batch.h"
 
 #include "loopback_peer.h"
-#include "platform/unique_fd.h"
+#include "loopback_socket.h"
+#include "socket_setup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <ostream>
 #include <string>
@@ -36,23 +32,15 @@ std::string Datagram(std::uint8_t index, std::size_t size) {
 class DatagramBatchTest : public testing::Test {
 protected:
     void SetUp() override {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ASSERT_TRUE(socket);
-        ASSERT_EQ(::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
-        socklen_t length = sizeof local;
-        ASSERT_EQ(::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&local), &length), 0);
-        port = ntohs(local.sin_port);
+        port = BoundPortOf(socket);
+        ASSERT_NE(port, 0);
     }
 
     void Send(std::uint8_t index, std::size_t size) { ASSERT_TRUE(peer.SendTo(port, Datagram(index, size))); }
 
     // True once something waits in the socket; loopback delivers what was sent before it returns.
-    bool Waiting() {
-        pollfd watched{socket.Get(), POLLIN, 0};
-        return ::poll(&watched, 1, 5000) == 1;
-    }
+    bool Waiting() { return WaitReadable(socket.Get(), std::chrono::milliseconds(5000)); }
 
     // The indices of the datagrams handed out until a Receive finds nothing more.
     std::vector<int> Drain() {
@@ -65,7 +53,8 @@ protected:
         return indices;
     }
 
-    platform::UniqueFd socket{::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
+    SocketLayer socketLayer;
+    NativeSocket socket{OpenEngineSocket(0, kLoopbackAddress).socket};
     std::uint16_t port = 0;
     LoopbackPeer peer;
     DatagramBatch batch{kLongest};

@@ -6,12 +6,11 @@
 #include "engine.h"
 #include "gate.h"
 #include "loopback_peer.h"
+#include "loopback_socket.h"
 #include "notification_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
 
 #include <cstdint>
 #include <cstring>
@@ -69,7 +68,7 @@ protected:
     NotificationRecorder notifications;
     Gate entered;
     Gate release;
-    Engine engine{0, INADDR_LOOPBACK, INADDR_LOOPBACK};
+    Engine engine{0, kLoopbackAddress, kLoopbackAddress};
     LoopbackPeer module;
 };
 

@@ -1,10 +1,7 @@
 #include "engine_fixture.h"
-
-#include <arpa/inet.h>
-#include <sys/socket.h>
+#include "os_error.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -96,7 +93,7 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
 
 TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
     NotificationRecorder notifications;
-    auto engine = std::make_unique<Engine>(0, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    auto engine = std::make_unique<Engine>(0, kLoopbackAddress, kLoopbackAddress);
     const std::uint16_t port = engine->BoundPort();
     ASSERT_NE(port, 0);
     engine->RegisterCallBack(&NotificationRecorder::Record);
@@ -107,23 +104,23 @@ TEST(EngineTeardownTest, DestroyingARunningEngineEndsItsRunAndFreesThePort) {
 
     engine.reset();
 
-    Engine again(port, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    Engine again(port, kLoopbackAddress, kLoopbackAddress);
     EXPECT_EQ(again.BoundPort(), port);
 }
 
 TEST(EngineSocketTest, PortAlreadyTakenFailsEachSendWithThatReason) {
     const LoopbackPeer holder;
     ASSERT_NE(holder.Port(), 0);
-    Engine engine(holder.Port(), INADDR_LOOPBACK, INADDR_LOOPBACK);
+    Engine engine(holder.Port(), kLoopbackAddress, kLoopbackAddress);
 
     EXPECT_EQ(engine.BoundPort(), 0);
     EXPECT_TRUE(engine.Start());
-    errno = 0;
+    SetLastOsError(0);
     EXPECT_FALSE(engine.SendModuleScan());
-    EXPECT_EQ(errno, EADDRINUSE);
-    errno = 0;
+    EXPECT_EQ(LastOsError(), kPortTakenReason);
+    SetLastOsError(0);
     EXPECT_FALSE(engine.SendConfigure(ExampleRequest()));
-    EXPECT_EQ(errno, EADDRINUSE);
+    EXPECT_EQ(LastOsError(), kPortTakenReason);
     engine.Stop();
 }
 
@@ -144,7 +141,7 @@ TEST_P(FreedPortTest, NextStartOrSendTakesThePortAndTheRunReceives) {
     const std::uint16_t port = holder->Port();
     ASSERT_NE(port, 0);
     NotificationRecorder notifications;
-    Engine engine(port, INADDR_LOOPBACK, INADDR_LOOPBACK);
+    Engine engine(port, kLoopbackAddress, kLoopbackAddress);
     engine.RegisterCallBack(&NotificationRecorder::Record);
     ASSERT_EQ(engine.BoundPort(), 0);
 

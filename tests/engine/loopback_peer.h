@@ -2,7 +2,7 @@
 // datagrams to the engine's port. Bound to a port the system chooses.
 #pragma once
 
-#include "platform/unique_fd.h"
+#include "native_socket.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +19,8 @@ public:
     [[nodiscard]] bool SendTo(std::uint16_t port, std::string_view bytes) const;
 
 private:
-    platform::UniqueFd socket;
+    SocketLayer socketLayer;
+    NativeSocket socket;
 };
 
 // The answer of a module whose MAC ends in the two bytes of index, in the form modules send it,

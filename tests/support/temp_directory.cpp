@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 #include <system_error>
-#include <vector>
 
+// A random name, made again should it be taken: the C library's mkdtemp is POSIX only.
 TempDirectory::TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lanset-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = ::mkdtemp(buffer.data());
-    EXPECT_NE(made, nullptr) << "no temporary directory";
-    if (made != nullptr) {
-        path = made;
+    std::random_device random;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+        const auto candidate = std::filesystem::temp_directory_path(error) /
+                               ("lanset-test-" + std::to_string(random()) + std::to_string(random()));
+        if (!error && std::filesystem::create_directory(candidate, error)) {
+            path = candidate;
+        }
     }
+    EXPECT_FALSE(path.empty()) << "no temporary directory: " << error.message();
 }
 
 TempDirectory::~TempDirectory() {

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace vornsim {
 
@@ -23,6 +25,12 @@ FieldFileParse ReadFieldFile(const std::string& path) {
     const auto cannotRead = [&](int error) -> FieldFileParse {
         return {std::nullopt, "cannot read " + name + ": " + std::strerror(error)};
     };
+    // Windows refuses to open a directory (EACCES), which would read as a matter of rights: both
+    // systems say what it is.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return cannotRead(EISDIR);
+    }
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return cannotRead(errno);
@@ -30,7 +38,7 @@ FieldFileParse ReadFieldFile(const std::string& path) {
     // One byte more than allowed tells a file that is too large.
     std::string text(kMaxFieldFileBytes + 1, '\0');
     const std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
-    // A directory opens, and its first read fails (EISDIR).
+    // On Linux a directory opens, and its first read fails (EISDIR).
     if (std::ferror(file.get()) != 0) {
         return cannotRead(errno);
     }

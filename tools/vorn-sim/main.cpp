@@ -5,10 +5,8 @@
 #include "sim_field.h"
 #include "sim_options.h"
 #include "sim_server.h"
+#include "sim_wait.h"
 #include "udp_socket.h"
-
-#include <signal.h>
-#include <sys/signalfd.h>
 
 #include <cstdio>
 #include <memory>
@@ -67,17 +65,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    if (sigprocmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
-        std::perror("vorn-sim: sigprocmask");
-        return 1;
-    }
-    const platform::UniqueFd signals(signalfd(-1, &stopSignals, SFD_CLOEXEC));
-    if (!signals) {
-        std::perror("vorn-sim: signalfd");
+    std::string error;
+    const std::unique_ptr<vornsim::SimWait> wait = vornsim::SimWait::Prepare(error);
+    if (!wait) {
+        std::fprintf(stderr, "vorn-sim: %s\n", error.c_str());
         return 1;
     }
 
@@ -92,7 +83,7 @@ int main(int argc, char** argv) {
                 vornsim::PeerText(options.targetAddress, options.port).c_str());
     std::fflush(stdout);
 
-    vornsim::SimServer server(field, *opened.socket, signals.Get(),
+    vornsim::SimServer server(field, *opened.socket, *wait,
                               {options.targetAddress, options.port, options.spread, log.get()});
     server.Run();
     return 0;

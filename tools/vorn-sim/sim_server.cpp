@@ -1,11 +1,6 @@
 #include "sim_server.h"
 
-#include <poll.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 namespace vornsim {
@@ -18,33 +13,27 @@ constexpr std::size_t kSendBatch = 1024;
 
 } // namespace
 
-SimServer::SimServer(SimField& simField, UdpSocket& simSocket, int signals, const Setup& serverSetup)
-    : field(simField), socket(simSocket), signalFd(signals), setup(serverSetup),
+SimServer::SimServer(SimField& simField, UdpSocket& simSocket, SimWait& simWait, const Setup& serverSetup)
+    : field(simField), socket(simSocket), wait(simWait), setup(serverSetup),
       schedule(simField.Size(), serverSetup.spread), targetText(PeerText(setup.targetAddress, setup.port)) {}
 
 void SimServer::Run() {
     for (;;) {
-        timespec wait{};
-        timespec* timeout = nullptr;
+        std::optional<std::chrono::nanoseconds> timeout;
         if (const auto due = schedule.NextDue()) {
             const auto left =
                 std::max(*due - ScanSchedule::Clock::now(), ScanSchedule::Clock::duration::zero());
-            const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-            wait.tv_sec = static_cast<time_t>(nanoseconds / 1000000000);
-            wait.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
-            timeout = &wait;
+            timeout = std::chrono::duration_cast<std::chrono::nanoseconds>(left);
         }
-        pollfd fds[2] = {{socket.Descriptor(), POLLIN, 0}, {signalFd, POLLIN, 0}};
-        if (::ppoll(fds, 2, timeout, nullptr) < 0 && errno != EINTR) {
-            std::fprintf(stderr, "vorn-sim: poll: %s\n", std::strerror(errno));
+        std::string error;
+        const SimWait::Woken woken = wait.Wait(socket, timeout, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "vorn-sim: %s\n", error.c_str());
+        }
+        if (woken == SimWait::Woken::Stop) {
             return;
         }
-        if (fds[1].revents & POLLIN) {
-            signalfd_siginfo info{};
-            (void)::read(signalFd, &info, sizeof info);
-            return;
-        }
-        if (fds[0].revents & POLLIN) {
+        if (woken == SimWait::Woken::Datagrams) {
             Receive();
         }
         SendDue();
@@ -93,14 +82,13 @@ void SimServer::SendDue() {
 }
 
 void SimServer::Send(std::span<const std::string_view> datagrams, std::string_view note) {
-    const std::vector<int> errors = socket.SendAll(datagrams, setup.targetAddress, setup.port);
+    const std::vector<std::string> errors = socket.SendAll(datagrams, setup.targetAddress, setup.port);
     if (setup.log == nullptr) {
         return;
     }
     for (std::size_t i = 0; i < datagrams.size(); ++i) {
         Log(Direction::Sent, targetText, datagrams[i],
-            errors[i] == 0 ? std::string(note)
-                           : std::string(note) + ": not sent: " + std::strerror(errors[i]));
+            errors[i].empty() ? std::string(note) : std::string(note) + ": not sent: " + errors[i]);
     }
 }
 

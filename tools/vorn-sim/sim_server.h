@@ -1,12 +1,12 @@
-// The simulator's run: it waits on its socket and on SIGINT/SIGTERM, hands every received datagram to
-// the field, sends the answers that the scan schedule makes due and the notices of configure requests,
-// and writes the log. It runs on the thread that calls Run, which must have SIGINT and SIGTERM blocked
-// (they arrive through signalFd).
+// The simulator's run: it waits on its socket and for the stop request (sim_wait.h), hands every
+// received datagram to the field, sends the answers that the scan schedule makes due and the notices of
+// configure requests, and writes the log. It runs on the thread that calls Run.
 #pragma once
 
 #include "datagram_log.h"
 #include "scan_schedule.h"
 #include "sim_field.h"
+#include "sim_wait.h"
 #include "udp_socket.h"
 
 #include <chrono>
@@ -27,9 +27,9 @@ public:
         std::FILE* log = nullptr; // not owned; none when null
     };
 
-    SimServer(SimField& field, UdpSocket& socket, int signalFd, const Setup& setup);
+    SimServer(SimField& field, UdpSocket& socket, SimWait& wait, const Setup& setup);
 
-    // Returns when a signal arrives.
+    // Returns when the stop is requested.
     void Run();
 
 private:
@@ -40,7 +40,7 @@ private:
 
     SimField& field;
     UdpSocket& socket;
-    int signalFd;
+    SimWait& wait;
     Setup setup;
     ScanSchedule schedule;
     std::string targetText;

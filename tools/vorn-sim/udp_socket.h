@@ -1,9 +1,10 @@
 // The simulator's one IPv4 UDP socket: it may broadcast, has large buffers so that a burst of answers
 // fits, and is bound to the address and port it listens on. Receiving never blocks; sending blocks only
-// while the socket's send buffer is full. One thread uses it.
+// while the socket's send buffer is full. One thread uses it. POSIX sockets in posix/, Winsock in
+// windows/; PeerText is the same for both.
 #pragma once
 
-#include "platform/unique_fd.h"
+#include "native_socket.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,19 +30,20 @@ public:
 
     [[nodiscard]] static OpenedSocket Open(std::uint32_t bindAddress, std::uint16_t port);
 
-    [[nodiscard]] int Descriptor() const { return fd.Get(); }
+    [[nodiscard]] NativeSocketHandle Descriptor() const { return fd.Get(); }
 
     // The datagrams waiting now, at most limit.
     [[nodiscard]] std::vector<ReceivedDatagram> ReceiveWaiting(std::size_t limit);
 
-    // Sends each datagram to address:port; the result holds, for each, 0 or the error of its send.
-    [[nodiscard]] std::vector<int> SendAll(std::span<const std::string_view> datagrams, std::uint32_t address,
-                                           std::uint16_t port);
+    // Sends each datagram to address:port; the result holds, for each, an empty text or the reason its
+    // send failed.
+    [[nodiscard]] std::vector<std::string> SendAll(std::span<const std::string_view> datagrams,
+                                                   std::uint32_t address, std::uint16_t port);
 
 private:
-    explicit UdpSocket(platform::UniqueFd descriptor) : fd(std::move(descriptor)) {}
+    explicit UdpSocket(NativeSocket descriptor) : fd(std::move(descriptor)) {}
 
-    platform::UniqueFd fd;
+    NativeSocket fd;
 };
 
 struct OpenedSocket {

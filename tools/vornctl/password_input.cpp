@@ -2,27 +2,11 @@
 
 #include "quiet_terminal.h"
 #include "secure_wipe.h"
-
-#include <unistd.h>
-
-#include <cerrno>
+#include "terminal.h"
 
 namespace vornctl {
 
 namespace {
-
-void Write(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 // Reads one line into buffer, NUL-terminated, and its length into length; the reason when the line
 // cannot be used. A read that a signal interrupts goes on unless givenUp says the line is given up.
@@ -35,8 +19,8 @@ std::string ReadLine(int input, ConfigText& buffer, std::size_t& length, std::st
             return "interrupted";
         }
         char byte = 0;
-        const ssize_t got = ::read(input, &byte, 1);
-        if (got < 0 && errno == EINTR) {
+        const int got = ReadByte(input, byte);
+        if (got == kReadInterrupted) {
             continue;
         }
         if (got < 0) {
@@ -90,7 +74,7 @@ PasswordEntries PasswordInput::Entries() const {
 }
 
 std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordLine> lines) {
-    const bool terminal = ::isatty(input) == 1;
+    const bool terminal = IsTerminal(input);
     for (const PasswordLine line : lines) {
         const bool isNew = line == PasswordLine::New;
         ConfigText& buffer = isNew ? next : current;
@@ -100,11 +84,11 @@ std::string PasswordInput::Read(int input, int prompt, std::span<const PasswordL
         if (terminal) {
             // Asked again after a signal that stopped the program (Ctrl-Z, then fg) or was handled.
             for (bool interrupted = true; interrupted;) {
-                Write(prompt, isNew ? "New password: " : "Password: ");
+                WriteText(prompt, isNew ? "New password: " : "Password: ");
                 const QuietTerminal quiet(input);
                 error = ReadLine(input, buffer, length, name, &QuietTerminal::Interrupted);
                 // The line feed typed was not echoed.
-                Write(prompt, "\n");
+                WriteText(prompt, "\n");
                 interrupted = QuietTerminal::Interrupted();
                 if (interrupted) {
                     SecureWipe(buffer);

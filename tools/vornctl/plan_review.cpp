@@ -174,11 +174,21 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
             problems.push_back(where + "the module is password protected and no password is given for it "
                                        "(--password-stdin or --passwords)");
         }
+        const bool movesIp =
+            module->planned.changes.ip &&
+            (module->record->ipValid == 0 || module->record->ip != *module->planned.changes.ip);
+        // A new IP address is checked against every other module below; an address kept is asked about
+        // only when a module the plan leaves as it is has it, as planned ones may move away.
+        std::vector<VORN_ModuleScanResponseType> unplanned;
+        if (!movesIp) {
+            std::ranges::copy_if(scanned, std::back_inserter(unplanned),
+                                 [&isPlanned](const auto& record) { return !isPlanned(MacOf(record)); });
+        }
         ConfigDialogData dialog;
         FillConfigDialog(dialog, *module->record);
         ApplyConfigureChanges(dialog, module->planned.changes, {.current = password});
         const SendCheckResult checks =
-            CheckBeforeSending(dialog, *module->record, {}, station, ForceChoice::Ask);
+            CheckBeforeSending(dialog, *module->record, unplanned, station, ForceChoice::Ask);
         WipePasswords(dialog);
         for (const std::string& text : checks.refusals) {
             problems.push_back(where + text);
@@ -186,9 +196,6 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         for (const std::string& text : checks.questions) {
             problems.push_back(where + text);
         }
-        const bool movesIp =
-            module->planned.changes.ip &&
-            (module->record->ipValid == 0 || module->record->ip != *module->planned.changes.ip);
         for (const VORN_ModuleScanResponseType& record : scanned) {
             if (movesIp && record.ipValid != 0 && record.ip == *ip && !isPlanned(MacOf(record))) {
                 problems.push_back(where + "the planned IP address " + FormatDottedQuad(*ip) +

@@ -3,8 +3,9 @@
 // another program ends or stops the program (Ctrl-C, Ctrl-\, Ctrl-Z, SIGTERM, SIGHUP, ...). Such a
 // signal is caught while the echo is off and interrupts the read; when the object goes, the
 // terminal's settings and each signal's former handling come back first, then the signals caught are
-// raised again, so they act as they would have: the program ends, or stops and later continues. Main
-// thread only; one object at a time.
+// raised again, so they act as they would have: the program ends, or stops and later continues. On
+// Windows the console's echo input mode goes off, and a console control handler puts it back before
+// Ctrl-C, Ctrl-Break or a closed window ends the program. Main thread only; one object at a time.
 #pragma once
 
 namespace vornctl {

@@ -160,9 +160,10 @@ typedef void (*VORN_NotifyFunction)(int32_t code);
 VORN_API int32_t VORN_Start(void);
 VORN_API int32_t VORN_Stop(void);
 // The engine sets its socket up when loaded and, while it has none, again at each VORN_Start and each
-// send. A send that returns 0 leaves the reason in errno of the calling thread: the socket set-up's
-// (EADDRINUSE when another program holds the port), or the send's; EBUSY when the engine stayed busy
-// for the whole wait, EMSGSIZE when a configure request does not fit in one datagram.
+// send. A send that returns 0 leaves the reason in errno of the calling thread (on Windows in its
+// last-error code, GetLastError): the socket set-up's (EADDRINUSE, WSAEADDRINUSE, when another program
+// holds the port), or the send's; EBUSY (ERROR_BUSY) when the engine stayed busy for the whole wait,
+// EMSGSIZE (WSAEMSGSIZE) when a configure request does not fit in one datagram.
 VORN_API int32_t VORN_SendModuleScan(void);
 VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request);
 // Returns the function it was given, at full pointer width. Once it has returned, the function it

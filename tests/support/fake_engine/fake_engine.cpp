@@ -1,13 +1,14 @@
-// A stand-in for libvorn.so in tests: the nine exports, sending nothing. It records every call and
+// A stand-in for the engine in tests: the nine exports, sending nothing. It records every call and
 // hands out records and invalid-password MACs that the test queued; notifications reach the registered
 // function from a thread of the fake with its lock held, as the real engine's receive thread does.
-// A test may make sends fail with an errno, have scans answered and configure requests reacted to
-// before the send returns, as a module on a fast network would.
-// Built several times: with and without DllGetVersion, with different version resources.
+// A test may make sends fail with a reason (left where the engine leaves it, os_error.h), have scans
+// answered and configure requests reacted to before the send returns, as a module on a fast network
+// would. Built several times: with and without DllGetVersion, with different version resources.
+#include "os_error.h"
+
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -27,7 +28,7 @@ struct FakeState {
     std::deque<MacAddress> macs;
     VORN_NotifyFunction notify = nullptr;
     std::int32_t codeOnStop = 0;
-    // The errno a failing send leaves; 0 while sends succeed.
+    // The reason a failing send leaves; 0 while sends succeed.
     int scanError = 0;
     std::size_t scansBeforeFailure = 0;
     int configureError = 0;
@@ -149,7 +150,7 @@ VORN_API int32_t VORN_SendModuleScan(void) {
     std::vector<VORN_ModuleScanResponseType> answers;
     int error = 0;
     if (!TakeScan(answers, error)) {
-        errno = error;
+        vorn::SetLastOsError(error);
         return 0;
     }
     for (const VORN_ModuleScanResponseType& record : answers) {
@@ -169,7 +170,7 @@ VORN_API int32_t VORN_SendConfigure(const VORN_ConfigureRequestType* request) {
         std::lock_guard guard(state.lock);
         state.requests.push_back(*request);
         if (state.configureError != 0) {
-            errno = state.configureError;
+            vorn::SetLastOsError(state.configureError);
             return 0;
         }
         // One by one: a range insert into a deque brings in a unique symbol in unoptimised builds,

@@ -1,13 +1,13 @@
 #pragma once
 
 // The test side of the fake engine libraries: opens a fake by its path (the same instance the program
-// under test loads, since a second dlopen of one file shares it) and reaches its control functions.
+// under test loads, since a second load of one file shares it) and reaches its control functions.
 // The fake records every call of the nine exports and delivers records and notifications when told.
 // Use it from the test's thread.
+#include "library_loader.h"
+
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
-
-#include <dlfcn.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +34,7 @@ using FakeEngineReactFunction = void (*)(const VORN_ModuleScanResponseType* reco
 
 class FakeEngine {
 public:
-    explicit FakeEngine(const std::filesystem::path& file)
-        : library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    explicit FakeEngine(const std::filesystem::path& file) : library(OpenLibrary(file)) {
         if (library == nullptr) {
             return;
         }
@@ -58,7 +57,7 @@ public:
     FakeEngine& operator=(const FakeEngine&) = delete;
     ~FakeEngine() {
         if (library != nullptr) {
-            dlclose(library);
+            CloseLibrary(library);
         }
     }
 
@@ -106,12 +105,12 @@ public:
     [[nodiscard]] std::size_t PendingResponses() const { return pendingResponses(); }
     [[nodiscard]] std::size_t PendingMacs() const { return pendingMacs(); }
 
-    // The scans after the first `after` return 0 and leave error in errno of the calling thread, as
-    // the engine does when it has no socket (EADDRINUSE: another program holds the port); an error
-    // of 0 lets them succeed again.
+    // The scans after the first `after` return 0 and leave error as the calling thread's last error
+    // (errno; GetLastError on Windows), as the engine does when it has no socket (EADDRINUSE or
+    // WSAEADDRINUSE: another program holds the port); an error of 0 lets them succeed again.
     void FailScans(int error, std::size_t after = 0) const { failScans(error, after); }
-    // Every configure request returns 0 with error in errno (EMSGSIZE: it does not fit a datagram)
-    // and sets off no reaction; 0 lets them succeed again.
+    // Every configure request returns 0 with error left so (EMSGSIZE or WSAEMSGSIZE: it does not fit
+    // a datagram) and sets off no reaction; 0 lets them succeed again.
     void FailConfigures(int error) const { failConfigures(error); }
 
     // Every configure request VORN_SendConfigure was given, whole, oldest first, failed ones too.
@@ -142,7 +141,7 @@ public:
 
 private:
     template <typename Function> Function Bind(const char* name) const {
-        return reinterpret_cast<Function>(dlsym(library, name));
+        return reinterpret_cast<Function>(FindExport(library, name));
     }
 
     void* library = nullptr;

@@ -1,5 +1,6 @@
 #include "field_file_read.h"
 
+#include "quoted_argument.h"
 #include "temp_directory.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(ReadFieldFileTest, ADirectoryIsAnError) {
     const TempDirectory directory;
     const FieldFileParse parse = ReadFieldFile(directory.Path().string());
     EXPECT_FALSE(parse.modules);
-    EXPECT_EQ(parse.error, "cannot read '" + directory.Path().string() + "': Is a directory");
+    EXPECT_EQ(parse.error, "cannot read " + QuotedArgument(directory.Path().string()) + ": Is a directory");
 }
 
 TEST(ReadFieldFileTest, AMissingFileIsAnError) {
@@ -33,17 +34,18 @@ TEST(ReadFieldFileTest, AMissingFileIsAnError) {
     const std::string path = (directory.Path() / "absent").string();
     const FieldFileParse parse = ReadFieldFile(path);
     EXPECT_FALSE(parse.modules);
-    EXPECT_EQ(parse.error, "cannot read '" + path + "': No such file or directory");
+    EXPECT_EQ(parse.error, "cannot read " + QuotedArgument(path) + ": No such file or directory");
 }
 
+// Windows allows no control character below 0x20 in a file name; DEL it allows.
 TEST(ReadFieldFileTest, AFaultIsReportedWithTheFileNameEscaped) {
     const TempDirectory directory;
-    const std::string path = (directory.Path() / "bad\x1b[0m.txt").string();
+    const std::string path = (directory.Path() / "bad\x7f'.txt").string();
     std::ofstream(path) << "# nothing\nmodule\nbogus = 1\n";
     const FieldFileParse parse = ReadFieldFile(path);
     EXPECT_FALSE(parse.modules);
-    EXPECT_EQ(parse.error,
-              "'" + directory.Path().string() + "/bad\\x1B[0m.txt': line 3: unknown key 'bogus'");
+    EXPECT_EQ(parse.error, QuotedArgument(path) + ": line 3: unknown key 'bogus'");
+    EXPECT_NE(parse.error.find("bad\\x7F\\'.txt': line 3"), std::string::npos) << parse.error;
 }
 
 } // namespace

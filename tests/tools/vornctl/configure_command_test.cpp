@@ -3,11 +3,11 @@
 #include "bound_fake_engine.h"
 #include "notification_queue.h"
 #include "scan_record.h"
+#include "send_reasons.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <sstream>
 
@@ -511,16 +511,18 @@ TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Sends, ConfigureSendFailureTest,
     testing::ValuesIn(std::vector<SendFailureCase>{
-        {"ScanPortTaken", FailingSend::Scan, EADDRINUSE, ExitStatus::EngineFailed, 0, "",
+        {"ScanPortTaken", FailingSend::Scan, test::PortTakenReason(), ExitStatus::EngineFailed, 0, "",
          "vornctl: the scan request could not be sent: Port 3250 is in use by another program\n"},
-        {"RequestTooLong", FailingSend::Configure, EMSGSIZE, ExitStatus::TooLong, 1, "",
+        {"RequestTooLong", FailingSend::Configure, test::TooLongReason(), ExitStatus::TooLong, 1, "",
          "vornctl: Configuration is too long! Configuration was NOT downloaded!\n"},
-        {"RequestPortTaken", FailingSend::Configure, EADDRINUSE, ExitStatus::EngineFailed, 1, "",
+        {"RequestPortTaken", FailingSend::Configure, test::PortTakenReason(), ExitStatus::EngineFailed, 1, "",
          "vornctl: the configure request could not be sent: Port 3250 is in use by another program\n"},
-        {"RequestEngineBusy", FailingSend::Configure, EBUSY, ExitStatus::EngineFailed, 1, "",
-         "vornctl: the configure request could not be sent: Device or resource busy\n"},
-        {"ReadBackScanNoRoute", FailingSend::ReadBackScan, ENETUNREACH, ExitStatus::EngineFailed, 1,
-         "Reconfigured\n", "vornctl: the scan request could not be sent: Network is unreachable\n"},
+        {"RequestEngineBusy", FailingSend::Configure, test::EngineBusyReason().number,
+         ExitStatus::EngineFailed, 1, "",
+         "vornctl: the configure request could not be sent: " + test::EngineBusyReason().words + "\n"},
+        {"ReadBackScanNoRoute", FailingSend::ReadBackScan, test::NoRouteReason().number,
+         ExitStatus::EngineFailed, 1, "Reconfigured\n",
+         "vornctl: the scan request could not be sent: " + test::NoRouteReason().words + "\n"},
     }),
     [](const testing::TestParamInfo<SendFailureCase>& info) { return std::string(info.param.name); });
 

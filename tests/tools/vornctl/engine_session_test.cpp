@@ -3,10 +3,9 @@
 #include "fake_engine_control.h"
 #include "module_scan.h"
 #include "notification_queue.h"
+#include "send_reasons.h"
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 namespace vornctl {
 namespace {
@@ -51,7 +50,7 @@ TEST_F(EngineSessionTest, CodesLeftFromBeforeTheStartAreDropped) {
 TEST_F(EngineSessionTest, TheReasonOfAFailedSendComesOutOfTheLoadedEngine) {
     EngineSession session;
     ASSERT_EQ(session.Start(FAKE_ENGINE_RECORDING), BindResult::Bound);
-    fake.FailScans(EADDRINUSE);
+    fake.FailScans(test::PortTakenReason());
     EXPECT_EQ(SendScan(session.Engine()),
               "the scan request could not be sent: Port 3250 is in use by another program");
     fake.FailScans(0);

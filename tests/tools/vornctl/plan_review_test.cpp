@@ -117,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
          {"line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of 02-00-00-00-00-03, which "
           "the "
           "plan leaves as it is"}},
+        {"AKeptAddressThatAModuleOutsideThePlanHas",
+         {{2, Mac(1), {.gateway = Address(198, 18, 255, 254)}}},
+         [](auto& field) { field[2].ip = Address(198, 18, 0, 1); },
+         {{"Default gateway: 198.19.255.254 -> 198.18.255.254"}},
+         {"line 2, 02-00-00-00-00-01: IP address 198.18.0.1 is already used by 02-00-00-00-00-03"}},
+        {"AKeptAddressThatAPlannedModuleLeaves",
+         {{2, Mac(1), {.gateway = Address(198, 18, 255, 254)}}, {3, Mac(3), {.ip = Address(198, 18, 1, 3)}}},
+         [](auto& field) { field[2].ip = Address(198, 18, 0, 1); },
+         {{"Default gateway: 198.19.255.254 -> 198.18.255.254"}, {"IP address: 198.18.0.1 -> 198.18.1.3"}},
+         {}},
         {"AnAddressWhileDhcpStaysOn",
          {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}},
           {3, Mac(2), {.gateway = Address(198, 18, 0, 254)}},

@@ -3,10 +3,10 @@
 #include "bound_fake_engine.h"
 #include "notification_queue.h"
 #include "scan_record.h"
+#include "send_reasons.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <sstream>
 
 namespace vornctl {
@@ -112,11 +112,12 @@ TEST_P(ScanNotSentTest, IsAnEngineFailureThatSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, ScanNotSentTest,
-    testing::Values(NotSentCase{"PortTaken", EADDRINUSE,
+    testing::Values(NotSentCase{"PortTaken", test::PortTakenReason(),
                                 "vornctl: the scan request could not be sent: Port 3250 is in use by another "
                                 "program\n"},
-                    NotSentCase{"NoRoute", ENETUNREACH,
-                                "vornctl: the scan request could not be sent: Network is unreachable\n"}),
+                    NotSentCase{"NoRoute", test::NoRouteReason().number,
+                                "vornctl: the scan request could not be sent: " +
+                                    test::NoRouteReason().words + "\n"}),
     [](const testing::TestParamInfo<NotSentCase>& info) { return std::string(info.param.name); });
 
 struct FailOnWarningsCase {

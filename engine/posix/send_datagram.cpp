@@ -1,12 +1,12 @@
 #include "send_datagram.h"
 
 #include "broadcast_interfaces.h"
+#include "os_error.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <cstring>
 
 namespace vorn {
@@ -15,7 +15,7 @@ namespace {
 // A send that took part of the datagram leaves no reason of its own: it is one of size.
 bool Whole(ssize_t sent, std::string_view datagram) {
     if (sent >= 0 && sent != static_cast<ssize_t>(datagram.size())) {
-        errno = EMSGSIZE;
+        SetLastOsError(kTooLongReason);
     }
     return sent == static_cast<ssize_t>(datagram.size());
 }
@@ -53,7 +53,8 @@ bool SendOn(unsigned interface, int socket, std::string_view datagram, const soc
 
 } // namespace
 
-bool SendDatagram(int socket, std::string_view datagram, std::uint32_t address, std::uint16_t port) {
+bool SendDatagram(NativeSocketHandle socket, std::string_view datagram, std::uint32_t address,
+                  std::uint16_t port) {
     sockaddr_in target{};
     target.sin_family = AF_INET;
     target.sin_port = htons(port);

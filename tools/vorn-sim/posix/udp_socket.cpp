@@ -1,7 +1,5 @@
 #include "udp_socket.h"
 
-#include "address_text.h"
-
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
@@ -30,12 +28,8 @@ std::string Failed(std::string_view step) {
 
 } // namespace
 
-std::string PeerText(std::uint32_t address, std::uint16_t port) {
-    return AddressText(address) + ":" + std::to_string(port);
-}
-
 OpenedSocket UdpSocket::Open(std::uint32_t bindAddress, std::uint16_t port) {
-    platform::UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    NativeSocket fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     if (!fd) {
         return {std::nullopt, Failed("socket")};
     }
@@ -74,10 +68,10 @@ std::vector<ReceivedDatagram> UdpSocket::ReceiveWaiting(std::size_t limit) {
     return received;
 }
 
-std::vector<int> UdpSocket::SendAll(std::span<const std::string_view> datagrams, std::uint32_t address,
-                                    std::uint16_t port) {
+std::vector<std::string> UdpSocket::SendAll(std::span<const std::string_view> datagrams,
+                                            std::uint32_t address, std::uint16_t port) {
     sockaddr_in target = SocketAddress(address, port);
-    std::vector<int> errors(datagrams.size(), 0);
+    std::vector<std::string> errors(datagrams.size());
     std::vector<iovec> parts(std::min(datagrams.size(), kBatch));
     std::vector<mmsghdr> messages(parts.size());
     std::size_t next = 0;
@@ -99,7 +93,7 @@ std::vector<int> UdpSocket::SendAll(std::span<const std::string_view> datagrams,
             continue;
         } else {
             // The first message of the batch failed: note it and go on with the rest.
-            errors[next] = sent < 0 ? errno : EIO;
+            errors[next] = std::strerror(sent < 0 ? errno : EIO);
             ++next;
         }
     }

@@ -1,6 +1,6 @@
-#include "whole_file.h"
+#include "platform/whole_file.h"
 
-#include "unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "udp_socket.h"
+#include "socket_setup.h"
 
 #include "os_error.h"
 
@@ -7,21 +7,19 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <utility>
+
 namespace vorn {
 namespace {
 
-// Room for a burst of thousands of answers between two wake-ups; the kernel caps the size at
-// net.core.rmem_max.
-constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
-
-UdpSocket Failed() {
-    return {platform::UniqueFd(), LastOsError(), 0};
+EngineSocket Failed() {
+    return {NativeSocket(), LastOsError(), 0};
 }
 
 } // namespace
 
-UdpSocket OpenUdpSocket(std::uint16_t port, std::uint32_t bindAddress) {
-    platform::UniqueFd fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+EngineSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress) {
+    NativeSocket fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     if (!fd) {
         return Failed();
     }
@@ -40,17 +38,24 @@ UdpSocket OpenUdpSocket(std::uint16_t port, std::uint32_t bindAddress) {
     if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         return Failed();
     }
-    // Every receive asks not to wait anyway, so a failure here changes nothing that matters.
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags >= 0) {
         ::fcntl(fd.Get(), F_SETFL, flags | O_NONBLOCK);
     }
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    if (::getsockname(fd.Get(), reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+    const std::uint16_t bound = BoundPortOf(fd);
+    if (bound == 0) {
         return Failed();
     }
-    return {std::move(fd), 0, ntohs(bound.sin_port)};
+    return {std::move(fd), 0, bound};
+}
+
+std::uint16_t BoundPortOf(const NativeSocket& socket) {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (!socket || ::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
 }
 
 } // namespace vorn

@@ -1,4 +1,4 @@
-#include "station_interfaces.h"
+#include "platform/station_interfaces.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

@@ -1,0 +1,7 @@
+#include "user_language.h"
+
+#include <windows.h>
+
+std::uint16_t UserDefaultLangId() {
+    return ::GetUserDefaultLangID();
+}

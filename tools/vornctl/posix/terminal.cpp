@@ -1,0 +1,34 @@
+#include "terminal.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vornctl {
+
+bool IsTerminal(int fd) {
+    return ::isatty(fd) == 1;
+}
+
+int ReadByte(int fd, char& byte) {
+    const ssize_t got = ::read(fd, &byte, 1);
+    if (got < 0) {
+        return errno == EINTR ? kReadInterrupted : -1;
+    }
+    return static_cast<int>(got);
+}
+
+void WriteText(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace vornctl

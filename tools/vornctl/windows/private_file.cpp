@@ -1,0 +1,88 @@
+#include "private_file.h"
+
+#include "module_text.h"
+#include "secure_wipe.h"
+
+#include "error_text.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace vornctl {
+
+namespace {
+
+// Closes the file's handle on every way out.
+class CFileHandle {
+public:
+    explicit CFileHandle(HANDLE handle) : handle(handle) {}
+    CFileHandle(const CFileHandle&) = delete;
+    CFileHandle& operator=(const CFileHandle&) = delete;
+    ~CFileHandle() {
+        if (handle != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle);
+        }
+    }
+    [[nodiscard]] HANDLE Get() const { return handle; }
+
+private:
+    HANDLE handle;
+};
+
+} // namespace
+
+// Windows keeps who may read a file in its access control list, not in mode bits; a file in the
+// user's profile is the user's alone unless shared on purpose. Those lists are not examined here:
+// the file is taken as it is, with the other checks of the Linux build.
+std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents) {
+    contents.clear();
+    const std::string name = "'" + PlainText(path) + "'";
+    // A directory cannot be opened as a file at all; it is said to be no file, as on Linux.
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return name + " is not a regular file";
+    }
+    const CFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
+        return name + " cannot be opened: " + platform::ErrorText(::GetLastError());
+    }
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK) {
+        return name + " is not a regular file";
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file.Get(), &size) == 0) {
+        return name + " cannot be examined: " + platform::ErrorText(::GetLastError());
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > kLargestPrivateFile) {
+        return name + " is larger than 1 MiB";
+    }
+    // Room taken once, so no partial copy of the secrets is left behind in freed memory.
+    contents.reserve(kLargestPrivateFile + 1);
+    char chunk[4096];
+    for (;;) {
+        DWORD got = 0;
+        if (::ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) == 0) {
+            const DWORD error = ::GetLastError();
+            SecureWipe(chunk);
+            SecureWipe(contents);
+            contents.clear();
+            return name + " cannot be read: " + platform::ErrorText(error);
+        }
+        if (got == 0) {
+            break;
+        }
+        if (contents.size() + got > kLargestPrivateFile) {
+            SecureWipe(chunk);
+            SecureWipe(contents);
+            contents.clear();
+            return name + " is larger than 1 MiB";
+        }
+        contents.insert(contents.end(), chunk, chunk + got);
+    }
+    SecureWipe(chunk);
+    return {};
+}
+
+} // namespace vornctl
