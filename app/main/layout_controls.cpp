@@ -22,6 +22,25 @@ PixelRect Place(const AnchoredButton& button, ClientSize client) {
     };
 }
 
+AnchoredStrip Strip(ClientSize client, const PixelRect& strip) {
+    return {
+        .left = strip.x,
+        .height = strip.height,
+        .rightMargin = client.width - (strip.x + strip.width),
+        .top = strip.y,
+        .bottomMargin = client.height - (strip.y + strip.height),
+    };
+}
+
+PixelRect PlaceByTop(const AnchoredStrip& strip, ClientSize client) {
+    return {strip.left, strip.top, std::max(0, client.width - strip.rightMargin - strip.left), strip.height};
+}
+
+PixelRect PlaceByBottom(const AnchoredStrip& strip, ClientSize client) {
+    return {strip.left, client.height - strip.bottomMargin - strip.height,
+            std::max(0, client.width - strip.rightMargin - strip.left), strip.height};
+}
+
 } // namespace
 
 LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
@@ -32,6 +51,8 @@ LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
         .listBottomMargin = client.height - (places.list.y + places.list.height),
         .scan = Anchor(client, places.scan),
         .exit = Anchor(client, places.exit),
+        .filter = Strip(client, places.filter),
+        .status = Strip(client, places.status),
     };
 }
 
@@ -46,5 +67,7 @@ ControlPlaces ApplyLayout(const LayoutRecord& record, ClientSize client) {
             },
         .scan = Place(record.scan, client),
         .exit = Place(record.exit, client),
+        .filter = PlaceByTop(record.filter, client),
+        .status = PlaceByBottom(record.status, client),
     };
 }

@@ -1,6 +1,8 @@
 #include "prober_dlg.h"
 
 #include "minimum_size.h"
+#include "status_text.h"
+#include "window_settings.h"
 
 #include "engine_binding.h"
 #include "engine_callback.h"
@@ -15,21 +17,36 @@
 #include "widget_message_boxes.h"
 
 #include "cell_texts.h"
+#include "list_export.h"
 #include "vorn_list_ctrl.h"
 
+#include "platform/station_interfaces.h"
+#include "platform/whole_file.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 
 namespace {
 
 // The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
 // modules brings them faster than the list takes them in; in slices the window keeps answering input.
 constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
+// How long the answers must have stopped before a scan counts as complete: every module answers a scan
+// within milliseconds, so a second of silence means no further answer is coming.
+constexpr auto kScanQuietTime = std::chrono::seconds(1);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -54,8 +71,25 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
     moduleList = controls.Find<CVornListCtrl>(kModuleListId);
     scanButton = controls.Find<QPushButton>(kScanButtonId);
     exitButton = controls.Find<QPushButton>(kOkId);
+    filterBox = controls.Find<QLineEdit>(kFilterBoxId);
+    statusLine = controls.Find<QLabel>(kStatusLineId);
+    filterBox->setPlaceholderText("Filter");
+    filterBox->setClearButtonEnabled(true);
+    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What it says can be selected and copied, into a report say.
+    statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scanQuiet = new QTimer(this);
+    scanQuiet->setSingleShot(true);
+    scanQuiet->setInterval(kScanQuietTime);
+    connect(scanQuiet, &QTimer::timeout, this, [this] {
+        scanning = false;
+        UpdateStatusLine();
+    });
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
     connect(exitButton, &QPushButton::clicked, this, &CProberDlg::OnExit);
+    connect(filterBox, &QLineEdit::textChanged, this,
+            [this](const QString& text) { moduleList->SetFilter(text.toStdString()); });
+    connect(moduleList, &CVornListCtrl::ContentsChanged, this, &CProberDlg::UpdateStatusLine);
     moduleList->SetConfigureHandler(
         [this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
             OnConfigureModule(record, caption);
@@ -70,9 +104,19 @@ ModalResult CProberDlg::DoModal() {
     ModalResult result = ModalResult::Cancel;
     if (OnInitDialog()) {
         result = exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+        KeepSettings();
     }
     OnDestroy();
     return result;
+}
+
+void CProberDlg::ShowStatusMessage(const std::string& message) {
+    statusMessage = message;
+    UpdateStatusLine();
+}
+
+QString CProberDlg::StatusText() const {
+    return statusLine->text();
 }
 
 bool CProberDlg::OnInitDialog() {
@@ -85,6 +129,7 @@ bool CProberDlg::OnInitDialog() {
         connect(about, &QAction::triggered, this, &CProberDlg::OnAbout);
         addAction(about);
         setContextMenuPolicy(Qt::ActionsContextMenu);
+        AddListActions(about);
     }
     setWindowIcon(appIcon);
     exitButton->setText(exitCaption);
@@ -106,6 +151,7 @@ bool CProberDlg::OnInitDialog() {
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
     static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
+    RestoreSettings();
 
     const EngineEntryPoints& entry = engine.EntryPoints();
     SetNotifyTarget(this);
@@ -134,7 +180,9 @@ void CProberDlg::OnDestroy() {
     notificationBacklog.Clear();
 }
 
-void CProberDlg::reject() {}
+void CProberDlg::reject() {
+    filterBox->clear();
+}
 
 void CProberDlg::closeEvent(QCloseEvent* event) {
     accept();
@@ -151,6 +199,21 @@ void CProberDlg::customEvent(QEvent* event) {
     QDialog::customEvent(event);
 }
 
+void CProberDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Enter on a selected row acts on that row; without one it presses the default button, Scan.
+    if (enter && modifiers == Qt::NoModifier && moduleList->FirstSelectedRow()) {
+        if (programMode == ProgramMode::Picker) {
+            OnExit();
+        } else {
+            static_cast<void>(moduleList->ConfigureSelected());
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CProberDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (layoutRecord) {
@@ -165,6 +228,7 @@ void CProberDlg::showEvent(QShowEvent* event) {
 }
 
 void CProberDlg::OnScan() {
+    statusMessage.clear();
     if (!engine.IsBound()) {
         return;
     }
@@ -233,12 +297,15 @@ void CProberDlg::LayoutControls(LayoutMode mode) {
     if (mode == LayoutMode::Record) {
         layoutRecord =
             RecordLayout(client, {ToPixelRect(moduleList->geometry()), ToPixelRect(scanButton->geometry()),
-                                  ToPixelRect(exitButton->geometry())});
+                                  ToPixelRect(exitButton->geometry()), ToPixelRect(filterBox->geometry()),
+                                  ToPixelRect(statusLine->geometry())});
     } else if (layoutRecord) {
         const ControlPlaces places = ApplyLayout(*layoutRecord, client);
         moduleList->setGeometry(ToQRect(places.list));
         scanButton->setGeometry(ToQRect(places.scan));
         exitButton->setGeometry(ToQRect(places.exit));
+        filterBox->setGeometry(ToQRect(places.filter));
+        statusLine->setGeometry(ToQRect(places.status));
     }
     update();
 }
@@ -248,10 +315,130 @@ void CProberDlg::UpdateMinimumSize() {
     setMinimumSize(MinimumClientWidth(frameExtra.width()), MinimumClientHeight(frameExtra.height()));
 }
 
+void CProberDlg::AddListActions(QAction* about) {
+    auto* configure = new QAction("Configure...", moduleList);
+    configure->setShortcut(Qt::Key_F2);
+    configure->setShortcutContext(Qt::WindowShortcut);
+    connect(configure, &QAction::triggered, this,
+            [this] { static_cast<void>(moduleList->ConfigureSelected()); });
+    auto* copy = new QAction("Copy", moduleList);
+    copy->setShortcut(QKeySequence::Copy);
+    // Only in the list: in the filter box Ctrl+C copies its own text.
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &CProberDlg::OnCopy);
+    auto* save = new QAction("Save list as...", this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CProberDlg::OnSaveList);
+    addAction(save);
+    auto* separator = new QAction(moduleList);
+    separator->setSeparator(true);
+    moduleList->addActions({configure, copy, save, separator, about});
+    moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The filter box's own, so that the window's context menu does not list it.
+    auto* findFilter = new QAction(filterBox);
+    findFilter->setShortcut(QKeySequence::Find);
+    findFilter->setShortcutContext(Qt::WindowShortcut);
+    connect(findFilter, &QAction::triggered, this, [this] {
+        filterBox->setFocus(Qt::ShortcutFocusReason);
+        filterBox->selectAll();
+    });
+    filterBox->addAction(findFilter);
+}
+
+void CProberDlg::OnCopy() {
+    const std::string text = moduleList->SelectedRowCopyText();
+    if (!text.empty()) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+void CProberDlg::OnSaveList() {
+    const QString csvFilter = "CSV files (*.csv)";
+    const QString jsonFilter = "JSON files (*.json)";
+    QString chosenFilter = csvFilter;
+    QString path = QFileDialog::getSaveFileName(this, "Save list as", QString(),
+                                                csvFilter + ";;" + jsonFilter, &chosenFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A name without either extension takes the one of the kind chosen in the dialog.
+    if (!ListFileFormatOf(path.toStdString())) {
+        path += chosenFilter == jsonFilter ? ".json" : ".csv";
+    }
+    const std::string file = path.toStdString();
+    const std::string contents = FormatList(moduleList->ExportRows(), *ListFileFormatOf(file));
+    if (const std::optional<std::string> error = platform::SaveWholeFile(file, contents)) {
+        messageBoxes.Show(MessageIcon::Warning, "Save list as",
+                          "The list could not be saved to " + file + ": " + *error);
+    }
+}
+
+void CProberDlg::UpdateStatusLine() {
+    ListSummary summary{.scanning = scanning};
+    // While answers arrive the line says "Scanning..." alone: no need to count per answer.
+    if (!scanning) {
+        summary.modules = moduleList->RowCount();
+        summary.withWarnings = moduleList->WarningRowCount();
+        summary.shown = moduleList->ShownRowCount();
+    }
+    statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));
+}
+
+void CProberDlg::RestoreSettings() {
+    const WindowSettings settings = LoadWindowSettings();
+    if (settings.shownExtraColumns) {
+        for (int i = 0; i < kExtraCellTextCount; ++i) {
+            const std::string heading(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            const auto& shown = *settings.shownExtraColumns;
+            moduleList->SetColumnShown(kCellTextCount + i,
+                                       std::find(shown.begin(), shown.end(), heading) != shown.end());
+        }
+    }
+    moduleList->SetColumnWidths(settings.columnWidths);
+    if (settings.sort && settings.sort->column < moduleList->columnCount()) {
+        moduleList->SortByColumn(settings.sort->column, settings.sort->direction);
+    }
+    if (settings.size) {
+        resize(settings.size->expandedTo(minimumSize()));
+    }
+}
+
+void CProberDlg::KeepSettings() {
+    WindowSettings settings;
+    settings.size = size();
+    settings.columnWidths = moduleList->ColumnWidths();
+    settings.sort = moduleList->Sort();
+    std::vector<std::string> shown;
+    for (int i = 0; i < kExtraCellTextCount; ++i) {
+        if (moduleList->IsColumnShown(kCellTextCount + i)) {
+            shown.emplace_back(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+        }
+    }
+    settings.shownExtraColumns = shown;
+    if (const std::optional<std::string> error = SaveWindowSettings(settings)) {
+        // The window has closed: standard error is where the user can still be told.
+        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << *error << '\n';
+    }
+}
+
 void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
     moduleList->AddModule(record);
+    if (scanning) {
+        scanQuiet->start();
+    }
 }
 
 void CProberDlg::ClearModules() {
     moduleList->ClearModules();
+    // Read again for every scan: an interface may have come up or gone since.
+    platform::StationInterfacesReading reading = platform::ReadStationInterfaces();
+    if (!reading.interfaces) {
+        statusMessage = "this computer's addresses could not be read (" + reading.error + ")";
+    }
+    moduleList->SetStationNetworks(std::move(reading.interfaces));
+    scanning = true;
+    scanQuiet->start();
+    UpdateStatusLine();
 }

@@ -7,6 +7,13 @@
 // the engine and releases the library, in that order, after which no notification can arrive. The
 // object outlives its run so that the selection can be read. GUI thread only; one per process, since
 // the engine's notification function has one target.
+//
+// Around the list: a filter box above it (Ctrl+F, Escape empties it), a status line below it that says
+// "Scanning..." until the answers have stopped for a second and then what the list holds, Enter on a
+// selected row that configures it (picks it, as OK does, in picker mode) and scans without one, F2
+// that configures it, Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole
+// list to a file. Its size and the list's columns and order are kept between runs.
+#include "command_line.h"
 #include "layout_controls.h"
 #include "modal_result.h"
 #include "notification_backlog.h"
@@ -24,7 +31,10 @@
 #include <string>
 
 class CVornListCtrl;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTimer;
 
 // Longest selection text kept, as the list's cell buffer allows.
 inline constexpr std::size_t kSelectionTextLength = 17;
@@ -38,6 +48,8 @@ public:
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }
+    // In picker mode Enter on a selected row picks it.
+    void SetProgramMode(ProgramMode mode) { programMode = mode; }
 
     // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
     [[nodiscard]] ModalResult DoModal();
@@ -47,13 +59,19 @@ public:
 
     [[nodiscard]] CVornListCtrl& ModuleList() const { return *moduleList; }
 
+    // A message of the program's own about what it did, such as the outcome of a configuration: the
+    // status line shows it after the list's summary until the user presses Scan.
+    void ShowStatusMessage(const std::string& message);
+    [[nodiscard]] QString StatusText() const;
+
 public slots:
-    // The cancel command (Escape) does nothing.
+    // The cancel command (Escape) empties the filter box and closes nothing.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void customEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -71,6 +89,12 @@ private:
     void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption);
     void LayoutControls(LayoutMode mode);
     void UpdateMinimumSize();
+    void AddListActions(QAction* about);
+    void OnCopy();
+    void OnSaveList();
+    void UpdateStatusLine();
+    void RestoreSettings();
+    void KeepSettings();
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
@@ -83,6 +107,13 @@ private:
     QIcon appIcon;
     QPushButton* exitButton = nullptr;
     QPushButton* scanButton = nullptr;
+    QLineEdit* filterBox = nullptr;
+    QLabel* statusLine = nullptr;
+    ProgramMode programMode = ProgramMode::Normal;
+    // Runs out a second after the last answer of a scan: the scan is then taken as complete.
+    QTimer* scanQuiet = nullptr;
+    bool scanning = false;
+    std::string statusMessage;
     std::optional<std::filesystem::path> engineFile;
     EngineLibrary engine;
     std::optional<LayoutRecord> layoutRecord;

@@ -15,6 +15,19 @@ std::string AddressText(std::uint8_t flag, std::uint32_t address) {
     return Present(flag) ? FormatDottedQuad(address) : std::string(kNotAvailableText);
 }
 
+std::string OnOffText(std::uint8_t flag, std::uint8_t value) {
+    if (!Present(flag)) {
+        return std::string(kNotAvailableText);
+    }
+    return std::string(value == 1 ? kOnText : kOffText);
+}
+
+// A text field holds at most 127 characters and a terminator; a record without one is read no further
+// than its field.
+template <std::size_t size> std::string FieldText(std::uint8_t flag, const char (&field)[size]) {
+    return Present(flag) ? std::string(field, strnlen(field, size)) : std::string(kNotAvailableText);
+}
+
 } // namespace
 
 std::string FormatDottedQuad(std::uint32_t address) {
@@ -29,11 +42,7 @@ std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseT
     texts[kIpColumn] = AddressText(record.ipValid, record.ip);
     texts[kSubnetMaskColumn] = AddressText(record.subnetMaskValid, record.subnetMask);
     texts[kGatewayColumn] = AddressText(record.gatewayValid, record.gateway);
-    if (Present(record.dhcpValid)) {
-        texts[kDhcpColumn] = record.dhcp == 1 ? kOnText : kOffText;
-    } else {
-        texts[kDhcpColumn] = kNotAvailableText;
-    }
+    texts[kDhcpColumn] = OnOffText(record.dhcpValid, record.dhcp);
     if (Present(record.moduleVersionValid)) {
         char version[sizeof "255.255.65535"];
         std::snprintf(version, sizeof version, "%u.%02u.%u", record.moduleVersionMajor,
@@ -42,12 +51,25 @@ std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseT
     } else {
         texts[kVersionColumn] = kNotAvailableText;
     }
-    // The field holds at most 127 characters and a terminator; a record without one is read no further
-    // than its field.
-    texts[kTypeColumn] = Present(record.fbTypeValid)
-                             ? std::string(record.fbType, strnlen(record.fbType, sizeof record.fbType))
-                             : std::string(kNotAvailableText);
+    texts[kTypeColumn] = FieldText(record.fbTypeValid, record.fbType);
     texts[kMacColumn] =
         Present(record.macValid) ? FormatMacText(MacOf(record)) : std::string(kNotAvailableText);
+    return texts;
+}
+
+std::array<std::string, kExtraCellTextCount> ExtraCellTexts(const VORN_ModuleScanResponseType& record) {
+    std::array<std::string, kExtraCellTextCount> texts;
+    texts[0] = FieldText(record.hostNameValid, record.hostName);
+    texts[1] = OnOffText(record.passwordEnabledValid, record.passwordEnabled);
+    if (Present(record.protocolVersionValid)) {
+        char version[sizeof "255.255"];
+        std::snprintf(version, sizeof version, "%u.%u", record.protocolVersionMajor,
+                      record.protocolVersionMinor);
+        texts[2] = version;
+    } else {
+        texts[2] = kNotAvailableText;
+    }
+    texts[3] = AddressText(record.dns1Valid, record.dns1);
+    texts[4] = AddressText(record.dns2Valid, record.dns2);
     return texts;
 }

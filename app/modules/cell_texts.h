@@ -1,5 +1,6 @@
 // The seven texts of a module's row, in column order, and the column layout that describes those seven
-// columns. A value that the module did not report shows as "N/A". Pure functions; any thread.
+// columns; then the texts of the five further columns that the list can show on request. A value that
+// the module did not report shows as "N/A". Pure functions; any thread.
 #pragma once
 
 #include <vorn/vorn.h>
@@ -33,3 +34,14 @@ inline constexpr std::string_view kOffText = "Off";
 
 // IP, SN, GW, DHCP, Version, Type, MAC.
 [[nodiscard]] std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseType& record);
+
+// The columns after the seven, hidden until the user shows them: host name, password protection,
+// protocol version, DNS 1, DNS 2.
+inline constexpr std::array<std::string_view, 5> kExtraColumnHeadings{"Host name", "Password", "Protocol",
+                                                                      "DNS 1", "DNS 2"};
+inline constexpr int kExtraCellTextCount = static_cast<int>(kExtraColumnHeadings.size());
+inline constexpr int kListColumnCount = kCellTextCount + kExtraCellTextCount;
+
+// Host name, Password ("On" only for the value on), Protocol ("%u.%u"), DNS 1, DNS 2.
+[[nodiscard]] std::array<std::string, kExtraCellTextCount>
+ExtraCellTexts(const VORN_ModuleScanResponseType& record);

@@ -5,25 +5,19 @@
 #include "row_order.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <numeric>
 
 namespace {
 
-constexpr std::array<std::string_view, kExportFieldCount - kCellTextCount> kMoreHeadings{
-    "Hostname", "Password", "Protocol", "DNS1", "DNS2"};
+static_assert(kExportFieldCount == kListColumnCount);
+
+constexpr std::array<std::string_view, kExtraCellTextCount> kMoreHeadings{"Hostname", "Password", "Protocol",
+                                                                          "DNS1", "DNS2"};
 
 std::optional<std::string> Reported(std::uint8_t flag, std::string text) {
     if (flag == 0) {
         return std::nullopt;
     }
-    return text;
-}
-
-std::string ProtocolVersionText(const VORN_ModuleScanResponseType& record) {
-    char text[sizeof "255.255"];
-    std::snprintf(text, sizeof text, "%u.%u", record.protocolVersionMajor, record.protocolVersionMinor);
     return text;
 }
 
@@ -52,14 +46,14 @@ ExportRow ExportRowOf(const VORN_ModuleScanResponseType& record, std::vector<Mod
     for (std::size_t i = 0; i < kCellTextCount; ++i) {
         row.fields[i] = Reported(cellFlags[i], cells[i]);
     }
-    row.fields[7] = Reported(record.hostNameValid,
-                             std::string(record.hostName, strnlen(record.hostName, sizeof record.hostName)));
-    // As the list shows DHCP: on only for the value on.
-    row.fields[8] =
-        Reported(record.passwordEnabledValid, std::string(record.passwordEnabled == 1 ? kOnText : kOffText));
-    row.fields[9] = Reported(record.protocolVersionValid, ProtocolVersionText(record));
-    row.fields[10] = Reported(record.dns1Valid, FormatDottedQuad(record.dns1));
-    row.fields[11] = Reported(record.dns2Valid, FormatDottedQuad(record.dns2));
+    const std::array<std::string, kExtraCellTextCount> extras = ExtraCellTexts(record);
+    const std::array<std::uint8_t, kExtraCellTextCount> extraFlags{
+        record.hostNameValid, record.passwordEnabledValid, record.protocolVersionValid, record.dns1Valid,
+        record.dns2Valid,
+    };
+    for (std::size_t i = 0; i < kExtraCellTextCount; ++i) {
+        row.fields[static_cast<std::size_t>(kCellTextCount) + i] = Reported(extraFlags[i], extras[i]);
+    }
     row.warnings = std::move(warnings);
     return row;
 }

@@ -53,3 +53,8 @@ std::vector<HeaderPoint> StrokePixels(const std::vector<HeaderPoint>& stroke) {
     }
     return pixels;
 }
+
+int HeadingWidth(int textWidth, int itemHeight) {
+    // The text keeps a quarter of the height free on its left, and four beside the triangle.
+    return textWidth + 5 * (itemHeight / 4);
+}

@@ -47,3 +47,7 @@ struct HeaderItemLayout {
 // The pixels that a stroke paints, in drawing order: every line from its start up to, not including,
 // its end point.
 [[nodiscard]] std::vector<HeaderPoint> StrokePixels(const std::vector<HeaderPoint>& stroke);
+
+// The narrowest item of the given height that shows a heading text of the given width whole, with the
+// sort triangle beside it.
+[[nodiscard]] int HeadingWidth(int textWidth, int itemHeight);

@@ -17,3 +17,11 @@ QStringList ShownTexts(const RowTexts& texts) {
 
 ModuleRowItem::ModuleRowItem(RowTexts texts)
     : QTreeWidgetItem(ShownTexts(texts), kItemType), rowTexts(std::move(texts)) {}
+
+void ModuleRowItem::SetWarnings(const std::string& reasons, const QIcon& icon) {
+    if (reasons == warnings) {
+        return;
+    }
+    warnings = reasons;
+    setIcon(0, warnings.empty() ? QIcon() : icon);
+}

@@ -1,12 +1,17 @@
 #include "row_order.h"
 
+#include "cell_texts.h"
 #include "dotted_quad.h"
+#include "version_order.h"
 
 #include <cstring>
 
 namespace {
 
-int CompareAscending(const std::string& t1, const std::string& t2) {
+int CompareAscending(int column, const std::string& t1, const std::string& t2) {
+    if (column == kVersionColumn) {
+        return CompareVersionTexts(t1, t2);
+    }
     // A dotted quad against any other text is settled by address order, whichever side it is on: text
     // order between the two would contradict address order among the quads and leave the sort without
     // a consistent order.
@@ -29,5 +34,6 @@ const std::string& RowText(const RowTexts& texts, int column) {
 int CompareRows(const RowTexts& row1, const RowTexts& row2, const SortState& sort) {
     const std::string& t1 = RowText(row1, sort.column);
     const std::string& t2 = RowText(row2, sort.column);
-    return sort.direction == SortDirection::Ascending ? CompareAscending(t1, t2) : CompareAscending(t2, t1);
+    return sort.direction == SortDirection::Ascending ? CompareAscending(sort.column, t1, t2)
+                                                      : CompareAscending(sort.column, t2, t1);
 }

@@ -1,5 +1,6 @@
 // The order of the list's rows: each row keeps a copy of its cell texts, and two rows compare by the
-// texts of the sorted column, in address order when either text is a dotted quad and otherwise in the
+// texts of the sorted column: the Version column by its numbers, the others in address order when
+// either text is a dotted quad and otherwise in the
 // case-sensitive collation of the LC_COLLATE locale (strcoll; the program sets it from the environment
 // at start). The comparison is a strict weak order, so inserting each new row at its upper bound keeps
 // the rows exactly as a stable sort of them would. Pure apart from the locale; user-interface thread.

@@ -93,6 +93,9 @@ void CSortHeaderCtrl::PaintOwnerDrawnSection(QPainter& painter, const QRect& rec
         painter.drawText(textRect, alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                          shown);
     }
-    DrawStroke(painter, palette().color(QPalette::Light), layout.lightStroke);
-    DrawStroke(painter, palette().color(QPalette::Dark), layout.shadowStroke);
+    // Both edges in the text's colour: the default palettes' light and shadow colours lie too close to
+    // the face for the triangle to be seen.
+    const QColor markColour = palette().color(QPalette::ButtonText);
+    DrawStroke(painter, markColour, layout.lightStroke);
+    DrawStroke(painter, markColour, layout.shadowStroke);
 }

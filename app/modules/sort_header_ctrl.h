@@ -1,7 +1,7 @@
 // The column header of the module list. It paints the sections it has been told to mark itself, with
-// the sorted one carrying a bevelled triangle that points up for ascending and down for descending
-// order; every other section keeps the toolkit's look. A section once marked stays marked. It decides
-// nothing about sorting: it shows what SetSortIndicator says. User-interface thread only.
+// the sorted one carrying a triangle outlined in the text's colour that points up for ascending and
+// down for descending order; every other section keeps the toolkit's look. A section once marked stays
+// marked. It decides nothing about sorting: it shows what SetSortIndicator says. User-interface thread only.
 #pragma once
 
 #include "sort_state.h"

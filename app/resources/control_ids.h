@@ -14,6 +14,8 @@ inline constexpr int kAboutIconId = 1019;
 // The main window (template 102); its Exit button is kOkId.
 inline constexpr int kScanButtonId = 1000;
 inline constexpr int kModuleListId = 1002;
+inline constexpr int kFilterBoxId = 1003;
+inline constexpr int kStatusLineId = 1004;
 
 // The configuration dialog (template 103); its Set button is kOkId, its Cancel button kCancelId.
 inline constexpr int kIpAddressId = 1004;

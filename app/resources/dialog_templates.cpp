@@ -20,10 +20,14 @@ constexpr std::array kAboutBoxControls{
     ControlTemplate{kOkId, DefaultPushButton, "OK", {178, 7, 50, 14}, ControlStyle::Group},
 };
 
+// The filter box above the list and the status line below it come after the first design's three
+// controls in the tab order, so that the focus still starts at Scan and Tab reaches the list next.
 constexpr std::array kMainWindowControls{
-    ControlTemplate{kScanButtonId, DefaultPushButton, "Scan", {299, 166, 50, 14}},
-    ControlTemplate{kOkId, PushButton, "Exit", {359, 166, 50, 14}},
-    ControlTemplate{kModuleListId, ListView, "", {7, 7, 402, 154}},
+    ControlTemplate{kScanButtonId, DefaultPushButton, "Scan", {299, 181, 50, 14}},
+    ControlTemplate{kOkId, PushButton, "Exit", {359, 181, 50, 14}},
+    ControlTemplate{kModuleListId, ListView, "", {7, 23, 402, 154}},
+    ControlTemplate{kFilterBoxId, Edit, "", {7, 7, 402, 12}},
+    ControlTemplate{kStatusLineId, StaticText, "", {7, 184, 285, 8}, ControlStyle::NoPrefix},
 };
 
 // In tab order: down the dialog, the DHCP group beside the addresses after them, "Change password" on
@@ -68,7 +72,7 @@ constexpr DialogTemplate kAboutBox{
 constexpr DialogTemplate kMainWindow{
     .id = 102,
     .caption = "Tervo Lanset",
-    .bounds = {0, 0, 416, 185},
+    .bounds = {0, 0, 416, 200},
     .frame = DialogFrame::Sizable,
     .controls = kMainWindowControls,
 };

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,9 +71,11 @@ struct ListUnderTest {
     CVornListCtrl list;
 };
 
-void AddModules(benchmark::State& state, int column, SortDirection direction, bool paint) {
+void AddModules(benchmark::State& state, int column, SortDirection direction, bool paint,
+                StationNetworks station = std::nullopt) {
     const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
     ListUnderTest under;
+    under.list.SetStationNetworks(std::move(station));
     under.list.SortByColumn(column, direction);
     for (auto _ : state) {
         for (const VORN_ModuleScanResponseType& record : field) {
@@ -96,6 +100,12 @@ void BM_AddModuleByIp(benchmark::State& state) {
 }
 void BM_AddModuleByIpAndPaint(benchmark::State& state) {
     AddModules(state, kIpColumn, SortDirection::Ascending, true);
+}
+// A station on another subnet than the field's: every row shows a warning's icon and its reasons.
+void BM_AddModuleWithWarningsAndPaint(benchmark::State& state) {
+    AddModules(state, kIpColumn, SortDirection::Ascending, true,
+               std::vector<platform::StationInterface>{
+                   {.address = 192u << 24 | 168u << 16 | 1, .mask = 0xFFFFFF00u}});
 }
 void BM_AddModuleByMacDescending(benchmark::State& state) {
     AddModules(state, kMacColumn, SortDirection::Descending, false);
@@ -136,6 +146,7 @@ void BM_HeadingClickSort(benchmark::State& state) {
 
 BENCHMARK(BM_AddModuleByIp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByIpAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddModuleWithWarningsAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByMacDescending)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByType)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearModules)->Arg(10000)->Unit(benchmark::kMillisecond);

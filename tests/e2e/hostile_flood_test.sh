@@ -21,17 +21,32 @@ flood_start() {
     e2e_wait_for "the flood to begin" grep -q '^hostile_sender: flooding' "$e2e_dir/flood.out"
 }
 
+# flood_pause, flood_resume: the flood's sender stopped and let go on.
+flood_pause() {
+    kill -STOP "$flood_pid"
+}
+
+flood_resume() {
+    kill -CONT "$flood_pid"
+}
+
 flood_stop() {
     [ -n "$flood_pid" ] || return 0
     kill "$flood_pid" 2>/dev/null
+    # A paused sender takes the signal once it goes on.
+    kill -CONT "$flood_pid" 2>/dev/null
     wait "$flood_pid" 2>/dev/null
     flood_pid=
 }
 
-# hands_off_row WHAT ROW EXPECTED: with the list sorted by MAC, the ROW-th row (from 0) selected and OK
-# pressed hand off EXPECTED ("IP MAC"), and the program ends normally.
+# hands_off_row WHAT ROW EXPECTED: the ROW-th row (from 0) of the list selected and OK pressed hand off
+# EXPECTED ("IP MAC"), and the program ends normally. The program has taken every answer once its
+# status line stops saying "Scanning...": the flood pauses until then, and goes on while the row is
+# picked.
 hands_off_row() {
-    lanset_click_heading "$window" MAC
+    flood_pause
+    lanset_wait_scan_done "$window"
+    flood_resume
     lanset_select_row "$window" "$2"
     e2e_keep_screen
     lanset_click_ok "$window"
@@ -51,7 +66,9 @@ case_lists_every_module_under_a_flood() {
     handoff_listen
     flood_start 600
 
-    # The lowest real MAC sorts first, after a scan of the window's own and one the user asks for.
+    # Sorted by MAC, the lowest real MAC comes first, after a scan of the window's own and one the user
+    # asks for. The flood's texts widen the columns as they come.
+    lanset_keep_sorted_by MAC
     lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM "$handoff_port"
     window=$(desktop_wait_window Lanset)
     field_wait_scans $((scans += 1))

@@ -3,13 +3,22 @@
 
 lanset_pid=
 lanset_status=
+lanset_starts=0
+# Where the program keeps its settings: a directory of its own for every start unless a test sets one,
+# so that no run finds the sort order or the widths of the run before (nor the user's own settings).
+lanset_config_home=
+# The program's settings file, inside its settings directory.
+readonly lanset_settings_file=Tervo/Lanset.conf
 
 # lanset_start PROGRAM [ARGUMENTS...]
 lanset_start() {
-    local program=$1
+    local program=$1 config_home
     shift
+    lanset_starts=$((lanset_starts + 1))
+    config_home=${lanset_config_home:-$e2e_dir/config-$lanset_starts}
+    mkdir -p "$config_home"
     # The X11 platform, whatever the unit tests' offscreen setting; the C locale sorts texts byte-wise.
-    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$program" "$@" \
+    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" "$program" "$@" \
         >"$e2e_dir/lanset.out" 2>&1 &
     lanset_pid=$!
     lanset_status=

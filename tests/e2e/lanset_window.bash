@@ -3,10 +3,48 @@
 # the template's size converted with the dialog font's base units (x * width / 4, y * height / 8).
 # The list's rows and heading take their height from the same font. Sourced by e2e.bash.
 
-# The main window: template 416 x 185 units; the list at 7,7; Scan and OK (Exit) 50 x 14 at 299,166
-# and 359,166; the list's columns IP, SN, GW, DHCP, Version, Type, MAC of these widths in pixels.
+# The main window: template 416 x 200 units; the filter box at 7,7, 402 x 12; the list at 7,23; the
+# status line at 7,184, 285 x 8; Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
+# columns IP, SN, GW, DHCP, Version, Type, MAC are as wide as their texts need, at least as wide as
+# the first design's widths here; lanset_measure_columns finds out the widths the field gives them.
 readonly lanset_columns=(IP SN GW DHCP Version Type MAC)
-readonly lanset_column_widths=(90 90 90 50 50 114 115)
+lanset_column_widths=(90 90 90 50 50 114 115)
+
+# lanset_measure_columns: the column widths that the list takes for the field, into
+# lanset_column_widths, read from the settings a normal run of their own keeps, closed by its close
+# box once the field has answered. The field is started again afterwards, so that its count of scans
+# starts from nothing for the test.
+lanset_measure_columns() {
+    local config_home="$e2e_dir/config-measure" window line
+    lanset_config_home=$config_home lanset_start "$E2E_INSTALL_PREFIX/bin/lanset"
+    window=$(desktop_wait_window Lanset)
+    field_wait_scans 1
+    lanset_wait_scan_done "$window"
+    desktop_click_close_box "$window"
+    lanset_wait_exit
+    line=$(sed -n 's/^columnWidths=//p' "$config_home/$lanset_settings_file")
+    [ -n "$line" ] || e2e_fail "the settings keep no column widths"
+    IFS=', ' read -r -a lanset_column_widths <<<"$line"
+    field_stop
+    field_start "$field_file"
+}
+
+# lanset_keep_sorted_by COLUMN: the starts from now on share a settings directory in which the list is
+# sorted by COLUMN (IP, SN, ..., MAC), ascending, as a run that the user sorted so leaves it. A click
+# on a heading would have to find it first where the widths that the field's texts give put it.
+lanset_keep_sorted_by() {
+    local i
+    for i in "${!lanset_columns[@]}"; do
+        if [ "${lanset_columns[i]}" = "$1" ]; then
+            lanset_config_home="$e2e_dir/config-sorted-by-$1"
+            mkdir -p "$(dirname "$lanset_config_home/$lanset_settings_file")"
+            printf '[moduleList]\nsortColumn=%d\nsortOrder=ascending\n' "$i" \
+                >"$lanset_config_home/$lanset_settings_file"
+            return
+        fi
+    done
+    e2e_fail "the list has no column $1"
+}
 
 # lanset_units WINDOW WIDTH_UNITS HEIGHT_UNITS: sets unit_x and unit_y, the base units of the window.
 lanset_units() {
@@ -25,17 +63,21 @@ lanset_click_units() {
 }
 
 lanset_click_scan() {
-    lanset_click_units "$1" 416 185 324 173
+    lanset_click_units "$1" 416 200 324 188
 }
 
 lanset_click_ok() {
-    lanset_click_units "$1" 416 185 384 173
+    lanset_click_units "$1" 416 200 384 188
+}
+
+lanset_click_filter() {
+    lanset_click_units "$1" 416 200 200 13
 }
 
 # The list's top edge, in pixels, and the height of its heading and of a row: the font's height, the
 # heading's frame adding two pixels above and below.
 lanset_list_top() {
-    echo $((7 * unit_y / 8 + 1))
+    echo $((23 * unit_y / 8 + 1))
 }
 
 # lanset_click_heading WINDOW COLUMN [OFFSET]: a click on the heading of COLUMN (IP, SN, ..., MAC),
@@ -43,7 +85,7 @@ lanset_list_top() {
 # double click.
 lanset_click_heading() {
     local window=$1 column=$2 offset=${3:-0} unit_x unit_y x i
-    lanset_units "$window" 416 185
+    lanset_units "$window" 416 200
     x=$((7 * unit_x / 4 + 1))
     for i in "${!lanset_columns[@]}"; do
         if [ "${lanset_columns[i]}" = "$column" ]; then
@@ -60,7 +102,7 @@ lanset_click_heading() {
 # visible row, from 0, in its IP cell.
 lanset_click_row() {
     local window=$1 row=$2 unit_x unit_y
-    lanset_units "$window" 416 185
+    lanset_units "$window" 416 200
     desktop_click "$window" $((7 * unit_x / 4 + 40)) \
         $(($(lanset_list_top) + unit_y + 4 + row * unit_y + unit_y / 2)) "${3:-1}" "${4:-1}"
 }
@@ -106,7 +148,7 @@ lanset_config_click_cancel() {
 # heading's text sits at its left end and its frame at its edges, outside the part looked at.
 lanset_sort_mark() {
     local window=$1 column=$2 unit_x unit_y x i top height
-    lanset_units "$window" 416 185
+    lanset_units "$window" 416 200
     x=$((7 * unit_x / 4 + 1))
     for i in "${!lanset_columns[@]}"; do
         [ "${lanset_columns[i]}" != "$column" ] || break
@@ -134,3 +176,108 @@ lanset_sort_mark() {
 # The sizes of the application icon (icon 128) that its windows show: those of app/resources/icons
 # up to 128 pixels.
 readonly lanset_icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128"
+
+# lanset_status_text WINDOW: prints the status line below the list, taken as a user copies it: the
+# pointer drags over the whole line, from its right end (past the text, so that the press never lands
+# on a selection from before, which would start dragging that) to its left, which selects it, and
+# the selection is read back once the program has taken it over from an empty one of the test's.
+lanset_status_text() {
+    local window=$1 unit_x unit_y left top width height y
+    lanset_units "$window" 416 200
+    read -r left top width height < <(desktop_client_geometry "$window")
+    y=$((top + 188 * unit_y / 8))
+    # xclip stays to serve its empty selection until the program takes it: none of the test's output
+    # may stay open with it.
+    printf '' | xclip -selection primary -i >/dev/null 2>&1
+    desktop_activate "$window"
+    desktop_point_at $((left + 290 * unit_x / 4)) "$y"
+    xdotool mousedown 1
+    xdotool mousemove --sync $((left + 7 * unit_x / 4)) "$y"
+    xdotool mouseup 1
+    # A drag that selected nothing prints nothing; the callers try again.
+    local deadline=$((SECONDS + 2)) text=
+    while [ -z "$text" ] && [ "$SECONDS" -le "$deadline" ]; do
+        text=$(xclip -o -selection primary 2>/dev/null) || true
+        [ -n "$text" ] || sleep 0.05
+    done
+    printf '%s\n' "$text"
+}
+
+# lanset_wait_status WINDOW TEXT: waits until the status line reads TEXT.
+lanset_wait_status() {
+    lanset_status_expected=$2
+    e2e_wait_for "the status line to read \"$2\" (it read \"$(lanset_status_text "$1")\")" lanset_status_is "$1"
+}
+
+lanset_status_is() {
+    [ "$(lanset_status_text "$1")" = "$lanset_status_expected" ]
+}
+
+# lanset_wait_scan_done WINDOW: waits until the status line no longer says "Scanning...".
+lanset_wait_scan_done() {
+    e2e_wait_for "the scan to end on the status line" lanset_scan_done "$1"
+}
+
+lanset_scan_done() {
+    local text
+    text=$(lanset_status_text "$1")
+    [ -n "$text" ] && [ "$text" != "Scanning..." ]
+}
+
+# lanset_column_left COLUMN: the left edge of COLUMN (IP, SN, ..., MAC) in the window's client area,
+# with unit_x set.
+lanset_column_left() {
+    local x i
+    x=$((7 * unit_x / 4 + 1))
+    for i in "${!lanset_columns[@]}"; do
+        if [ "${lanset_columns[i]}" = "$1" ]; then
+            echo "$x"
+            return
+        fi
+        x=$((x + lanset_column_widths[i]))
+    done
+    e2e_fail "the list has no column $1"
+}
+
+# lanset_row_middle ROW: the vertical middle of the ROW-th visible row, from 0, with unit_y set.
+lanset_row_middle() {
+    echo $(($(lanset_list_top) + unit_y + 4 + $1 * unit_y + unit_y / 2))
+}
+
+# lanset_row_has_icon WINDOW ROW: whether the first cell of ROW shows an icon: a warning's icon is
+# drawn in colour, a row's text and frame in grey.
+lanset_row_has_icon() {
+    local window=$1 row=$2 unit_x unit_y x y saturation
+    lanset_units "$window" 416 200
+    x=$((7 * unit_x / 4 + 2))
+    y=$(($(lanset_row_middle "$row") - unit_y / 2 + 1))
+    saturation=$(import -window "$window" png:- |
+        convert png:- -crop "$((unit_y + 4))x$((unit_y - 2))+$x+$y" -colorspace HSL -channel G -separate \
+            +channel -format '%[fx:maxima]' info:)
+    awk -v s="$saturation" 'BEGIN { exit !(s > 0.5) }'
+}
+
+# lanset_hover_shows_tooltip WINDOW X Y: the pointer rests at X,Y of the client area; true when a
+# tooltip opens within two seconds.
+lanset_hover_shows_tooltip() {
+    local window=$1 left top width height before deadline
+    read -r left top width height < <(desktop_client_geometry "$window")
+    desktop_activate "$window"
+    # Away from the window, until a tooltip from before has closed: the main window alone is shown.
+    desktop_point_at 1 1
+    e2e_wait_for "no tooltip to show" lanset_shows_windows 1
+    before=1
+    desktop_point_at $((left + $2)) $((top + $3))
+    deadline=$((SECONDS + 2))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        [ "$(xdotool search --onlyvisible --class lanset 2>/dev/null | grep -c . || true)" -le "$before" ] ||
+            return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# lanset_shows_windows N: the program shows N windows (the main window, a tooltip, a menu, a box).
+lanset_shows_windows() {
+    [ "$(xdotool search --onlyvisible --class lanset 2>/dev/null | grep -c . || true)" -eq "$1" ]
+}

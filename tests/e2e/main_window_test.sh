@@ -29,6 +29,8 @@ begin_with_field() {
     desktop_start "$e2e_dir"
     e2e_mixed_field "$e2e_dir/field.txt"
     field_start "$e2e_dir/field.txt"
+    # The headings are found by the widths the columns take for this field.
+    lanset_measure_columns
     handoff_listen
 }
 
@@ -120,8 +122,9 @@ case_about_box_opens_on_f1_and_from_the_context_menu() {
     e2e_expect_eq "the About box's icon" "$lanset_icon_sizes" "$(desktop_icon_sizes "$about")"
     desktop_keys "$about" Return
     desktop_wait_no_window "About Lanset"
+    # The row's context menu: Configure..., Copy, Save list as..., then About Lanset... below a line.
     lanset_click_row "$window" 0 1 3
-    desktop_keys "$window" Down Return
+    desktop_keys "$window" Down Down Down Down Return
     about=$(desktop_wait_window "About Lanset")
     desktop_keys "$about" Return
     desktop_wait_no_window "About Lanset"

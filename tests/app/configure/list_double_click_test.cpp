@@ -45,8 +45,10 @@ protected:
             if (list.RowText(row, kMacColumn) == macText) {
                 const ModalPlayer player(PlayConfigDlg(script));
                 const QRect rect = list.visualItemRect(list.topLevelItem(row));
-                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                                   {list.columnViewportPosition(0) + 5, rect.center().y()});
+                // A double-click as the window system delivers it: a click, then the double-click.
+                const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
                 EXPECT_EQ(player.DialogsPlayed(), 1);
                 return;
             }

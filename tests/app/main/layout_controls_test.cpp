@@ -29,17 +29,20 @@ ClientSize TemplateClient() {
 }
 
 ControlPlaces TemplatePlaces() {
-    return {TemplatePlace(kModuleListId), TemplatePlace(kScanButtonId), TemplatePlace(kOkId)};
+    return {TemplatePlace(kModuleListId), TemplatePlace(kScanButtonId), TemplatePlace(kOkId),
+            TemplatePlace(kFilterBoxId), TemplatePlace(kStatusLineId)};
 }
 
 TEST(RecordLayout, TheTemplateGivesItsMargins) {
     const LayoutRecord record = RecordLayout(TemplateClient(), TemplatePlaces());
     EXPECT_EQ(record.listLeft, 7);
-    EXPECT_EQ(record.listTop, 7);
+    EXPECT_EQ(record.listTop, 23);
     EXPECT_EQ(record.listRightMargin, 7);
-    EXPECT_EQ(record.listBottomMargin, 24);
+    EXPECT_EQ(record.listBottomMargin, 23);
     EXPECT_EQ(record.scan, (AnchoredButton{50, 14, 67, 5}));
     EXPECT_EQ(record.exit, (AnchoredButton{50, 14, 7, 5}));
+    EXPECT_EQ(record.filter, (AnchoredStrip{7, 12, 7, 7, 181}));
+    EXPECT_EQ(record.status, (AnchoredStrip{7, 8, 124, 184, 8}));
 }
 
 TEST(ApplyLayout, TheRecordedSizeGivesTheRecordedPlaces) {
@@ -63,19 +66,31 @@ TEST_P(ApplyLayoutTest, ListFollowsTheSizeAndButtonsTheCorner) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ApplyLayoutTest,
     testing::ValuesIn(std::to_array<ApplyRow>({
-        {"Larger", {600, 400}, {{7, 7, 586, 369}, {483, 381, 50, 14}, {543, 381, 50, 14}}},
-        {"Narrower", {200, 185}, {{7, 7, 186, 154}, {83, 166, 50, 14}, {143, 166, 50, 14}}},
-        // Below the margins the list is empty rather than negative; the buttons still keep the corner.
-        {"TooSmallForTheList", {10, 20}, {{7, 7, 0, 0}, {-107, 1, 50, 14}, {-47, 1, 50, 14}}},
-        {"EmptyClient", {0, 0}, {{7, 7, 0, 0}, {-117, -19, 50, 14}, {-57, -19, 50, 14}}},
+        {"Larger",
+         {600, 400},
+         {{7, 23, 586, 354}, {483, 381, 50, 14}, {543, 381, 50, 14}, {7, 7, 586, 12}, {7, 384, 469, 8}}},
+        {"Narrower",
+         {200, 200},
+         {{7, 23, 186, 154}, {83, 181, 50, 14}, {143, 181, 50, 14}, {7, 7, 186, 12}, {7, 184, 69, 8}}},
+        // Below the margins the list, the filter box and the status line are empty rather than
+        // negative; the buttons and the status line still keep their distance from the bottom.
+        {"TooSmallForTheList",
+         {10, 20},
+         {{7, 23, 0, 0}, {-107, 1, 50, 14}, {-47, 1, 50, 14}, {7, 7, 0, 12}, {7, 4, 0, 8}}},
+        {"EmptyClient",
+         {0, 0},
+         {{7, 23, 0, 0}, {-117, -19, 50, 14}, {-57, -19, 50, 14}, {7, 7, 0, 12}, {7, -16, 0, 8}}},
     })),
     [](const testing::TestParamInfo<ApplyRow>& info) { return std::string(info.param.name); });
 
 TEST(ApplyLayout, WorksFromAnyRecordedGeometry) {
-    const ControlPlaces places{{10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5}};
+    const ControlPlaces places{
+        {10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5}, {10, 5, 100, 10}, {10, 75, 60, 5}};
     const LayoutRecord record = RecordLayout({120, 100}, places);
-    EXPECT_EQ(ApplyLayout(record, {220, 150}),
-              (ControlPlaces{{10, 20, 200, 100}, {130, 130, 40, 10}, {180, 135, 15, 5}}));
+    EXPECT_EQ(
+        ApplyLayout(record, {220, 150}),
+        (ControlPlaces{
+            {10, 20, 200, 100}, {130, 130, 40, 10}, {180, 135, 15, 5}, {10, 5, 200, 10}, {10, 125, 160, 5}}));
 }
 
 } // namespace

@@ -7,11 +7,17 @@
 #include "module_records.h"
 
 #include "about_dlg.h"
+#include "cell_texts.h"
+#include "config_dlg.h"
 #include "vorn_list_ctrl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -75,6 +81,8 @@ protected:
         ASSERT_TRUE(fake.IsOpen());
         fake.Reset();
         dialog.SetExitCaption("Exit");
+        // What a test before kept (the sort order, the size) would change this one's window.
+        QSettings("Tervo", "Lanset").clear();
     }
 
     // Runs the window with these steps, each repeated until it returns true; the last one must end it.
@@ -116,8 +124,10 @@ protected:
                     QTimer::singleShot(0, &dialog, [this] {
                         CVornListCtrl& list = dialog.ModuleList();
                         const QRect rect = list.visualItemRect(list.topLevelItem(0));
-                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                                           {list.columnViewportPosition(0) + 5, rect.center().y()});
+                        const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
+                        // The first click of the two, which the list goes by, then the double-click.
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
                     });
                     return true;
                 },
@@ -180,6 +190,7 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     bool iconSet = false;
     QWidget* focus = nullptr;
     QList<QAction*> actions;
+    QStringList listMenu;
     Run({[&] {
              title = dialog.windowTitle();
              iconSet = !dialog.windowIcon().isNull();
@@ -187,7 +198,12 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
              actions = dialog.actions();
              const QTreeWidgetItem* header = dialog.ModuleList().headerItem();
              for (int column = 0; column < header->columnCount(); ++column) {
-                 headings << header->text(column);
+                 if (dialog.ModuleList().IsColumnShown(column)) {
+                     headings << header->text(column);
+                 }
+             }
+             for (const QAction* action : dialog.ModuleList().actions()) {
+                 listMenu << action->text();
              }
              return true;
          },
@@ -198,10 +214,15 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     EXPECT_EQ(Button(dialog, "Exit"), nullptr);
     EXPECT_EQ(focus, Button(dialog, "Scan"));
     EXPECT_EQ(headings, (QStringList{"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"}));
-    ASSERT_EQ(actions.size(), 1);
+    ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "&About Lanset...");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(actions[1]->text(), "Save list as...");
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
+    // The rows' context menu: the row's entries, then the window's.
+    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Copy", "Save list as...", "", "&About Lanset..."}));
+    EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
 // The About box that is modal now, or null.
@@ -619,6 +640,155 @@ TEST(ProberDlgShutdown, ReleasesTheEngineLibrary) {
     EXPECT_EQ(dialog.DoModal(), ModalResult::Ok);
     EXPECT_TRUE(loadedWhileRunning);
     EXPECT_FALSE(IsLoaded(FAKE_ENGINE_DOTTED));
+}
+
+// Answers that carry a warning whatever this computer's interfaces: no address, and a mask with a hole.
+VORN_ModuleScanResponseType UnconfiguredModule(const MacAddress& mac) {
+    return Module(0, mac);
+}
+
+VORN_ModuleScanResponseType ModuleWithAHoleInItsMask(std::uint32_t ip, const MacAddress& mac) {
+    VORN_ModuleScanResponseType record = Module(ip, mac);
+    record.subnetMask = 0xFF00FF00u;
+    record.subnetMaskValid = 1;
+    return record;
+}
+
+void PressEnter(QWidget& widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+QLineEdit* FilterBox(const QDialog& dialog) {
+    return dialog.findChild<QLineEdit*>();
+}
+
+TEST_F(ProberDlgTest, StatusLineSaysScanningUntilTheAnswersStopThenCounts) {
+    fake.QueueResponse(UnconfiguredModule(kFirstMac));
+    fake.QueueResponse(ModuleWithAHoleInItsMask(0x0A010204, kSecondMac));
+    std::vector<QString> seen;
+    const auto status = [&] { return dialog.StatusText(); };
+    Run({[&] {
+             seen.push_back(status());
+             return true;
+         },
+         Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2),
+         [&] {
+             seen.push_back(status());
+             return true;
+         },
+         [&] { return status() != "Scanning..."; },
+         [&] {
+             seen.push_back(status());
+             FilterBox(dialog)->setText("10.1.2.4");
+             seen.push_back(status());
+             dialog.ShowStatusMessage("00-0A-1B-2C-3D-4F: new settings confirmed");
+             seen.push_back(status());
+             // Escape empties the filter box and closes nothing.
+             dialog.reject();
+             seen.push_back(status());
+             Button(dialog, "Scan")->click();
+             seen.push_back(status());
+             return true;
+         },
+         [&] { return status() == "No module answered"; }, Close()});
+    EXPECT_EQ(
+        seen,
+        (std::vector<QString>{
+            "Scanning...", "Scanning...", "2 modules, 2 with warnings", "2 modules, 2 with warnings, 1 shown",
+            "2 modules, 2 with warnings, 1 shown; 00-0A-1B-2C-3D-4F: new settings confirmed",
+            "2 modules, 2 with warnings; 00-0A-1B-2C-3D-4F: new settings confirmed", "Scanning..."}));
+    EXPECT_EQ(FilterBox(dialog)->text(), "");
+}
+
+TEST_F(ProberDlgTest, EnterOnASelectedRowPicksItInPickerMode) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    const ModalResult result =
+        Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), [&] {
+                 SelectRow(dialog.ModuleList(), 1);
+                 PressEnter(dialog.ModuleList());
+                 return true;
+             }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "10.1.2.4");
+    EXPECT_EQ(dialog.SelectedMac(), "00-0A-1B-2C-3D-4F");
+}
+
+TEST_F(ProberDlgTest, EnterWithoutASelectedRowScans) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             dialog.ModuleList().clearSelection();
+             PressEnter(dialog.ModuleList());
+             return true;
+         },
+         RowsBecome(0), Close()});
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, EnterOnASelectedRowConfiguresItInNormalMode) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    QString caption;
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             SelectRow(dialog.ModuleList(), 0);
+             // The configuration dialog's modal run must not run inside a step.
+             QMetaObject::invokeMethod(
+                 &dialog, [this] { PressEnter(dialog.ModuleList()); }, Qt::QueuedConnection);
+             return true;
+         },
+         [&] {
+             auto* configure = qobject_cast<CConfigDlg*>(QApplication::activeModalWidget());
+             if (configure == nullptr) {
+                 return false;
+             }
+             caption = configure->windowTitle();
+             configure->reject();
+             return true;
+         },
+         [&] { return QApplication::activeModalWidget() == &dialog; }, Close()});
+    EXPECT_EQ(caption, "Configure: 00-0A-1B-2C-3D-4E");
+}
+
+TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
+    Run({[&] {
+             dialog.resize(900, 500);
+             dialog.ModuleList().SortByColumn(kMacColumn, SortDirection::Descending);
+             dialog.ModuleList().SetColumnShown(kCellTextCount + 3, true);
+             dialog.ModuleList().SortHeader().resizeSection(1, 222);
+             return true;
+         },
+         Close()});
+
+    CProberDlg next{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+    QSize size;
+    SortState sort;
+    std::vector<bool> shown;
+    int maskWidth = 0;
+    {
+        const std::unique_ptr<Poller> user =
+            RunSteps({[&] { return next.isVisible(); },
+                      [&] {
+                          size = next.size();
+                          sort = next.ModuleList().Sort();
+                          for (int column = 0; column < kListColumnCount; ++column) {
+                              shown.push_back(next.ModuleList().IsColumnShown(column));
+                          }
+                          maskWidth = next.ModuleList().columnWidth(1);
+                          next.close();
+                          return true;
+                      }});
+        EXPECT_EQ(next.DoModal(), ModalResult::Ok);
+    }
+    EXPECT_EQ(size, QSize(900, 500));
+    EXPECT_EQ(sort.column, kMacColumn);
+    EXPECT_EQ(sort.direction, SortDirection::Descending);
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false, true,
+                                        false}));
+    EXPECT_EQ(maskWidth, 222);
 }
 
 // Where the window sends a scan of its own accord or at the user's word.

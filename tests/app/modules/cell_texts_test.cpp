@@ -85,6 +85,45 @@ TEST_P(CellTextsTest, ShowsEachValueOrNotAvailable) {
 INSTANTIATE_TEST_SUITE_P(Records, CellTextsTest, testing::ValuesIn(kCellTextsCases),
                          [](const testing::TestParamInfo<CellTextsCase>& info) { return info.param.name; });
 
+struct ExtraCellTextsCase {
+    const char* name;
+    VORN_ModuleScanResponseType record;
+    std::array<std::string, kExtraCellTextCount> expected;
+};
+
+const ExtraCellTextsCase kExtraCellTextsCases[] = {
+    {"EveryValue",
+     RecordBuilder()
+         .HostName("plc-hall-3")
+         .PasswordEnabled(1)
+         .ProtocolVersion(1, 12)
+         .Dns(Address(10, 0, 0, 53), Address(10, 0, 1, 53))
+         .Build(),
+     {"plc-hall-3", "On", "1.12", "10.0.0.53", "10.0.1.53"}},
+    {"PasswordOff", RecordBuilder().PasswordEnabled(0).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
+    {"PasswordNeither", RecordBuilder().PasswordEnabled(0xFF).Build(), {"N/A", "Off", "N/A", "N/A", "N/A"}},
+    {"EmptyHostName", RecordBuilder().HostName("").Build(), {"", "N/A", "N/A", "N/A", "N/A"}},
+    {"NothingReported", RecordBuilder().Build(), {"N/A", "N/A", "N/A", "N/A", "N/A"}},
+};
+
+class ExtraCellTextsTest : public testing::TestWithParam<ExtraCellTextsCase> {};
+
+TEST_P(ExtraCellTextsTest, ShowsEachValueOrNotAvailable) {
+    EXPECT_EQ(ExtraCellTexts(GetParam().record), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ExtraCellTextsTest, testing::ValuesIn(kExtraCellTextsCases),
+                         [](const testing::TestParamInfo<ExtraCellTextsCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(ExtraCellTexts, HostNameFillingItsFieldIsReadNoFurther) {
+    VORN_ModuleScanResponseType record = RecordBuilder().Build();
+    std::memset(record.hostName, 'h', sizeof record.hostName);
+    record.hostNameValid = 1;
+    EXPECT_EQ(ExtraCellTexts(record)[0], std::string(VORN_TEXT_SIZE, 'h'));
+}
+
 TEST(CellTexts, ModuleListLayoutDescribesTheSevenColumnsInOrder) {
     const std::vector<ColumnLayoutEntry> columns = ParseColumnLayout(kModuleListColumnLayout);
     ASSERT_EQ(columns.size(), static_cast<std::size_t>(kCellTextCount));

@@ -198,3 +198,21 @@ INSTANTIATE_TEST_SUITE_P(Strokes, StrokePixelsTest, testing::ValuesIn(kPixelsCas
                          [](const testing::TestParamInfo<PixelsCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// The width HeadingWidth gives is exactly what the sorted item's text rectangle needs, at any height.
+TEST(HeadingWidth, GivesTheSortedItemATextRectangleOfTheTextsWidth) {
+    for (int height = 0; height <= 40; ++height) {
+        for (const int textWidth : {1, 17, 80}) {
+            const int width = HeadingWidth(textWidth, height);
+            const HeaderItemLayout fits = LayOutHeaderItem({0, 0, width, height}, 0, SortMark::Descending);
+            EXPECT_EQ(fits.textRect.right - fits.textRect.left, textWidth) << "height " << height;
+            const HeaderItemLayout narrower =
+                LayOutHeaderItem({0, 0, width - 1, height}, 0, SortMark::Ascending);
+            EXPECT_LT(narrower.textRect.right - narrower.textRect.left, textWidth) << "height " << height;
+        }
+    }
+}
+
+} // namespace

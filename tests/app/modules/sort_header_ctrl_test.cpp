@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -17,11 +19,13 @@ namespace {
 const QColor kFace(40, 160, 40);
 const QColor kLight(250, 20, 20);
 const QColor kShadow(20, 20, 250);
+const QColor kMark(250, 250, 20);
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 20;
 
-// A header of three 100 by 20 sections in colours that tell the face and the two pens apart.
+// A header of three 100 by 20 sections in colours that tell the face, the bevel colours and the text's
+// colour apart.
 class SortHeaderCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +43,7 @@ protected:
         palette.setColor(QPalette::Button, kFace);
         palette.setColor(QPalette::Light, kLight);
         palette.setColor(QPalette::Dark, kShadow);
+        palette.setColor(QPalette::ButtonText, kMark);
         header.setPalette(palette);
         header.setFixedSize(3 * kWidth, kHeight);
         header.show();
@@ -47,8 +52,8 @@ protected:
 
     QImage Paint() { return header.grab().toImage(); }
 
-    // Every pixel of the box around the triangle of the section at left: the shadow where the shadow
-    // stroke goes, the light where only the light stroke goes, the face everywhere else.
+    // Every pixel of the box around the triangle of the section at left: the text's colour where either
+    // stroke goes, the face everywhere else.
     static void ExpectTriangle(const QImage& image, int left, SortMark mark) {
         const HeaderItemLayout layout = LayOutHeaderItem({left, 0, left + kWidth, kHeight}, 0, mark);
         std::set<std::pair<int, int>> light;
@@ -64,9 +69,9 @@ protected:
             for (int y = 0; y < kHeight; ++y) {
                 QColor expected = kFace;
                 if (shadow.contains({x, y})) {
-                    expected = kShadow;
+                    expected = kMark;
                 } else if (light.contains({x, y})) {
-                    expected = kLight;
+                    expected = kMark;
                     ++lightSeen;
                 }
                 ASSERT_EQ(image.pixelColor(x, y), expected) << "pixel " << x << "," << y;
@@ -122,8 +127,8 @@ TEST_F(SortHeaderCtrlTest, PaintsTheAscendingTriangleWhereItsStrokesGo) {
     ExpectTriangle(image, 0, SortMark::Ascending);
     // The example's vertices: the light stroke starts at (90, 5), the shadow at (84, 14); the end
     // point (90, 4) of the shadow is not painted.
-    EXPECT_EQ(image.pixelColor(90, 5), kLight);
-    EXPECT_EQ(image.pixelColor(84, 14), kShadow);
+    EXPECT_EQ(image.pixelColor(90, 5), kMark);
+    EXPECT_EQ(image.pixelColor(84, 14), kMark);
     EXPECT_EQ(image.pixelColor(90, 4), kFace);
 }
 
@@ -131,8 +136,8 @@ TEST_F(SortHeaderCtrlTest, PaintsTheDescendingTriangleWhereItsStrokesGo) {
     header.SetSortIndicator(1, SortDirection::Descending);
     const QImage image = Paint();
     ExpectTriangle(image, kWidth, SortMark::Descending);
-    EXPECT_EQ(image.pixelColor(kWidth + 94, 5), kLight);
-    EXPECT_EQ(image.pixelColor(kWidth + 88, 15), kShadow);
+    EXPECT_EQ(image.pixelColor(kWidth + 94, 5), kMark);
+    EXPECT_EQ(image.pixelColor(kWidth + 88, 15), kMark);
 }
 
 TEST_F(SortHeaderCtrlTest, FormerSortedColumnKeepsFaceAndTextOnly) {
@@ -185,6 +190,48 @@ TEST_F(SortHeaderCtrlTest, LongLabelEndsInsideItsRectangle) {
     EXPECT_GT(right, 40);
     EXPECT_LT(right, 80);
     ExpectTriangle(image, 0, SortMark::Ascending);
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With the palette that the program gets by default, the triangle stands out from the face at least
+// as far as a graphical object must (3:1); the first design's light edge did not.
+TEST(SortHeaderCtrlDefaultPalette, TheTriangleContrastsWithTheFace) {
+    QStandardItemModel model(0, 1);
+    model.setHorizontalHeaderLabels({"IP"});
+    CSortHeaderCtrl header;
+    header.setModel(&model);
+    header.setStretchLastSection(false);
+    header.resizeSection(0, kWidth);
+    header.setFixedSize(kWidth, kHeight);
+    header.SetSortIndicator(0, SortDirection::Ascending);
+    header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+    const QImage image = header.grab().toImage();
+    const QColor face = header.palette().color(QPalette::Button);
+    const HeaderItemLayout layout = LayOutHeaderItem({0, 0, kWidth, kHeight}, 0, SortMark::Ascending);
+    int pixels = 0;
+    for (const auto* stroke : {&layout.lightStroke, &layout.shadowStroke}) {
+        for (const HeaderPoint& p : StrokePixels(*stroke)) {
+            EXPECT_GE(Contrast(image.pixelColor(p.x, p.y), face), 3.0) << "pixel " << p.x << "," << p.y;
+            ++pixels;
+        }
+    }
+    EXPECT_GE(pixels, 10);
+    EXPECT_LT(Contrast(header.palette().color(QPalette::Light), face), 3.0);
 }
 
 } // namespace

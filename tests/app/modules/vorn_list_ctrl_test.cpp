@@ -1,10 +1,19 @@
 #include "vorn_list_ctrl.h"
 
 #include "cell_texts.h"
+#include "header_geometry.h"
 #include "module_records.h"
+#include "module_row_item.h"
 #include "row_order.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -68,36 +77,50 @@ protected:
     CVornListCtrl list;
 };
 
-TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayout) {
-    ASSERT_EQ(list.columnCount(), kCellTextCount);
-    const char* headings[] = {"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"};
+TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
+    ASSERT_EQ(list.columnCount(), kListColumnCount);
+    const char* headings[] = {"IP",  "SN",        "GW",       "DHCP",     "Version", "Type",
+                              "MAC", "Host name", "Password", "Protocol", "DNS 1",   "DNS 2"};
     const int widths[] = {90, 90, 90, 50, 50, 114, 115};
-    for (int column = 0; column < kCellTextCount; ++column) {
+    for (int column = 0; column < kListColumnCount; ++column) {
         EXPECT_EQ(list.headerItem()->text(column).toStdString(), headings[column]);
-        EXPECT_EQ(list.columnWidth(column), widths[column]) << headings[column];
         EXPECT_EQ(list.headerItem()->textAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(list.IsColumnShown(column), column < kCellTextCount) << headings[column];
     }
+    // The layout's widths where the headings fit them; the last shown column takes the rest.
+    for (int column = 0; column < kMacColumn; ++column) {
+        EXPECT_EQ(list.columnWidth(column), std::max(widths[column], list.FitWidths().Needed(column)))
+            << headings[column];
+    }
+    EXPECT_GE(list.columnWidth(kMacColumn), widths[kMacColumn]);
 }
 
 TEST(VornListCtrlColumns, StopsAtTheFirstEntryWithoutComma) {
     CVornListCtrl list;
     EXPECT_TRUE(list.SetColumns("A,10;B"));
-    ASSERT_EQ(list.columnCount(), 1);
+    ASSERT_EQ(list.columnCount(), 1 + kExtraCellTextCount);
     EXPECT_EQ(list.headerItem()->text(0).toStdString(), "A");
-    EXPECT_EQ(list.columnWidth(0), 10);
+    EXPECT_TRUE(list.IsColumnShown(0));
+    EXPECT_FALSE(list.IsColumnShown(1));
 
     CVornListCtrl empty;
     EXPECT_TRUE(empty.SetColumns(""));
-    EXPECT_EQ(empty.columnCount(), 0);
+    EXPECT_EQ(empty.columnCount(), kExtraCellTextCount);
 }
 
-TEST(VornListCtrlColumns, GivesAnEmptyWidthZeroPixels) {
+TEST(VornListCtrlColumns, AColumnIsNeverNarrowerThanItsHeading) {
     CVornListCtrl list;
-    EXPECT_TRUE(list.SetColumns("A,;B,20"));
-    ASSERT_EQ(list.columnCount(), 2);
-    EXPECT_EQ(list.columnWidth(0), 0);
-    EXPECT_EQ(list.columnWidth(1), 20);
-    EXPECT_EQ(list.headerItem()->text(1).toStdString(), "B");
+    list.resize(400, 200);
+    EXPECT_TRUE(list.SetColumns("A,;Heading,20;C,300"));
+    const CSortHeaderCtrl& header = list.SortHeader();
+    for (int column = 0; column < 2; ++column) {
+        const int heading =
+            HeadingWidth(header.fontMetrics().horizontalAdvance(list.headerItem()->text(column)),
+                         header.sizeHint().height());
+        EXPECT_EQ(list.columnWidth(column), heading) << column;
+    }
+    // The last column takes the rest of the width.
+    EXPECT_EQ(list.columnWidth(2), list.viewport()->width() - list.columnWidth(0) - list.columnWidth(1));
 }
 
 TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
@@ -113,7 +136,7 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     }
     EXPECT_EQ(list.RowText(0, kMacColumn), "00-30-11-AA-BB-0C");
     EXPECT_EQ(list.RowText(1, 0), "");
-    EXPECT_EQ(list.RowText(0, kCellTextCount), "");
+    EXPECT_EQ(list.RowText(0, kListColumnCount), "");
     EXPECT_EQ(list.Table().Count(), 1);
 }
 
@@ -124,12 +147,14 @@ TEST_F(VornListCtrlTest, ListsAModuleThatAnswersTwiceOnceWithItsFirstAnswer) {
     EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.0.1");
 }
 
-TEST_F(VornListCtrlTest, ListsOneOfTheAnswersWithoutMac) {
+// Such as the program's own configure request, received back: no module to configure or pick.
+TEST_F(VornListCtrlTest, LeavesOutAnswersWithoutMac) {
     list.AddModule(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build());
-    list.AddModule(RecordBuilder().Ip(Address(10, 0, 0, 2)).Build());
+    list.AddModule(RecordBuilder().Ip(Address(10, 0, 0, 2)).MacBytesOnly(kMacB).Build());
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 3)));
     ASSERT_EQ(list.RowCount(), 1);
-    EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.0.1");
-    EXPECT_EQ(list.RowText(0, kMacColumn), "N/A");
+    EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.0.3");
+    EXPECT_EQ(list.Table().Count(), 1);
 }
 
 TEST_F(VornListCtrlTest, SortsByIpAscendingUntilAColumnIsClicked) {
@@ -167,11 +192,10 @@ TEST_F(VornListCtrlTest, NewAnswersTakeTheirPlaceInADescendingMacSort) {
     ASSERT_EQ(list.Sort().direction, SortDirection::Descending);
 
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    list.AddModule(RecordBuilder().Ip(Address(10, 0, 0, 9)).Build());
     list.AddModule(Module(kMacD, Address(10, 0, 0, 4)));
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
 
-    EXPECT_EQ(Column(kMacColumn), (std::vector<std::string>{"N/A", "00-30-11-AA-BB-0D", "00-30-11-AA-BB-0C",
+    EXPECT_EQ(Column(kMacColumn), (std::vector<std::string>{"00-30-11-AA-BB-0D", "00-30-11-AA-BB-0C",
                                                             "00-30-11-AA-BB-0B", "00-30-11-AA-BB-0A"}));
     EXPECT_EQ(list.SortHeader().SortIndicator().column, kMacColumn);
     EXPECT_EQ(list.SortHeader().SortIndicator().direction, SortDirection::Descending);
@@ -295,9 +319,31 @@ protected:
                 captions.push_back(caption);
             });
         list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
-        list.AddModule(RecordBuilder().Ip(Address(10, 0, 0, 3)).Build());
+        list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
         list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
         Show();
+    }
+
+    // The two clicks of a double-click, as the window system delivers them: a press and a release,
+    // then a double-click and a release. (QTest would take a press soon after an earlier test's click
+    // for a double-click of its own.)
+    void DoubleClick(const QPoint& point) {
+        FirstClick(point);
+        SecondClick(point);
+    }
+    void FirstClick(const QPoint& point) {
+        Send(QEvent::MouseButtonPress, point);
+        Send(QEvent::MouseButtonRelease, point);
+    }
+    void SecondClick(const QPoint& point) {
+        Send(QEvent::MouseButtonDblClick, point);
+        Send(QEvent::MouseButtonRelease, point);
+    }
+    void Send(QEvent::Type type, const QPoint& point) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, list.viewport()->mapToGlobal(point), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
     }
 
     std::vector<VORN_ModuleScanResponseType> handedRecords;
@@ -306,7 +352,7 @@ protected:
 
 TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
     ASSERT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowPoint(1, kMacColumn));
+    DoubleClick(RowPoint(1, kMacColumn));
 
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
@@ -315,16 +361,14 @@ TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
 }
 
 TEST_F(VornListCtrlDoubleClickTest, FindsTheRowFromAnyColumn) {
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowPoint(0, kIpColumn));
+    DoubleClick(RowPoint(0, kIpColumn));
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0A");
 }
 
-TEST_F(VornListCtrlDoubleClickTest, FindsTheRowRightOfTheLastColumn) {
-    const int columnsEnd = list.columnViewportPosition(kMacColumn) + list.columnWidth(kMacColumn);
-    ASSERT_LT(columnsEnd + 20, list.viewport()->width());
-    const QPoint point(columnsEnd + 20, RowPoint(1, kMacColumn).y());
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+TEST_F(VornListCtrlDoubleClickTest, FindsTheRowAtTheRightEnd) {
+    const QPoint point(list.viewport()->width() - 3, RowPoint(1, kMacColumn).y());
+    DoubleClick(point);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
 }
@@ -332,14 +376,326 @@ TEST_F(VornListCtrlDoubleClickTest, FindsTheRowRightOfTheLastColumn) {
 TEST_F(VornListCtrlDoubleClickTest, BelowTheLastRowHandsNothing) {
     const QRect last = list.visualItemRect(list.topLevelItem(list.RowCount() - 1));
     ASSERT_LT(last.bottom() + 10, list.viewport()->height());
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, last.bottom() + 10));
+    DoubleClick(QPoint(20, last.bottom() + 10));
     EXPECT_TRUE(captions.empty());
 }
 
-TEST_F(VornListCtrlDoubleClickTest, RowWithoutMacHandsNothing) {
-    ASSERT_EQ(list.RowText(2, kMacColumn), "N/A");
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowPoint(2, kMacColumn));
+// A double-click is two clicks: when an answer moved another module under the pointer in between,
+// neither module opens.
+TEST_F(VornListCtrlDoubleClickTest, RowsMovedBetweenTheClicksOpenNothing) {
+    const QPoint point = RowPoint(1, kIpColumn);
+    ASSERT_EQ(list.RowText(1, kIpColumn), "10.0.0.2");
+    FirstClick(point);
+    list.AddModule(Module(kMacD, Address(10, 0, 0, 0)));
+    ASSERT_EQ(list.RowText(1, kIpColumn), "10.0.0.1");
+    SecondClick(point);
     EXPECT_TRUE(captions.empty());
+}
+
+TEST_F(VornListCtrlDoubleClickTest, RowsMovedElsewhereStillOpenTheClickedModule) {
+    const QPoint point = RowPoint(1, kIpColumn);
+    FirstClick(point);
+    list.AddModule(Module(kMacD, Address(10, 0, 0, 9)));
+    SecondClick(point);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
+}
+
+TEST_F(VornListCtrlDoubleClickTest, ConfigureSelectedOpensTheSelectedShownRow) {
+    EXPECT_FALSE(list.ConfigureSelected());
+    list.topLevelItem(2)->setSelected(true);
+    EXPECT_TRUE(list.ConfigureSelected());
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0C");
+    list.SetFilter("10.0.0.1");
+    EXPECT_FALSE(list.ConfigureSelected());
+    EXPECT_EQ(captions.size(), 1u);
+}
+
+// Every cell and heading shows its text whole: the column is as wide as the view's own measure of each
+// cell, and the sorted heading's text rectangle holds the heading.
+void ExpectEveryTextFits(const CVornListCtrl& list) {
+    const CSortHeaderCtrl& header = list.SortHeader();
+    for (int column = 0; column < list.columnCount(); ++column) {
+        if (!list.IsColumnShown(column)) {
+            continue;
+        }
+        const int heading =
+            HeadingWidth(header.fontMetrics().horizontalAdvance(list.headerItem()->text(column)),
+                         header.sizeHint().height());
+        EXPECT_GE(list.columnWidth(column), heading) << "heading of column " << column;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const QModelIndex index = list.model()->index(row, column);
+            EXPECT_GE(list.columnWidth(column), list.sizeHintForIndex(index).width())
+                << "row " << row << " column " << column << " " << list.RowText(row, column);
+        }
+    }
+}
+
+TEST_F(VornListCtrlTest, ColumnsWidenToTheirWidestTextAsAnswersArrive) {
+    Show();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    ExpectEveryTextFits(list);
+    list.AddModule(RecordBuilder()
+                       .Mac(kMacB)
+                       .Ip(Address(198, 19, 255, 255))
+                       .SubnetMask(Address(255, 255, 255, 255))
+                       .Gateway(Address(198, 19, 255, 254))
+                       .Dhcp(1)
+                       .Version(255, 100, 65535)
+                       .Type("EtherNet/IP adapter")
+                       .Build());
+    ExpectEveryTextFits(list);
+    EXPECT_GT(list.columnWidth(4), 50);
+    // A shorter answer later narrows nothing.
+    const int gateway = list.columnWidth(2);
+    list.AddModule(Module(kMacC, Address(1, 1, 1, 1)));
+    EXPECT_EQ(list.columnWidth(2), gateway);
+    ExpectEveryTextFits(list);
+}
+
+// Each type a narrow character longer than the one before, between types of the same width: texts
+// that the list takes as plainly narrower than their column are left unmeasured, and none of these is.
+TEST_F(VornListCtrlTest, ATextAPixelWiderStillWidensItsColumn) {
+    Show();
+    std::string type(12, 'M');
+    for (std::uint8_t i = 0; i < 12; ++i, type += 'i') {
+        list.AddModule(RecordBuilder().Mac({0, 0x30, 0x11, 0, 1, i}).Type(type).Build());
+        list.AddModule(
+            RecordBuilder().Mac({0, 0x30, 0x11, 0, 2, i}).Type(std::string(type.size(), 'l')).Build());
+    }
+    ExpectEveryTextFits(list);
+}
+
+TEST_F(VornListCtrlTest, ShownFurtherColumnsFitTheirTextsToo) {
+    Show();
+    list.AddModule(RecordBuilder().Mac(kMacA).HostName("a-rather-long-host-name-for-a-module").Build());
+    list.SetColumnShown(kCellTextCount, true);
+    ExpectEveryTextFits(list);
+}
+
+TEST_F(VornListCtrlTest, TheLastShownColumnTakesTheRestOfTheWidth) {
+    Show();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    const auto shownWidth = [this] {
+        int width = 0;
+        for (int column = 0; column < list.columnCount(); ++column) {
+            width += list.IsColumnShown(column) ? list.columnWidth(column) : 0;
+        }
+        return width;
+    };
+    EXPECT_EQ(shownWidth(), list.viewport()->width());
+    list.resize(1200, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(shownWidth(), list.viewport()->width());
+    list.SetColumnShown(kListColumnCount - 1, true);
+    EXPECT_EQ(shownWidth(), list.viewport()->width());
+    // Too narrow for all: the last column keeps what it needs, and the view scrolls.
+    list.resize(200, 300);
+    QApplication::processEvents();
+    EXPECT_GT(shownWidth(), list.viewport()->width());
+    ExpectEveryTextFits(list);
+}
+
+TEST_F(VornListCtrlTest, DraggingWidensButNeverCutsAText) {
+    Show();
+    list.AddModule(Module(kMacA, Address(198, 19, 255, 255)));
+    CSortHeaderCtrl& header = list.SortHeader();
+    header.resizeSection(kIpColumn, 400);
+    EXPECT_EQ(list.columnWidth(kIpColumn), 400);
+    header.resizeSection(kIpColumn, 5);
+    EXPECT_EQ(list.columnWidth(kIpColumn), list.FitWidths().Needed(kIpColumn));
+    ExpectEveryTextFits(list);
+}
+
+TEST_F(VornListCtrlTest, AVeryLongTypeStaysCutAndShowsWholeAsTooltip) {
+    Show();
+    const std::string type(120, 'W');
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    list.AddModule(RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 2)).Type(type).Build());
+    const QModelIndex cut = list.model()->index(1, 5);
+    ASSERT_LT(list.columnWidth(5), list.sizeHintForIndex(cut).width());
+    EXPECT_LT(list.columnWidth(5), list.viewport()->width());
+
+    const QPoint inside = list.visualRect(cut).center();
+    QHelpEvent help(QEvent::ToolTip, inside, list.viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(list.viewport(), &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), type);
+
+    // A cell that shows whole has no tooltip.
+    const QPoint whole = list.visualRect(list.model()->index(0, 5)).center();
+    QHelpEvent none(QEvent::ToolTip, whole, list.viewport()->mapToGlobal(whole));
+    QApplication::sendEvent(list.viewport(), &none);
+    // The tooltip shown before goes after a moment.
+    for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20) {
+        QTest::qWait(20);
+    }
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(VornListCtrlTest, VersionColumnSortsByItsNumbers) {
+    list.AddModule(RecordBuilder().Mac(kMacA).Version(2, 65, 614).Build());
+    list.AddModule(RecordBuilder().Mac(kMacB).Version(10, 0, 1).Build());
+    list.AddModule(RecordBuilder().Mac(kMacC).Build());
+    list.AddModule(RecordBuilder().Mac(kMacD).Version(2, 65, 7).Build());
+    list.SortByColumn(kVersionColumn, SortDirection::Ascending);
+    EXPECT_EQ(Column(kVersionColumn), (std::vector<std::string>{"2.65.7", "2.65.614", "10.00.1", "N/A"}));
+    list.SortByColumn(kVersionColumn, SortDirection::Descending);
+    EXPECT_EQ(Column(kVersionColumn), (std::vector<std::string>{"N/A", "10.00.1", "2.65.614", "2.65.7"}));
+}
+
+TEST_F(VornListCtrlTest, HeaderMenuShowsAndHidesTheFurtherColumns) {
+    Show();
+    QStringList offered;
+    bool checkedBefore = true;
+    QTimer::singleShot(0, &list, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            offered.append(action->text());
+        }
+        QAction* protocol = menu->actions().value(2);
+        ASSERT_NE(protocol, nullptr);
+        checkedBefore = protocol->isChecked();
+        protocol->trigger();
+        menu->close();
+    });
+    emit list.SortHeader().customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(offered, (QStringList{"Host name", "Password", "Protocol", "DNS 1", "DNS 2"}));
+    EXPECT_FALSE(checkedBefore);
+    EXPECT_TRUE(list.IsColumnShown(kCellTextCount + 2));
+    EXPECT_FALSE(list.IsColumnShown(kCellTextCount));
+    list.SetColumnShown(kCellTextCount + 2, false);
+    EXPECT_FALSE(list.IsColumnShown(kCellTextCount + 2));
+}
+
+class VornListCtrlFilterTest : public VornListCtrlTest {
+protected:
+    void SetUp() override {
+        VornListCtrlTest::SetUp();
+        list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("press-line").Build());
+        list.AddModule(RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 2)).Type("PROFINET IO").Build());
+        list.AddModule(RecordBuilder().Mac(kMacC).Ip(Address(10, 0, 0, 3)).Type("Profibus DP").Build());
+    }
+
+    std::vector<std::string> ShownIps() const {
+        std::vector<std::string> ips;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            if (!list.topLevelItem(row)->isHidden()) {
+                ips.push_back(list.RowText(row, kIpColumn));
+            }
+        }
+        return ips;
+    }
+};
+
+TEST_F(VornListCtrlFilterTest, HidesRowsWithoutTheTextInAnyColumnShownOrNot) {
+    list.SetFilter("PROFI");
+    EXPECT_EQ(ShownIps(), (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
+    EXPECT_EQ(list.ShownRowCount(), 2);
+    EXPECT_EQ(list.RowCount(), 3);
+    list.SetFilter("LINE");
+    EXPECT_EQ(ShownIps(), (std::vector<std::string>{"10.0.0.1"}));
+    list.SetFilter("");
+    EXPECT_EQ(list.ShownRowCount(), 3);
+}
+
+TEST_F(VornListCtrlFilterTest, NewAnswersAndSortsObeyTheFilter) {
+    list.SetFilter("profi");
+    list.AddModule(RecordBuilder().Mac(kMacD).Ip(Address(10, 0, 0, 0)).Type("DeviceNet").Build());
+    list.AddModule(
+        RecordBuilder().Mac({0, 0x30, 0x11, 0, 0, 1}).Ip(Address(10, 0, 0, 9)).Type("PROFI").Build());
+    EXPECT_EQ(ShownIps(), (std::vector<std::string>{"10.0.0.2", "10.0.0.3", "10.0.0.9"}));
+    EXPECT_EQ(list.ShownRowCount(), 3);
+    list.SortByColumn(kIpColumn, SortDirection::Descending);
+    EXPECT_EQ(ShownIps(), (std::vector<std::string>{"10.0.0.9", "10.0.0.3", "10.0.0.2"}));
+}
+
+TEST_F(VornListCtrlFilterTest, AHiddenRowIsNoSelection) {
+    list.topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(list.FirstSelectedRow(), 0);
+    list.SetFilter("profinet");
+    EXPECT_FALSE(list.FirstSelectedRow().has_value());
+    list.topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(list.FirstSelectedRow(), 1);
+    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
+                                          "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
+}
+
+TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
+    list.SetFilter("profinet");
+    list.ClearModules();
+    EXPECT_EQ(list.ShownRowCount(), 0);
+    list.AddModule(RecordBuilder().Mac(kMacA).Type("Profinet").Build());
+    list.AddModule(RecordBuilder().Mac(kMacB).Type("Modbus").Build());
+    EXPECT_EQ(list.ShownRowCount(), 1);
+}
+
+TEST_F(VornListCtrlTest, CopyTakesTheShownColumns) {
+    list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
+    EXPECT_EQ(list.SelectedRowCopyText(), "");
+    list.topLevelItem(0)->setSelected(true);
+    list.SetColumnShown(kCellTextCount, true);
+    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
+                                          "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
+}
+
+// Scan keeps the user's place: the module selected before the list was emptied is selected again
+// when it answers, whatever answers before it.
+TEST_F(VornListCtrlTest, TheSelectedModuleIsSelectedAgainWhenItAnswers) {
+    Show();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    list.setCurrentItem(list.topLevelItem(1));
+    list.ClearModules();
+    list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
+    EXPECT_FALSE(list.FirstSelectedRow().has_value());
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    ASSERT_EQ(list.FirstSelectedRow(), 0);
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    ASSERT_EQ(list.FirstSelectedRow(), 1);
+    EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
+}
+
+TEST_F(VornListCtrlTest, ASelectionOfTheUsersOwnWinsOverTheKeptOne) {
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    list.setCurrentItem(list.topLevelItem(0));
+    list.ClearModules();
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    list.setCurrentItem(list.topLevelItem(0));
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    ASSERT_EQ(list.FirstSelectedRow(), 1);
+    EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
+}
+
+TEST_F(VornListCtrlTest, TheSelectedRowStaysInSightAsAnswersArriveAboveIt) {
+    list.resize(500, 150);
+    Show();
+    for (std::uint8_t i = 0; i < 40; ++i) {
+        list.AddModule(Module({0, 0x30, 0x11, 0, 1, i}, Address(10, 0, 1, i)));
+    }
+    list.setCurrentItem(list.topLevelItem(39));
+    list.scrollToItem(list.topLevelItem(39));
+    QTreeWidgetItem* selected = list.topLevelItem(39);
+    for (std::uint8_t i = 0; i < 40; ++i) {
+        list.AddModule(Module({0, 0x30, 0x11, 0, 0, i}, Address(10, 0, 0, i)));
+        ASSERT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(selected)))
+            << "after answer " << int(i);
+    }
+}
+
+// The icon of a warning leaves a row as high as one without, so rows stand where the font puts them.
+TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
+    Show();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    const int plain = list.visualItemRect(list.topLevelItem(0)).height();
+    auto* item = static_cast<ModuleRowItem*>(list.topLevelItem(0));
+    item->SetWarnings("Another listed module reports the same IP address.",
+                      list.style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    ASSERT_FALSE(item->icon(0).isNull());
+    list.doItemsLayout();
+    EXPECT_EQ(list.visualItemRect(item).height(), plain);
+    EXPECT_EQ(list.sizeHintForIndex(list.model()->index(0, 0)).height(), plain);
 }
 
 } // namespace

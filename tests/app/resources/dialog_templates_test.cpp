@@ -33,6 +33,8 @@ const std::vector<FoundControl> kFoundControls = {
     {MainWindowTemplate, kScanButtonId, DefaultPushButton},
     {MainWindowTemplate, kOkId, PushButton},
     {MainWindowTemplate, kModuleListId, ListView},
+    {MainWindowTemplate, kFilterBoxId, Edit},
+    {MainWindowTemplate, kStatusLineId, StaticText},
     {ConfigDialogTemplate, kOkId, DefaultPushButton},
     {ConfigDialogTemplate, kCancelId, PushButton},
     {ConfigDialogTemplate, kIpAddressId, IpAddress},

@@ -184,7 +184,7 @@ TEST(BuildTemplateAboutBoxTest, ShowsTheIconAndPlainVersionText) {
     EXPECT_EQ(controls.Find(kNoControlId), nullptr);
 }
 
-TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitList) {
+TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitListFilter) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, MainWindowTemplate(), MakeOwnersWidget);
     auto* scan = controls.Find<QPushButton>(kScanButtonId);
@@ -195,7 +195,7 @@ TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitList) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(scan->isDefault());
     EXPECT_FALSE(exit->isDefault());
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, exit, list}));
+    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, exit, list, controls.Find(kFilterBoxId)}));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
@@ -220,7 +220,8 @@ TEST(BuildTemplateMainWindowTest, FocusStartsAtScanEvenWhenTheListWasMadeFirst) 
         dialog, MainWindowTemplate(), [list](const ControlTemplate&, QWidget&) { return list; });
     QWidget* scan = controls.Find(kScanButtonId);
     ASSERT_NE(scan, nullptr);
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(kOkId), list}));
+    EXPECT_EQ(TabChain(dialog),
+              (std::vector<QWidget*>{scan, controls.Find(kOkId), list, controls.Find(kFilterBoxId)}));
 }
 
 class BuildTemplateConfigDialogTest : public testing::Test {

@@ -94,8 +94,10 @@ protected:
 
     static void DoubleClickModule(CVornListCtrl& list) {
         const QRect rect = list.visualItemRect(list.topLevelItem(0));
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                           {list.columnViewportPosition(0) + 5, rect.center().y()});
+        // A double-click as the window system delivers it: a click, then the double-click.
+        const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
     }
 
     LabEnvironment environment;

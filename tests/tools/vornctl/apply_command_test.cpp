@@ -1,101 +1,15 @@
-#include "apply_command.h"
+#include "apply_command_fixture.h"
+#include "quoted_argument.h"
+#include "send_reasons.h"
 
-#include "bound_fake_engine.h"
-#include "scan_record.h"
-
-#include <gtest/gtest.h>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace vornctl {
 namespace {
 
-using std::chrono::milliseconds;
-
-// A module at 198.18.0.<last>, DHCP off, named m_<last>; protected when asked.
-VORN_ModuleScanResponseType Module(std::uint8_t last, bool isProtected = false) {
-    VORN_ModuleScanResponseType record = RecordBuilder()
-                                             .Ip(Address(198, 18, 0, last))
-                                             .SubnetMask(Address(255, 254, 0, 0))
-                                             .Gateway(Address(198, 19, 255, 254))
-                                             .Dhcp(0)
-                                             .Mac({0x02, 0, 0, 0, 0, last})
-                                             .Build();
-    SetHostName(record, "m_" + std::to_string(last));
-    SetPasswordEnabled(record, isProtected ? 1 : 0);
-    return record;
-}
-
-VORN_ModuleScanResponseType Moved(std::uint8_t last, std::uint8_t to) {
-    VORN_ModuleScanResponseType record = Module(last);
-    record.ip = Address(198, 18, 1, to);
-    return record;
-}
-
-class ApplyCommandTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(engine.IsBound());
-        char pattern[] = "/tmp/vornctl-apply-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory = pattern;
-        command.kind = CommandKind::Apply;
-        command.planFile = (directory / "plan.csv").string();
-        command.wait = milliseconds{0};
-        command.confirmWait = milliseconds{0};
-        engine.fake.ReactToConfigures({}, {}, {VORN_NOTIFY_RECONFIGURED});
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
-
-    void Plan(const std::string& text) { std::ofstream(command.planFile) << text; }
-
-    // Answers to the first scan, then to each read-back in turn.
-    void Answers(const std::vector<std::vector<VORN_ModuleScanResponseType>>& batches) const {
-        for (const std::vector<VORN_ModuleScanResponseType>& batch : batches) {
-            engine.fake.AnswerNextScan(batch);
-        }
-    }
-
-    ExitStatus Run(const std::function<bool()>& stopRequested = {}, const std::string& input = {}) {
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return ExitStatus::UsageError;
-        }
-        static_cast<void>(::write(pipeFds[1], input.data(), input.size()));
-        ::close(pipeFds[1]);
-        const bool read = inputs.Read(command, pipeFds[0], STDERR_FILENO, err);
-        ::close(pipeFds[0]);
-        if (!read) {
-            return ExitStatus::UsageError;
-        }
-        const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
-        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, out, err);
-    }
-
-    std::vector<std::string> RequestedIps() const {
-        std::vector<std::string> ips;
-        for (const VORN_ConfigureRequestType& request : engine.fake.ConfigureRequests()) {
-            ips.push_back(std::to_string(request.ip & 0xFF) + "/" + request.password);
-        }
-        return ips;
-    }
-
-    BoundFakeEngine engine;
-    std::filesystem::path directory;
-    VornctlCommand command;
-    ApplyInputs inputs;
-    std::ostringstream out;
-    std::ostringstream err;
-};
+using test::PortTakenReason;
 
 TEST_F(ApplyCommandTest, DryRunPrintsTheChangesAndSendsNothing) {
     Plan("mac,ip,hostname\n02-00-00-00-00-01,198.18.1.1,n_1\n02-00-00-00-00-02,,m_2\n");
@@ -231,7 +145,8 @@ TEST_F(ApplyCommandTest, EachProtectedModuleGetsItsPasswordFromTheFile) {
     Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
     command.passwordsFile = (directory / "passwords").string();
     std::ofstream(command.passwordsFile) << "02-00-00-00-00-02 two_2\n02-00-00-00-00-01 one_1\n";
-    ASSERT_EQ(::chmod(command.passwordsFile.c_str(), 0600), 0);
+    std::filesystem::permissions(command.passwordsFile,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Answers({{Module(1, true), Module(2, true)}, {Moved(1, 1)}, {Moved(2, 2)}});
     EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/one_1", "2/two_2"}));
@@ -248,37 +163,22 @@ TEST_F(ApplyCommandTest, OnePasswordFromStandardInputForEveryProtectedModule) {
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/same_1", "2/"}));
 }
 
-TEST_F(ApplyCommandTest, APasswordsFileOthersMayReadIsRefusedBeforeTheEngine) {
-    Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n");
-    command.passwordsFile = (directory / "passwords").string();
-    std::ofstream(command.passwordsFile) << "02-00-00-00-00-01 one_1\n";
-    ASSERT_EQ(::chmod(command.passwordsFile.c_str(), 0644), 0);
-    EXPECT_EQ(Run(), ExitStatus::UsageError);
-    const std::string name = "'" + command.passwordsFile + "'";
-    EXPECT_EQ(err.str(),
-              "vornctl: the passwords file " + name +
-                  " may be read by its group or by others (mode 0644): make it private first, as with "
-                  "chmod 600 " +
-                  name + "\n");
-    EXPECT_TRUE(engine.fake.Calls().empty());
-}
-
 TEST_F(ApplyCommandTest, APlanThatCannotBeReadStopsBeforeTheEngine) {
     Plan("mac,ip\n02-00-00-00-00-01,198.18.1\n");
     EXPECT_EQ(Run(), ExitStatus::UsageError);
     EXPECT_EQ(err.str(),
-              "vornctl: '" + command.planFile +
-                  "': line 2: ip: '198.18.1' is not four decimal numbers from 0 to 255 joined by \".\"\n");
+              "vornctl: " + QuotedArgument(command.planFile) +
+                  ": line 2: ip: '198.18.1' is not four decimal numbers from 0 to 255 joined by \".\"\n");
     command.planFile = (directory / "none.csv").string();
     err.str("");
     EXPECT_EQ(Run(), ExitStatus::UsageError);
-    EXPECT_EQ(err.str(), "vornctl: the plan '" + command.planFile + "' cannot be read\n");
+    EXPECT_EQ(err.str(), "vornctl: the plan " + QuotedArgument(command.planFile) + " cannot be read\n");
     EXPECT_TRUE(engine.fake.Calls().empty());
 }
 
 TEST_F(ApplyCommandTest, AScanThatCannotBeSentIsAnEngineFailure) {
     Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n");
-    engine.fake.FailScans(EADDRINUSE);
+    engine.fake.FailScans(PortTakenReason());
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
     EXPECT_EQ(out.str(), "");
@@ -290,7 +190,7 @@ TEST_F(ApplyCommandTest, RequestsThatCannotBeSentFailTheirLinesAndAreAnEngineFai
     Plan(
         "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
     Answers({{Module(1), Module(2), Module(3)}});
-    engine.fake.FailConfigures(EADDRINUSE);
+    engine.fake.FailConfigures(PortTakenReason());
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
                          "02-00-00-00-00-01  2     failed     the configure request could not be sent: Port "

@@ -1,0 +1,23 @@
+#include "status_text.h"
+
+std::string StatusText(const ListSummary& summary, std::string_view message) {
+    std::string text;
+    if (summary.scanning) {
+        text = "Scanning...";
+    } else if (summary.modules == 0) {
+        text = "No module answered";
+    } else {
+        text = std::to_string(summary.modules) + (summary.modules == 1 ? " module" : " modules");
+        if (summary.withWarnings > 0) {
+            text += ", " + std::to_string(summary.withWarnings) + " with warnings";
+        }
+        if (summary.shown < summary.modules) {
+            text += ", " + std::to_string(summary.shown) + " shown";
+        }
+    }
+    if (!message.empty()) {
+        text += "; ";
+        text += message;
+    }
+    return text;
+}

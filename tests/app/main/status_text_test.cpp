@@ -1,0 +1,43 @@
+#include "status_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StatusCase {
+    const char* name;
+    ListSummary summary;
+    std::string message;
+    std::string expected;
+};
+
+class StatusTextTest : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(StatusTextTest, SaysWhatTheListHolds) {
+    EXPECT_EQ(StatusText(GetParam().summary, GetParam().message), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summaries, StatusTextTest,
+    testing::ValuesIn(std::vector<StatusCase>{
+        {"Scanning", {true, 20, 3, 5}, "", "Scanning..."},
+        {"NoModule", {false, 0, 0, 0}, "", "No module answered"},
+        {"OneModule", {false, 1, 0, 1}, "", "1 module"},
+        {"Modules", {false, 20, 0, 20}, "", "20 modules"},
+        {"WithWarnings", {false, 20, 3, 20}, "", "20 modules, 3 with warnings"},
+        {"OneWithWarnings", {false, 1, 1, 1}, "", "1 module, 1 with warnings"},
+        {"Filtered", {false, 20, 0, 5}, "", "20 modules, 5 shown"},
+        {"FilteredWithWarnings", {false, 20, 3, 5}, "", "20 modules, 3 with warnings, 5 shown"},
+        {"FilterHidesAll", {false, 20, 0, 0}, "", "20 modules, 0 shown"},
+        {"Message",
+         {false, 20, 3, 20},
+         "00-30-11-00-00-02: new settings confirmed",
+         "20 modules, 3 with warnings; 00-30-11-00-00-02: new settings confirmed"},
+        {"MessageWhileScanning", {true, 0, 0, 0}, "done", "Scanning...; done"},
+    }),
+    [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+} // namespace

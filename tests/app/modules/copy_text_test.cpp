@@ -1,0 +1,22 @@
+#include "copy_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CopyText, HeadingLineThenRowLineTabSeparated) {
+    EXPECT_EQ(CopyText({"IP", "MAC"}, {"10.0.0.1", "00-30-11-AA-BB-0C"}),
+              "IP\tMAC\n10.0.0.1\t00-30-11-AA-BB-0C\n");
+}
+
+TEST(CopyText, ControlCharactersInATextBecomeSpaces) {
+    EXPECT_EQ(CopyText({"Type"}, {"A\tB\nC\rD\x7f"
+                                  "E"}),
+              "Type\nA B C D E\n");
+}
+
+TEST(CopyText, EmptyCellsKeepTheirPlace) {
+    EXPECT_EQ(CopyText({"A", "B", "C"}, {"", "x", ""}), "A\tB\tC\n\tx\t\n");
+}
+
+} // namespace
