@@ -4,22 +4,29 @@
 #include "configure_refusals.h"
 #include "configure_request.h"
 
+#include "send_failure_text.h"
+
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Returns the message to show, or nullptr when the engine took the request.
-const char* Send(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
+// Returns the message to show, or nothing when the engine took the request.
+std::optional<std::string> Send(const VORN_ConfigureRequestType& request, const ConfigureActions& actions) {
     MacAddress mac;
     std::copy(std::begin(request.mac), std::end(request.mac), mac.begin());
     actions.setLastConfiguredMac(mac);
+    if (actions.sendConfigure(&request) != 0) {
+        return std::nullopt;
+    }
     // The engine refuses a request whose items do not fit the protocol's sizes; say so rather than
-    // let the user wait for an answer that cannot come.
-    if (actions.sendConfigure(&request) == 0) {
+    // let the user wait for an answer that cannot come. Any other reason is the system's.
+    const int reason = LastSendFailureReason();
+    if (IsTooLongReason(reason)) {
         return kTooLongMessage;
     }
-    return nullptr;
+    return "The configure request could not be sent: " + SendFailureText(reason);
 }
 
 } // namespace
@@ -45,10 +52,10 @@ void RunConfigureSequence(ConfigDialogData& dialog, const VORN_ModuleScanRespons
     VORN_ConfigureRequestType request;
     BuildConfigureRequest(dialog, record.mac, request);
     WipePasswords(dialog);
-    const char* const message = Send(request, actions);
+    const std::optional<std::string> message = Send(request, actions);
     WipePasswords(request);
     // Shown only once no password is left in memory: the message box runs a nested event loop.
-    if (message != nullptr) {
-        actions.showMessage(message);
+    if (message) {
+        actions.showMessage(*message);
     }
 }

@@ -26,7 +26,8 @@ enum class DialogResult { Ok, Cancel };
 enum class DialogStart { FromModule, FromEdits };
 
 struct ConfigureActions {
-    // Returns 1 when the engine sent the request and 0 when it did not.
+    // Returns 1 when the engine sent the request and 0 when it did not, with the reason left as the
+    // engine leaves it (send_failure_text.h).
     std::function<std::int32_t(const VORN_ConfigureRequestType*)> sendConfigure;
     std::function<void(const MacAddress&)> setLastConfiguredMac;
     std::function<void(const std::string&)> showMessage;

@@ -17,6 +17,10 @@
 namespace vorn::test {
 namespace {
 
+// How long the queue may take to fill to its bound: a hundred thousand answers through the loopback
+// take tens of seconds under the thread sanitizer on a busy machine.
+constexpr auto kFillLimit = std::chrono::minutes(3);
+
 // The index of the oldest queued answer once one is queued; nothing after the tests' kPatience.
 std::optional<std::uint16_t> AwaitIndex(Engine& engine, NotificationRecorder& counter, std::uint64_t taken) {
     if (!counter.WaitForCount(VORN_NOTIFY_RESPONSE, taken + 1)) {
@@ -51,7 +55,8 @@ TEST(QueueBoundStressTest, AnswersBeyondTheBoundWaitInTheSocketForRoom) {
     // The feeder keeps `kBeyond` answers ahead of the notifications, so it sends them all only when the
     // queue is full.
     AnswerFeeder feeder(engine.BoundPort(), counter, kBeyond, kTotal);
-    ASSERT_TRUE(counter.WaitForCount(VORN_NOTIFY_RESPONSE, Engine::kQueueBound));
+    ASSERT_TRUE(counter.WaitForCount(VORN_NOTIFY_RESPONSE, Engine::kQueueBound, kFillLimit))
+        << counter.Count(VORN_NOTIFY_RESPONSE) << " answers queued";
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (feeder.Sent() < kTotal && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -53,6 +54,10 @@ protected:
             record, "Configure: 00-30-11-AA-BB-CC", listed,
             [this](const VORN_ConfigureRequestType* request) {
                 requests.push_back(*request);
+                // A refusal as the engine refuses a request that does not fit in one datagram.
+                if (sendResult == 0) {
+                    errno = EMSGSIZE;
+                }
                 return sendResult;
             },
             [this](const MacAddress& mac) { lastConfiguredMac = mac; }, boxes, edits);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ protected:
             events.push_back("send");
             sent = *request;
             sentRequest = request;
+            if (sendResult == 0) {
+                errno = sendFailureReason;
+            }
             return sendResult;
         };
         actions.setLastConfiguredMac = [this](const MacAddress& mac) {
@@ -59,6 +63,7 @@ protected:
     ConfigDialogData dialog;
     ConfigureActions actions;
     std::int32_t sendResult = 1;
+    int sendFailureReason = 0; // left in errno when the send fails
     std::vector<std::string> events;
     std::vector<std::string> messages;
     std::optional<VORN_ConfigureRequestType> sent;
@@ -132,17 +137,35 @@ TEST_F(ConfigureSequenceTest, AHostNameLeftAsReportedIsSentAsItIs) {
     EXPECT_STREQ(sent->hostName, "sim-node-1");
 }
 
-TEST_F(ConfigureSequenceTest, RefusedRequestShowsTheTooLongMessage) {
+struct SendFailureRow {
+    const char* name;
+    int reason;
+    const char* message;
+};
+
+class UnsentRequestTest : public ConfigureSequenceTest, public testing::WithParamInterface<SendFailureRow> {};
+
+TEST_P(UnsentRequestTest, ShowsWhyOnceThePasswordsAreWiped) {
     sendResult = 0;
+    sendFailureReason = GetParam().reason;
     Run([](ConfigDialogData& data) {
         SetEntries(data, std::string(100, 'h'));
         return DialogResult::Ok;
     });
     EXPECT_EQ(events, (std::vector<std::string>{"mac", "send", "message"}));
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"Configuration is too long! Configuration was NOT downloaded!"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{GetParam().message}));
     EXPECT_EQ(passwordsWipedBeforeMessage, true);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, UnsentRequestTest,
+    testing::Values(
+        SendFailureRow{"TooLong", EMSGSIZE, "Configuration is too long! Configuration was NOT downloaded!"},
+        SendFailureRow{"PortTaken", EADDRINUSE,
+                       "The configure request could not be sent: Port 3250 is in use by another program"},
+        SendFailureRow{"NoRoute", ENETUNREACH,
+                       "The configure request could not be sent: Network is unreachable"}),
+    [](const testing::TestParamInfo<SendFailureRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigureSequenceTest, NoPasswordIsKeptAfterSet) {
     Run([](ConfigDialogData& data) {
