@@ -362,9 +362,12 @@ void CProberDlg::OnWatchTimer() {
 }
 
 void CProberDlg::ReportWatchOutcome(const WatchOutcome& outcome) {
-    const MessageIcon icon =
-        outcome.kind == WatchOutcome::Kind::Confirmed ? MessageIcon::Information : MessageIcon::Warning;
-    messageBoxes.Show(icon, ModuleBoxCaption(outcome.mac), WatchOutcomeText(outcome));
+    // A confirmation asks nothing of the user: it goes on the status line; anything else warns.
+    if (outcome.kind == WatchOutcome::Kind::Confirmed) {
+        ShowStatusMessage(WatchOutcomeText(outcome));
+        return;
+    }
+    messageBoxes.Show(MessageIcon::Warning, ModuleBoxCaption(outcome.mac), WatchOutcomeText(outcome));
 }
 
 void CProberDlg::SelectModule(const MacAddress& mac) {

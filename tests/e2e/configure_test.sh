@@ -56,10 +56,10 @@ case_double_click_opens_the_module_configuration() {
 }
 
 # A new IP address and the module's password, then Set: the module takes the address, the program
-# confirms it in a box named for the module, and the list, scanned again, shows the module at the
+# confirms it on the status line, and the list, scanned again, shows the module at the
 # place of its new address, the last.
 case_set_reconfigures_the_module() {
-    local mac=${rows[0]#* } password box
+    local mac=${rows[0]#* } password
     password=$(field_value "$mac" password)
     [ -n "$password" ] || e2e_fail "the module of the lowest address should have a password"
     open_configure 0
@@ -76,9 +76,7 @@ case_set_reconfigures_the_module() {
     field_wait_scans 2
     configure_lines "$mac" | grep -q ';IP = 198.18.0.250;.* reconfigured$' ||
         e2e_fail "the module was not reconfigured: $(configure_lines "$mac")"
-    box=$(desktop_wait_window "Lanset: $mac")
-    desktop_keys "$box" Return
-    desktop_wait_no_window "Lanset: $mac"
+    lanset_wait_status_end "$window" "$mac: new settings confirmed"
     lanset_click_row "$window" 0
     desktop_keys "$window" End
     ok_hands_off "End after the module moved" "198.18.0.250 $mac"

@@ -86,6 +86,12 @@ configure_lines() {
     grep " recv .*\"Configure: $(mac_of "$1");" "$field_log" || true
 }
 
+# expect_confirmed MODULE: the status line ends with the module's confirmation, and no box opened.
+expect_confirmed() {
+    lanset_wait_status_end "$window" "$(mac_of "$1"): new settings confirmed"
+    e2e_expect_eq "boxes about module $1" 0 "$(desktop_window_count "Lanset: $(mac_of "$1")")"
+}
+
 # expect_box MODULE WHAT: one box about the module, captioned with its MAC, for WHAT; Return closes it.
 expect_box() {
     local title box
@@ -101,7 +107,7 @@ case_confirmed() {
     open_configure 1
     type_ip 110
     set_and_wait_closed 1
-    expect_box 1 "the confirmation"
+    expect_confirmed 1
     configure_lines 1 | grep -q ';IP = 198.18.0.110;.*HN = vs-0001;.* reconfigured$' ||
         e2e_fail "module 1 was not reconfigured as sent: $(configure_lines 1)"
     octets[1]=110
@@ -120,7 +126,7 @@ case_reboot_of_three_seconds() {
     open_configure 3
     type_ip 130
     set_and_wait_closed 3
-    expect_box 3 "the confirmation"
+    expect_confirmed 3
     grep -q "configure $(mac_of 3): reconfigured, reboots for 3000 ms" "$field_log" ||
         e2e_fail "module 3 did not reboot"
     octets[3]=130
@@ -141,7 +147,7 @@ case_wrong_then_right_password() {
     dialog=$(desktop_wait_window "Configure: $(mac_of 4)")
     desktop_type "$dialog" right
     set_and_wait_closed 4
-    expect_box 4 "the confirmation"
+    expect_confirmed 4
     e2e_expect_eq "requests to module 4" 2 "$(configure_lines 4 | grep -c ';IP = 198.18.0.140;')"
     octets[4]=140
 }
@@ -157,7 +163,7 @@ case_host_name_typed() {
     e2e_expect_eq "requests after the refusal" "" "$(configure_lines 5)"
     type_host_name plc_05
     set_and_wait_closed 5
-    expect_box 5 "the confirmation"
+    expect_confirmed 5
     configure_lines 5 | grep -q ';HN = plc_05;.* reconfigured$' ||
         e2e_fail "module 5 did not get its host name: $(configure_lines 5)"
 }
@@ -180,7 +186,7 @@ case_duplicate_address_question() {
     box=$(desktop_wait_window "$title")
     desktop_keys "$box" alt+y
     desktop_wait_no_window "Configure: $(mac_of 6)"
-    expect_box 6 "the confirmation"
+    expect_confirmed 6
     configure_lines 6 | grep -q ';IP = 198.18.0.70;.* reconfigured$' ||
         e2e_fail "module 6 was not reconfigured after Yes: $(configure_lines 6)"
     octets[6]=70

@@ -213,6 +213,17 @@ lanset_status_is() {
     [ "$(lanset_status_text "$1")" = "$lanset_status_expected" ]
 }
 
+# lanset_wait_status_end WINDOW TEXT: waits until the status line ends with TEXT, as a message after
+# the counts does.
+lanset_wait_status_end() {
+    lanset_status_expected=$2
+    e2e_wait_for "the status line to end with \"$2\"" lanset_status_ends_with "$1"
+}
+
+lanset_status_ends_with() {
+    [[ "$(lanset_status_text "$1")" == *"$lanset_status_expected" ]]
+}
+
 # lanset_wait_scan_done WINDOW: waits until the status line no longer says "Scanning...".
 lanset_wait_scan_done() {
     e2e_wait_for "the scan to end on the status line" lanset_scan_done "$1"

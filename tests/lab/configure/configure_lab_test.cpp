@@ -32,6 +32,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kLimit = 20000ms;
 constexpr const char* kModuleMacText = "02-56-53-00-00-01";
+constexpr const char* kConfirmedText = "02-56-53-00-00-01: new settings confirmed";
 
 // One module, protected by the password "right" when `password` is.
 std::string FieldFile(const std::string& password) {
@@ -93,7 +94,7 @@ protected:
     TempDirectory files;
 };
 
-// The module's fresh answer confirms the change in words, and the module is selected.
+// The module's fresh answer confirms the change on the status line, and the module is selected.
 TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
     std::optional<ChildProcess> sim = StartField("");
     ASSERT_TRUE(sim);
@@ -112,14 +113,13 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
         DoubleClickModule(list);
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.Seen().empty(); }, static_cast<int>(kLimit.count())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.StatusText().endsWith(kConfirmedText); },
+                                    static_cast<int>(kLimit.count())))
+            << window.StatusText().toStdString();
         EXPECT_EQ(list.FirstSelectedRow(), 0);
         messages = player.Seen();
     });
-    EXPECT_EQ(messages,
-              (std::vector<SeenMessageBox>{{"02-56-53-00-00-01: new settings confirmed",
-                                            "Lanset: 02-56-53-00-00-01", QMessageBox::Information}}));
+    EXPECT_EQ(messages, std::vector<SeenMessageBox>{});
     const std::string log = files.Read("sim.log");
     EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
     EXPECT_NE(log.find("\"Reconfigured: "), std::string::npos) << log;
@@ -151,17 +151,14 @@ TEST_F(ConfigureLabTest, WrongPasswordWarnsOnceAndTheDialogOpensAgainWithTheEdit
                                  &window);
         DoubleClickModule(list);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return player.Seen().size() >= 2; }, static_cast<int>(kLimit.count())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.StatusText().endsWith(kConfirmedText); },
+                                    static_cast<int>(kLimit.count())))
+            << window.StatusText().toStdString();
         dialogs = player.DialogsPlayed();
         messages = player.Seen();
     });
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(messages, (std::vector<SeenMessageBox>{
-                            {"Invalid password", "Warning", QMessageBox::Warning},
-                            {"02-56-53-00-00-01: new settings confirmed", "Lanset: 02-56-53-00-00-01",
-                             QMessageBox::Information},
-                        }));
+    EXPECT_EQ(messages, (std::vector<SeenMessageBox>{{"Invalid password", "Warning", QMessageBox::Warning}}));
     const std::string log = files.Read("sim.log");
     EXPECT_NE(log.find("\"Invalid Password: "), std::string::npos) << log;
     EXPECT_NE(log.find("IP = 198.18.0.77;"), std::string::npos) << log;
