@@ -102,7 +102,7 @@ private:
     std::uint32_t bindAddress;
     std::uint32_t targetAddress;
     // Before the socket, so the socket layer outlives it.
-    SocketLayer socketLayer;
+    [[maybe_unused]] SocketLayer socketLayer; // holds the system's socket layer up; no calls go through it
     // Guarded by the lock: none until a set-up succeeds, then kept until destruction.
     NativeSocket socket;
     int socketReason = 0;
