@@ -1,11 +1,11 @@
-#include "engine.h"
+#include "engine/engine.h"
 
+#include "engine/send_datagram.h"
+#include "engine/socket_setup.h"
+#include "engine/wire_build.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
 #include "os_error.h"
-#include "send_datagram.h"
-#include "socket_setup.h"
-#include "wire_build.h"
-#include "wire_classify.h"
-#include "wire_parse.h"
 
 #include <system_error>
 

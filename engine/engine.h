@@ -12,11 +12,11 @@
 // Without it sends fail and nothing arrives. Records leave the engine only as copies.
 #pragma once
 
-#include "datagram_batch.h"
+#include "engine/datagram_batch.h"
+#include "engine/recursive_timed_lock.h"
+#include "engine/wake_up_event.h"
+#include "engine/wire_fields.h"
 #include "native_socket.h"
-#include "recursive_timed_lock.h"
-#include "wake_up_event.h"
-#include "wire_fields.h"
 
 #include <vorn/vorn.h>
 

@@ -1,8 +1,8 @@
 // The nine exports of the engine library (libvorn.so, vorn.dll) over the one engine of the process. It is
 // built when the library is loaded and torn down when it is unloaded, which ends a run still active before
 // the socket closes.
-#include "engine.h"
-#include "socket_setup.h"
+#include "engine/engine.h"
+#include "engine/socket_setup.h"
 
 #include <vorn/vorn.h>
 

@@ -1,4 +1,4 @@
-#include "recursive_timed_lock.h"
+#include "engine/recursive_timed_lock.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "wire_build.h"
+#include "engine/wire_build.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "wire_classify.h"
+#include "engine/wire_classify.h"
 
-#include "ascii_search.h"
+#include "engine/ascii_search.h"
 
 #include <algorithm>
 

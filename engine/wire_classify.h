@@ -3,7 +3,7 @@
 // length when it holds none, and nothing past it is read.
 #pragma once
 
-#include "wire_fields.h"
+#include "engine/wire_fields.h"
 
 #include <cstddef>
 #include <cstdint>

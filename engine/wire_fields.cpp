@@ -1,6 +1,6 @@
-#include "wire_fields.h"
+#include "engine/wire_fields.h"
 
-#include "ascii_search.h"
+#include "engine/ascii_search.h"
 
 namespace vorn {
 namespace {

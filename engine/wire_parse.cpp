@@ -1,7 +1,7 @@
-#include "wire_parse.h"
+#include "engine/wire_parse.h"
 
-#include "ascii_search.h"
-#include "wire_fields.h"
+#include "engine/ascii_search.h"
+#include "engine/wire_fields.h"
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,11 @@
 // first word "SOCKETCOMM" and a second of decimal digits alone whose value is 1 to 65535, which is the
 // port; such a first word with anything else is refused with one safe message; every other command
 // line is normal mode. "--help", "-h" and "--version" first, and nothing else, ask for information.
-#include "argument_words.h"
-#include "fuzz_require.h"
-#include "safe_message.h"
+#include "fuzz/argument_words.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/safe_message.h"
 
-#include "command_line.h"
+#include "app/main/command_line.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // checked against a plain build of each item into a 100-byte buffer and of the text into a 400-byte
 // one: the engine refuses exactly where that build would not fit or a text item holds ";" or a control
 // character, and sends the same text otherwise.
-#include "fuzz_require.h"
-#include "wire_build.h"
+#include "engine/wire_build.h"
+#include "fuzz/fuzz_require.h"
 
 #include <vorn/vorn.h>
 

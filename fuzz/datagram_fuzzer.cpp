@@ -2,10 +2,10 @@
 // the receive thread handles it. Beside the sanitizers it checks what holds for every input: the text
 // ends at the first NUL or at the last byte, reading ignores the case of letters, and a record holds
 // only what its presence flags allow.
-#include "ascii_case.h"
-#include "fuzz_require.h"
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
+#include "fuzz/ascii_case.h"
+#include "fuzz/fuzz_require.h"
 
 #include <vorn/vorn.h>
 

@@ -2,10 +2,10 @@
 // and as a version text that the program splits into numbers. The text read is terminated within its
 // buffer, numbers are never negative, and a text of three pieces between dots always gives three
 // numbers. The split never writes outside the text it is given.
-#include "fuzz_require.h"
-#include "memory_file.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/memory_file.h"
 
-#include "dll_info.h"
+#include "core/binding/dll_info.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,11 @@
 // Any bytes as a vorn-sim field file. A file that parses gives modules that can be played, each MAC
 // once, and writes back (FormatFieldFile) as a file that parses to the same modules; a file that does
 // not gives one safe message that names its line.
-#include "fuzz_require.h"
-#include "safe_message.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/safe_message.h"
 
-#include "field_file.h"
-#include "sim_module.h"
+#include "tools/vorn-sim/field_file.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Any bytes, taken both as a received invalid-password notice and as the text after the notice's key.
 // The MAC after the key is the MAC read from that text alone; a text without the key gives six bytes
 // of 0xFF; a MAC written the way modules write it reads back as the same six bytes.
-#include "ascii_case.h"
-#include "fuzz_require.h"
-#include "wire_classify.h"
-#include "wire_fields.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_fields.h"
+#include "fuzz/ascii_case.h"
+#include "fuzz/fuzz_require.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // reached by a path like any file on disk, so no input ever touches the disk.
 #pragma once
 
-#include "fuzz_require.h"
+#include "fuzz/fuzz_require.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -2,10 +2,10 @@
 // are asked for (up to three, current or new), the rest is the input. Each password read is the line
 // of the input it stands for, without its line feed and one carriage return before it, at most 127
 // bytes and no NUL; the input is refused exactly when such a line is missing or breaks these rules.
-#include "fuzz_require.h"
-#include "safe_message.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/safe_message.h"
 
-#include "password_input.h"
+#include "tools/vornctl/password_input.h"
 
 #include <unistd.h>
 

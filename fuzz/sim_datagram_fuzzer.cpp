@@ -2,12 +2,12 @@
 // a password. Whatever the datagram, every module stays one that can be played, its answer fits in what
 // the engine receives and gives the engine the module's MAC and IP address back, and a notice sent in
 // reply reads in the engine as the notice it is, about the module addressed.
-#include "fuzz_require.h"
+#include "fuzz/fuzz_require.h"
 
-#include "sim_field.h"
-#include "sim_module.h"
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
+#include "tools/vorn-sim/sim_field.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,11 @@
 // Any bytes as vorn-sim's command line (words between NUL bytes). Options that parse are within their
 // limits; a command line that does not gives one safe message.
-#include "argument_words.h"
-#include "fuzz_require.h"
-#include "safe_message.h"
+#include "fuzz/argument_words.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/safe_message.h"
 
-#include "field_generator.h"
-#include "sim_options.h"
+#include "tools/vorn-sim/field_generator.h"
+#include "tools/vorn-sim/sim_options.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,7 +13,7 @@ add_dependencies(fuzzers version_file_corpus)
 
 # The engine file's version as the program checks it, and the version text as it splits it; seeds:
 # the version block seeds and the version texts of the program's examples.
-lanset_add_fuzzer(engine_version_fuzzer SOURCES engine_version_fuzzer.cpp LIBS lanset_binding_logic)
+lanset_add_fuzzer(engine_version_fuzzer SOURCES engine_version_fuzzer.cpp LIBS core_binding)
 set(engine_version_corpus ${CMAKE_CURRENT_BINARY_DIR}/engine_version_fuzzer_corpus)
 add_custom_command(
     OUTPUT ${engine_version_corpus}/small-elf64-little.o

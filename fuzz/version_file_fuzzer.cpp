@@ -1,11 +1,11 @@
 // Any bytes, taken as a file on disk whose version resource is read: by the block loader through the
 // file and through memory, which must agree, and by CVFXVersionInfo as the About box reads a file.
 // The texts read are valid UTF-8 of at most 255 bytes, and a read that fails leaves the record empty.
-#include "fuzz_require.h"
-#include "memory_file.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/memory_file.h"
 
-#include "cvfx_version_info.h"
-#include "cvfx_version_res.h"
+#include "core/version/cvfx_version_info.h"
+#include "core/version/cvfx_version_res.h"
 
 #include "platform/fixed_file_info.h"
 #include "platform/memory_byte_source.h"

@@ -1,11 +1,11 @@
 // Any bytes as vornctl's command line (words between NUL bytes). A command that parses asks at most
 // one line per password option and holds a host name the records can carry; a command line that does
 // not gives one safe message.
-#include "argument_words.h"
-#include "fuzz_require.h"
-#include "safe_message.h"
+#include "fuzz/argument_words.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/safe_message.h"
 
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "config_dlg.h"
+#include "app/configure/config_dlg.h"
 
-#include "ip_address_ctrl.h"
-#include "secure_wipe.h"
+#include "app/configure/ip_address_ctrl.h"
+#include "platform/secure_wipe.h"
 
-#include "app_icon.h"
-#include "control_ids.h"
-#include "dialog_templates.h"
-#include "template_builder.h"
-#include "widget_message_boxes.h"
+#include "app/resources/app_icon.h"
+#include "app/resources/control_ids.h"
+#include "app/resources/dialog_templates.h"
+#include "app/resources/template_builder.h"
+#include "app/resources/widget_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

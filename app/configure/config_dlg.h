@@ -10,12 +10,12 @@
 // members when the dialog is destroyed. User-interface thread only.
 #pragma once
 
-#include "config_dialog_data.h"
-#include "configure_sequence.h"
+#include "core/configure/config_dialog_data.h"
+#include "core/configure/configure_sequence.h"
 
-#include "config_field.h"
-#include "configure_questions.h"
-#include "configure_refusals.h"
+#include "core/configure/config_field.h"
+#include "core/configure/configure_questions.h"
+#include "core/configure/configure_refusals.h"
 
 #include <QDialog>
 #include <QIcon>

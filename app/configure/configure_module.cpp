@@ -1,11 +1,11 @@
-#include "configure_module.h"
+#include "app/configure/configure_module.h"
 
-#include "config_dlg.h"
-#include "configure_questions.h"
-#include "configure_refusals.h"
-#include "module_box_caption.h"
+#include "app/configure/config_dlg.h"
+#include "app/configure/module_box_caption.h"
+#include "core/configure/configure_questions.h"
+#include "core/configure/configure_refusals.h"
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
 #include <QApplication>
 

@@ -5,10 +5,10 @@
 // the application's active window. User-interface thread.
 #pragma once
 
-#include "configure_sequence.h"
-#include "settings_confirmation.h"
+#include "core/configure/configure_sequence.h"
+#include "core/configure/settings_confirmation.h"
 
-#include "message_boxes.h"
+#include "core/messages/message_boxes.h"
 
 #include <vorn/vorn.h>
 

@@ -1,6 +1,6 @@
-#include "ip_address_ctrl.h"
+#include "app/configure/ip_address_ctrl.h"
 
-#include "ip_address_fields.h"
+#include "app/configure/ip_address_fields.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

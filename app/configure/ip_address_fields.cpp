@@ -1,4 +1,4 @@
-#include "ip_address_fields.h"
+#include "app/configure/ip_address_fields.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "module_box_caption.h"
+#include "app/configure/module_box_caption.h"
 
-#include "mac_address.h"
-#include "string_table.h"
+#include "app/resources/string_table.h"
+#include "core/modules/mac_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "command_line.h"
+#include "app/main/command_line.h"
 
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
 
 #include <algorithm>
 #include <array>

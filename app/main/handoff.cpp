@@ -1,4 +1,4 @@
-#include "handoff.h"
+#include "app/main/handoff.h"
 
 #include "platform/unique_fd.h"
 

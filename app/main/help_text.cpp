@@ -1,4 +1,4 @@
-#include "help_text.h"
+#include "app/main/help_text.h"
 
 std::string_view HelpText() {
     return R"(Usage: lanset

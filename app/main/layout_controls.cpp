@@ -1,4 +1,4 @@
-#include "layout_controls.h"
+#include "app/main/layout_controls.h"
 
 #include <algorithm>
 

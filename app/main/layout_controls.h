@@ -8,7 +8,7 @@
 // filter box and the status line grow in width only, the filter box keeping its distance from the top
 // and the status line and the buttons theirs from the bottom. All values are pixels in client
 // coordinates. Pure functions.
-#include "dialog_units.h"
+#include "app/resources/dialog_units.h"
 
 enum class LayoutMode {
     Record,

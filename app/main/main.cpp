@@ -1,11 +1,11 @@
 // Lanset: commissions field-bus interface modules on an Ethernet segment.
-#include "command_line.h"
-#include "engine_file.h"
-#include "exit_status.h"
-#include "help_text.h"
-#include "prober_app.h"
-#include "socket_probe.h"
-#include "version_text.h"
+#include "app/main/command_line.h"
+#include "app/main/exit_status.h"
+#include "app/main/help_text.h"
+#include "app/main/prober_app.h"
+#include "app/main/socket_probe.h"
+#include "core/binding/engine_file.h"
+#include "core/version/version_text.h"
 
 #include <QApplication>
 

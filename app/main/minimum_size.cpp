@@ -1,4 +1,4 @@
-#include "minimum_size.h"
+#include "app/main/minimum_size.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "prober_app.h"
+#include "app/main/prober_app.h"
 
-#include "command_line.h"
-#include "exit_status.h"
-#include "handoff.h"
-#include "prober_dlg.h"
+#include "app/main/command_line.h"
+#include "app/main/exit_status.h"
+#include "app/main/handoff.h"
+#include "app/main/prober_dlg.h"
 
-#include "widget_message_boxes.h"
+#include "app/resources/widget_message_boxes.h"
 
 #include <QCoreApplication>
 

@@ -13,17 +13,17 @@
 // selected row that configures it (picks it, as OK does, in picker mode) and scans without one, F2
 // that configures it, Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole
 // list to a file. Its size and the list's columns and order are kept between runs.
-#include "command_line.h"
-#include "layout_controls.h"
-#include "modal_result.h"
-#include "notification_backlog.h"
-#include "notification_dispatch.h"
+#include "app/main/command_line.h"
+#include "app/main/layout_controls.h"
+#include "app/main/modal_result.h"
+#include "core/notifications/notification_backlog.h"
+#include "core/notifications/notification_dispatch.h"
 
-#include "engine_library.h"
-#include "widget_message_boxes.h"
+#include "app/resources/widget_message_boxes.h"
+#include "core/binding/engine_library.h"
 
-#include "config_dialog_data.h"
-#include "configure_watch.h"
+#include "core/configure/config_dialog_data.h"
+#include "core/configure/configure_watch.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "status_text.h"
+#include "app/main/status_text.h"
 
 std::string StatusText(const ListSummary& summary, std::string_view message) {
     std::string text;

@@ -1,4 +1,4 @@
-#include "window_settings.h"
+#include "app/main/window_settings.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // What the main window keeps between runs, in the user's settings of organisation "Tervo", application
 // "Lanset": its size, the list's column widths, which of the further columns are shown, and the sort
 // order. A value missing or unreadable leaves the window's own. GUI thread.
-#include "sort_state.h"
+#include "core/modules/sort_state.h"
 
 #include <QSize>
 

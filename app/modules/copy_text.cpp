@@ -1,4 +1,4 @@
-#include "copy_text.h"
+#include "app/modules/copy_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "module_row_item.h"
+#include "app/modules/module_row_item.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // an icon in its first cell and their reasons as that cell's tooltip.
 #pragma once
 
-#include "row_order.h"
+#include "core/modules/row_order.h"
 
 #include <QIcon>
 #include <QTreeWidgetItem>

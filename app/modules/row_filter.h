@@ -4,7 +4,7 @@
 // row. Pure; any thread.
 #pragma once
 
-#include "row_order.h"
+#include "core/modules/row_order.h"
 
 #include <string_view>
 

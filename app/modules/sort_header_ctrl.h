@@ -4,7 +4,7 @@
 // marked. It decides nothing about sorting: it shows what SetSortIndicator says. User-interface thread only.
 #pragma once
 
-#include "sort_state.h"
+#include "core/modules/sort_state.h"
 
 #include <QHeaderView>
 

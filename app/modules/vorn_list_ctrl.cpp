@@ -1,13 +1,13 @@
-#include "vorn_list_ctrl.h"
+#include "app/modules/vorn_list_ctrl.h"
 
-#include "cell_texts.h"
-#include "column_layout.h"
-#include "copy_text.h"
-#include "header_geometry.h"
-#include "mac_address.h"
-#include "module_row_item.h"
-#include "row_filter.h"
-#include "row_order.h"
+#include "app/modules/copy_text.h"
+#include "app/modules/header_geometry.h"
+#include "app/modules/module_row_item.h"
+#include "app/modules/row_filter.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/column_layout.h"
+#include "core/modules/mac_text.h"
+#include "core/modules/row_order.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

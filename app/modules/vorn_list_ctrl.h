@@ -11,12 +11,12 @@
 // and its shown cells are measured once; a click on a heading sorts once. User-interface thread only.
 #pragma once
 
-#include "column_fit_widths.h"
-#include "export_row.h"
-#include "module_table.h"
-#include "module_warnings.h"
-#include "sort_header_ctrl.h"
-#include "sort_state.h"
+#include "app/modules/column_fit_widths.h"
+#include "app/modules/sort_header_ctrl.h"
+#include "core/modules/export_row.h"
+#include "core/modules/module_table.h"
+#include "core/modules/module_warnings.h"
+#include "core/modules/sort_state.h"
 
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>

@@ -2,8 +2,8 @@
 
 // One control of a dialog template: identifier, kind, text and place in dialog units, as the template
 // holds it. A plain value; the tables that hold these are constant data of static lifetime.
-#include "control_kind.h"
-#include "dialog_units.h"
+#include "app/resources/control_kind.h"
+#include "app/resources/dialog_units.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "dialog_font.h"
+#include "app/resources/dialog_font.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

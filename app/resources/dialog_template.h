@@ -2,8 +2,8 @@
 
 // A dialog template: the dialog's size, caption, font and its controls in template order, which is also
 // the tab order. Plain constant data; the three templates of the program live in dialog_templates.h.
-#include "control_template.h"
-#include "dialog_units.h"
+#include "app/resources/control_template.h"
+#include "app/resources/dialog_units.h"
 
 #include <span>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 // The program's three dialog templates, in dialog units of their font. The returned references are to
 // constant data that lives as long as the program.
-#include "dialog_template.h"
+#include "app/resources/dialog_template.h"
 
 // Template 100: the About box.
 [[nodiscard]] const DialogTemplate& AboutBoxTemplate();

@@ -1,8 +1,8 @@
-#include "template_builder.h"
+#include "app/resources/template_builder.h"
 
-#include "app_icon.h"
-#include "dialog_font.h"
-#include "mnemonic_text.h"
+#include "app/resources/app_icon.h"
+#include "app/resources/dialog_font.h"
+#include "app/resources/mnemonic_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

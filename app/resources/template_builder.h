@@ -8,9 +8,9 @@
 // List views and IP address controls are widgets of the owning dialog: the factory creates them as
 // children of the given parent; the builder places them. A control that the factory does not make
 // (no factory, or it returns null) is left out. Call once, on the GUI thread, before the dialog shows.
-#include "control_template.h"
-#include "dialog_template.h"
-#include "template_controls.h"
+#include "app/resources/control_template.h"
+#include "app/resources/dialog_template.h"
+#include "app/resources/template_controls.h"
 
 #include <QDialog>
 #include <QWidget>

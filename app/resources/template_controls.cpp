@@ -1,6 +1,6 @@
-#include "template_controls.h"
+#include "app/resources/template_controls.h"
 
-#include "control_template.h"
+#include "app/resources/control_template.h"
 
 void TemplateControls::Add(int id, QWidget* widget) {
     if (id != kNoControlId) {

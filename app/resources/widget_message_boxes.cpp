@@ -1,4 +1,4 @@
-#include "widget_message_boxes.h"
+#include "app/resources/widget_message_boxes.h"
 
 #include <QMessageBox>
 #include <QString>

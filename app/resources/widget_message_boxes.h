@@ -2,7 +2,7 @@
 
 // Message boxes as Qt shows them: a QMessageBox with one OK button, modal over its owner (over the
 // whole application without one). Posted events go on being handled while a box is open. GUI thread.
-#include "message_boxes.h"
+#include "core/messages/message_boxes.h"
 
 class QWidget;
 

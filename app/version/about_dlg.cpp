@@ -1,13 +1,13 @@
-#include "about_dlg.h"
+#include "app/version/about_dlg.h"
 
-#include "about_version_text.h"
-#include "cvfx_version_info.h"
-#include "cvfx_version_res.h"
+#include "core/version/about_version_text.h"
+#include "core/version/cvfx_version_info.h"
+#include "core/version/cvfx_version_res.h"
 
-#include "control_ids.h"
-#include "dialog_templates.h"
-#include "string_table.h"
-#include "template_builder.h"
+#include "app/resources/control_ids.h"
+#include "app/resources/dialog_templates.h"
+#include "app/resources/string_table.h"
+#include "app/resources/template_builder.h"
 
 #include <QPushButton>
 #include <QString>

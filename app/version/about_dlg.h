@@ -3,7 +3,7 @@
 // reading the version afresh each time a box is made. Construct, run and destroy it on the GUI thread.
 #pragma once
 
-#include "template_controls.h"
+#include "app/resources/template_controls.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The receive thread's work per answer, under the engine's lock: classifying a datagram and parsing it
 // into a record, for the answers of a generated field (every kind of module vorn-sim plays).
-#include "field_generator.h"
-#include "scan_answer.h"
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
+#include "tools/vorn-sim/field_generator.h"
+#include "tools/vorn-sim/scan_answer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The module list filled by a large field: every answer through AddModule into the real widget, the
 // list painted once, a heading click on the full list, and ClearModules before the next scan.
-#include "cell_texts.h"
-#include "vorn_list_ctrl.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/modules/cell_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "bare_receiver.h"
+#include "bench/scan/bare_receiver.h"
 
-#include "stamped_answer.h"
+#include "bench/scan/stamped_answer.h"
 
 #include <vorn/vorn.h>
 

@@ -6,8 +6,8 @@
 // network namespace, so it never runs beside a loaded engine. One thread uses it.
 #pragma once
 
-#include "burst_clock.h"
-#include "socket_figures.h"
+#include "bench/scan/burst_clock.h"
+#include "bench/scan/socket_figures.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "burst_options.h"
+#include "bench/scan/burst_options.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "burst_round.h"
+#include "bench/scan/burst_round.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // arithmetic over what the rounds noted.
 #pragma once
 
-#include "sample_summary.h"
+#include "bench/scan/sample_summary.h"
 
 #include <cstddef>
 #include <optional>

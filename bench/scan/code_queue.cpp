@@ -1,4 +1,4 @@
-#include "code_queue.h"
+#include "bench/scan/code_queue.h"
 
 void CodeQueue::Post(std::int32_t code) {
     {

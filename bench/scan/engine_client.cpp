@@ -1,6 +1,6 @@
-#include "engine_client.h"
+#include "bench/scan/engine_client.h"
 
-#include "stamped_answer.h"
+#include "bench/scan/stamped_answer.h"
 
 #include <pthread.h>
 #include <unistd.h>

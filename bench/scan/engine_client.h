@@ -9,10 +9,10 @@
 // its client through a process-wide pointer. The caller's thread calls everything but the notification.
 #pragma once
 
-#include "burst_clock.h"
-#include "code_queue.h"
-#include "socket_figures.h"
-#include "vorn_library.h"
+#include "bench/scan/burst_clock.h"
+#include "bench/scan/code_queue.h"
+#include "bench/scan/socket_figures.h"
+#include "tests/lab/support/vorn_library.h"
 
 #include <sys/types.h>
 #include <time.h>

@@ -4,16 +4,16 @@
 // code-1 event and adds it to its CVornListCtrl. Each round presses the window's Scan button; it times
 // the scan until the list holds all N rows and watches how long the event loop goes without turning
 // while they arrive. It prints figures and asserts nothing.
-#include "burst_options.h"
-#include "burst_round.h"
-#include "engine_callback.h"
-#include "lab_environment.h"
-#include "loop_probe.h"
-#include "prober_dlg.h"
-#include "sim_in_field.h"
-#include "timed_notification.h"
-#include "vorn_library.h"
-#include "vorn_list_ctrl.h"
+#include "app/binding/engine_callback.h"
+#include "app/main/prober_dlg.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "bench/scan/burst_options.h"
+#include "bench/scan/burst_round.h"
+#include "bench/scan/loop_probe.h"
+#include "bench/scan/sim_in_field.h"
+#include "bench/scan/timed_notification.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_library.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "loop_probe.h"
+#include "bench/scan/loop_probe.h"
 
 LoopProbe::LoopProbe(std::chrono::milliseconds interval) {
     timer.setTimerType(Qt::PreciseTimer);

@@ -3,7 +3,7 @@
 // input, timers and posted events take turns in the same loop.
 #pragma once
 
-#include "burst_clock.h"
+#include "bench/scan/burst_clock.h"
 
 #include <QObject>
 #include <QTimer>

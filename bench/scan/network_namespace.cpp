@@ -1,4 +1,4 @@
-#include "network_namespace.h"
+#include "bench/scan/network_namespace.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -1,4 +1,4 @@
-#include "sample_summary.h"
+#include "bench/scan/sample_summary.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 // only counts, the most this machine lets any receiver take. Then single answers, stamped when sent in
 // the field, give the latency from the field to the engine's notification; last, the receive thread's
 // CPU time and wake-ups while idle. It prints figures and asserts nothing.
-#include "bare_receiver.h"
-#include "burst_options.h"
-#include "burst_round.h"
-#include "engine_client.h"
-#include "lab_environment.h"
-#include "sim_in_field.h"
-#include "stamped_sender.h"
-#include "thread_switches.h"
+#include "bench/scan/bare_receiver.h"
+#include "bench/scan/burst_options.h"
+#include "bench/scan/burst_round.h"
+#include "bench/scan/engine_client.h"
+#include "bench/scan/sim_in_field.h"
+#include "bench/scan/stamped_sender.h"
+#include "bench/scan/thread_switches.h"
+#include "tests/lab/support/lab_environment.h"
 
 #include <time.h>
 

@@ -1,6 +1,6 @@
-#include "sim_in_field.h"
+#include "bench/scan/sim_in_field.h"
 
-#include "lab_environment.h"
+#include "tests/lab/support/lab_environment.h"
 
 #include <signal.h>
 

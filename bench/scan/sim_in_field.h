@@ -3,7 +3,7 @@
 // goes.
 #pragma once
 
-#include "child_process.h"
+#include "tests/lab/support/child_process.h"
 
 #include <cstddef>
 #include <memory>

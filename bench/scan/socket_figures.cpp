@@ -1,4 +1,4 @@
-#include "socket_figures.h"
+#include "bench/scan/socket_figures.h"
 
 #include <arpa/inet.h>
 #include <linux/sock_diag.h>

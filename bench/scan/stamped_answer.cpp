@@ -1,7 +1,7 @@
-#include "stamped_answer.h"
+#include "bench/scan/stamped_answer.h"
 
-#include "scan_answer.h"
-#include "sim_module.h"
+#include "tools/vorn-sim/scan_answer.h"
+#include "tools/vorn-sim/sim_module.h"
 
 namespace {
 

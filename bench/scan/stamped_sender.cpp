@@ -1,8 +1,8 @@
-#include "stamped_sender.h"
+#include "bench/scan/stamped_sender.h"
 
-#include "burst_clock.h"
-#include "network_namespace.h"
-#include "stamped_answer.h"
+#include "bench/scan/burst_clock.h"
+#include "bench/scan/network_namespace.h"
+#include "bench/scan/stamped_answer.h"
 
 #include <vorn/vorn.h>
 

@@ -1,4 +1,4 @@
-#include "thread_switches.h"
+#include "bench/scan/thread_switches.h"
 
 #include <fstream>
 #include <string>

@@ -1,6 +1,6 @@
-#include "timed_notification.h"
+#include "bench/scan/timed_notification.h"
 
-#include "engine_callback.h"
+#include "app/binding/engine_callback.h"
 
 #include <vorn/vorn.h>
 

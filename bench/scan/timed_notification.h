@@ -3,7 +3,7 @@
 // benchmark when the last answer reached the engine. It runs on the engine's receive thread.
 #pragma once
 
-#include "burst_clock.h"
+#include "bench/scan/burst_clock.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "send_datagram.h"
+#include "engine/send_datagram.h"
 
-#include "broadcast_interfaces.h"
+#include "engine/posix/broadcast_interfaces.h"
 #include "os_error.h"
 
 #include <arpa/inet.h>

@@ -1,4 +1,4 @@
-#include "wake_up_event.h"
+#include "engine/wake_up_event.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

@@ -1,4 +1,4 @@
-#include "broadcast_adapters.h"
+#include "engine/windows/broadcast_adapters.h"
 
 #include <ws2tcpip.h>
 

@@ -1,4 +1,4 @@
-#include "datagram_batch.h"
+#include "engine/datagram_batch.h"
 
 namespace vorn {
 

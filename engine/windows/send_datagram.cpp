@@ -1,6 +1,6 @@
-#include "send_datagram.h"
+#include "engine/send_datagram.h"
 
-#include "broadcast_adapters.h"
+#include "engine/windows/broadcast_adapters.h"
 #include "os_error.h"
 
 #include <ws2tcpip.h>

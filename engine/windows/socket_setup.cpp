@@ -1,4 +1,4 @@
-#include "socket_setup.h"
+#include "engine/socket_setup.h"
 
 #include "os_error.h"
 

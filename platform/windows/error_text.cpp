@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <windows.h>
 

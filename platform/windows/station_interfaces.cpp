@@ -1,6 +1,6 @@
 #include "platform/station_interfaces.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <winsock2.h>
 

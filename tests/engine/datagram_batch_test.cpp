@@ -1,8 +1,8 @@
-#include "datagram_batch.h"
+#include "engine/datagram_batch.h"
 
-#include "loopback_peer.h"
-#include "loopback_socket.h"
-#include "socket_setup.h"
+#include "engine/socket_setup.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/engine/loopback_socket.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

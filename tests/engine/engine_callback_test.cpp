@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
-#include "thread_state.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/engine/thread_state.h"
 
 #include <unistd.h>
 

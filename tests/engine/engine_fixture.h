@@ -3,11 +3,11 @@
 // Hook state lives in the fixture so that it outlives the receive thread, which ends in TearDown.
 #pragma once
 
-#include "engine.h"
-#include "gate.h"
-#include "loopback_peer.h"
-#include "loopback_socket.h"
-#include "notification_recorder.h"
+#include "engine/engine.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/engine/loopback_socket.h"
+#include "tests/support/gate.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

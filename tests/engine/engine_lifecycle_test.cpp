@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
 #include "os_error.h"
+#include "tests/engine/engine_fixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Asks for a lock from another thread, for tests of who may hold it.
 #pragma once
 
-#include "recursive_timed_lock.h"
+#include "engine/recursive_timed_lock.h"
 
 #include <chrono>
 #include <future>

@@ -1,8 +1,8 @@
-#include "loopback_peer.h"
+#include "tests/engine/loopback_peer.h"
 
-#include "loopback_socket.h"
-#include "send_datagram.h"
-#include "socket_setup.h"
+#include "engine/send_datagram.h"
+#include "engine/socket_setup.h"
+#include "tests/engine/loopback_socket.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
-#include "lock_elsewhere.h"
-#include "recursive_timed_lock.h"
+#include "engine/recursive_timed_lock.h"
+#include "tests/engine/lock_elsewhere.h"
 
 #include <gtest/gtest.h>
 

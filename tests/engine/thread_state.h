@@ -2,7 +2,7 @@
 // must know another thread is blocked before it goes on.
 #pragma once
 
-#include "gate.h"
+#include "tests/support/gate.h"
 
 #include <sys/types.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "wire_classify.h"
+#include "engine/wire_classify.h"
 
 #include <gtest/gtest.h>
 

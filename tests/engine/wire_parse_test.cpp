@@ -1,7 +1,7 @@
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
 
-#include "record_bytes.h"
+#include "tests/engine/record_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 //   field1 198.51.100.1/24 (default) ====== station 198.51.100.2/24
 //   field2 203.0.113.1/24 ================= station 203.0.113.2/24
 //                                           field2: vorn-sim
-#include "child_process.h"
-#include "expected_record.h"
-#include "field_file.h"
-#include "lab_environment.h"
-#include "notification_recorder.h"
-#include "temp_directory.h"
-#include "vorn_library.h"
-#include "vorn_sim_process.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/expected_record.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_library.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/notification_recorder.h"
+#include "tests/support/temp_directory.h"
+#include "tools/vorn-sim/field_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The real libvorn.so in the station of a lab, loaded by its path and driven through its nine exports
 // as the program drives it, with vorn-sim (or a plain listener) in the field.
-#include "child_process.h"
-#include "expected_record.h"
-#include "field_file.h"
-#include "field_generator.h"
-#include "lab_environment.h"
-#include "notification_recorder.h"
-#include "temp_directory.h"
-#include "udp_peer.h"
-#include "vorn_library.h"
-#include "vorn_sim_process.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/expected_record.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/udp_peer.h"
+#include "tests/lab/support/vorn_library.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/notification_recorder.h"
+#include "tests/support/temp_directory.h"
+#include "tools/vorn-sim/field_file.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // scripts/lab itself, run on the host as a user would: the command gets its lab, the lab is gone
 // afterwards (also when the script is signalled), the command's status comes back.
-#include "child_process.h"
-#include "temp_directory.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The lab as the engine sees it from the station: nothing but the pairs to its fields, a limited
 // broadcast that reaches the first field alone, and links that a test can take down and up.
-#include "child_process.h"
-#include "lab_environment.h"
-#include "udp_peer.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/udp_peer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // thread sanitizer (label tsan).
 //
 //   station (this test: CProberDlg, libvorn.so, a socket on 3250)  <== veth ==>  field: vorn-sim
-#include "cell_texts.h"
-#include "child_process.h"
-#include "field_generator.h"
-#include "lab_environment.h"
-#include "prober_dlg.h"
-#include "udp_peer.h"
-#include "vorn_list_ctrl.h"
-#include "vorn_sim_process.h"
+#include "app/main/prober_dlg.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/modules/cell_texts.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/udp_peer.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,13 +1,13 @@
 // vorn-sim in the field of a lab, seen from the station through a plain UDP socket: what it answers,
 // where its answers go, what its log holds and how it ends.
-#include "child_process.h"
-#include "field_file.h"
-#include "field_generator.h"
-#include "lab_environment.h"
-#include "scan_answer.h"
-#include "temp_directory.h"
-#include "udp_peer.h"
-#include "vorn_sim_process.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/udp_peer.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/temp_directory.h"
+#include "tools/vorn-sim/field_file.h"
+#include "tools/vorn-sim/field_generator.h"
+#include "tools/vorn-sim/scan_answer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // would give two modules one address, and a passwords file that others may read, both refused before
 // anything is sent; the checks before sending among a plan's problems, and forced past them; and Ctrl-C
 // in the middle of a plan for modules that restart after each change.
-#include "vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // vornctl configure in the station of a lab, against vorn-sim and against modules played by the test:
 // the request as the configuration dialog builds it, with and without password, each exit status, and
 // a password that appears neither in the output nor in the process's arguments.
-#include "vornctl_lab_fixture.h"
-#include "vornctl_played_module.h"
+#include "tests/lab/vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_played_module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // vornctl configure confirming a change against vorn-sim: a module that takes its settings, one that
 // answers "Reconfigured:" but keeps its IP address, one that restarts for 3 s before it answers again,
 // and one that stays silent longer than the confirmation waits.
-#include "vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
 

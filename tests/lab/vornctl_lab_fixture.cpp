@@ -1,6 +1,6 @@
-#include "vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_lab_fixture.h"
 
-#include "vorn_sim_process.h"
+#include "tests/lab/support/vorn_sim_process.h"
 
 #include <sstream>
 

@@ -3,10 +3,10 @@
 // JSON parser reading vornctl's JSON back.
 #pragma once
 
-#include "child_process.h"
-#include "lab_environment.h"
-#include "temp_directory.h"
-#include "vornctl_process.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/vornctl_process.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vornctl_played_module.h"
+#include "tests/lab/vornctl_played_module.h"
 
 namespace lab {
 

@@ -5,7 +5,7 @@
 // with the object.
 #pragma once
 
-#include "udp_peer.h"
+#include "tests/lab/support/udp_peer.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // vornctl in the station of a lab while another program holds UDP port 3250 there: the scan cannot be
 // sent, which vornctl says with status 7; once the port is free again the next scan lists the field.
 // Also run under the thread sanitizer (label tsan).
-#include "udp_peer.h"
-#include "vornctl_lab_fixture.h"
+#include "tests/lab/support/udp_peer.h"
+#include "tests/lab/vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vornctl_process.h"
+#include "tests/lab/vornctl_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,7 +1,7 @@
 // vornctl scan in the station of a lab, against vorn-sim and against a module played by the test:
 // each output format for a field of mixed modules, the exit statuses, and texts that need escaping.
-#include "vornctl_lab_fixture.h"
-#include "vornctl_played_module.h"
+#include "tests/lab/vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_played_module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // vornctl scan's warnings in the station of a lab: vorn-sim plays a field on the station's own subnet
 // with two modules on one address, one on the station's address, one with a mask that has a hole, one
 // with a gateway outside its subnet, and clean ones; python3 reads the JSON back.
-#include "vornctl_lab_fixture.h"
+#include "tests/lab/vornctl_lab_fixture.h"
 
 #include <gtest/gtest.h>
 

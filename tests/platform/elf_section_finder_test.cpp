@@ -1,4 +1,4 @@
-#include "test_elf_image.h"
+#include "tests/platform/test_elf_image.h"
 
 #include "platform/elf_section_finder.h"
 #include "platform/memory_byte_source.h"

@@ -1,4 +1,4 @@
-#include "test_elf_image.h"
+#include "tests/platform/test_elf_image.h"
 
 namespace {
 

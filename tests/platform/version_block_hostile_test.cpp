@@ -1,4 +1,4 @@
-#include "version_test_blocks.h"
+#include "tests/platform/version_test_blocks.h"
 
 #include "platform/byte_order.h"
 #include "platform/version_resource.h"

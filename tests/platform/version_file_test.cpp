@@ -1,6 +1,6 @@
-#include "temp_directory.h"
-#include "test_elf_image.h"
-#include "version_test_blocks.h"
+#include "tests/platform/test_elf_image.h"
+#include "tests/platform/version_test_blocks.h"
+#include "tests/support/temp_directory.h"
 
 #include "platform/version_resource.h"
 

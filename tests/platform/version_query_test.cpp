@@ -1,4 +1,4 @@
-#include "version_test_blocks.h"
+#include "tests/platform/version_test_blocks.h"
 
 #include "platform/fixed_file_info.h"
 #include "platform/version_resource.h"

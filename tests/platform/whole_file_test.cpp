@@ -1,6 +1,6 @@
 #include "platform/whole_file.h"
 
-#include "temp_directory.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "answer_feeder.h"
+#include "tests/stress/answer_feeder.h"
 
 namespace vorn::test {
 

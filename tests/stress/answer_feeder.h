@@ -4,8 +4,8 @@
 // sends until `total` answers are out, a send fails, or it is stopped; destruction stops it.
 #pragma once
 
-#include "loopback_peer.h"
-#include "notification_recorder.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/support/notification_recorder.h"
 
 #include <atomic>
 #include <cstdint>

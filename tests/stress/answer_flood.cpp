@@ -1,6 +1,6 @@
-#include "answer_flood.h"
+#include "tests/stress/answer_flood.h"
 
-#include "loopback_peer.h"
+#include "tests/engine/loopback_peer.h"
 
 #include <string>
 

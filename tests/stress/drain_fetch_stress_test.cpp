@@ -1,9 +1,9 @@
-#include "answer_feeder.h"
-#include "engine.h"
-#include "loopback_peer.h"
-#include "notification_recorder.h"
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/engine.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/stress/answer_feeder.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

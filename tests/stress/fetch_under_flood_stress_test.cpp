@@ -1,6 +1,6 @@
-#include "answer_flood.h"
-#include "engine.h"
-#include "notification_recorder.h"
+#include "engine/engine.h"
+#include "tests/stress/answer_flood.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a moment while the kernel finishes its exit, so a test that expects a count waits for it to settle.
 #pragma once
 
-#include "gate.h"
+#include "tests/support/gate.h"
 
 #include <chrono>
 #include <cstddef>

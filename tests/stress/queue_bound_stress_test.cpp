@@ -1,8 +1,8 @@
-#include "answer_feeder.h"
-#include "engine.h"
-#include "gate.h"
-#include "loopback_peer.h"
-#include "notification_recorder.h"
+#include "engine/engine.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/stress/answer_feeder.h"
+#include "tests/support/gate.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine.h"
-#include "loopback_peer.h"
-#include "notification_recorder.h"
-#include "process_threads.h"
+#include "engine/engine.h"
+#include "tests/engine/loopback_peer.h"
+#include "tests/stress/process_threads.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "answer_feeder.h"
-#include "engine.h"
-#include "notification_recorder.h"
-#include "process_threads.h"
+#include "engine/engine.h"
+#include "tests/stress/answer_feeder.h"
+#include "tests/stress/process_threads.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "answer_feeder.h"
-#include "engine.h"
-#include "gate.h"
-#include "notification_recorder.h"
+#include "engine/engine.h"
+#include "tests/stress/answer_feeder.h"
+#include "tests/support/gate.h"
+#include "tests/support/notification_recorder.h"
 
 #include <gtest/gtest.h>
 

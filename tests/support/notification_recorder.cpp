@@ -1,4 +1,4 @@
-#include "notification_recorder.h"
+#include "tests/support/notification_recorder.h"
 
 #include <atomic>
 #include <cassert>

@@ -5,7 +5,7 @@
 // stopped calling it before the recorder goes. A hook runs there before each code is recorded.
 #pragma once
 
-#include "gate.h"
+#include "tests/support/gate.h"
 
 #include <vorn/vorn.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Message boxes that are not shown but kept, in order, for a test to look at.
-#include "message_boxes.h"
+#include "core/messages/message_boxes.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // version-res DESCRIPTION OUTPUT: turns a *.version description into a C++ source that embeds its
 // version block in the binary it is compiled into. Exits 1 with "file:line: message" on a bad
 // description, 2 when a file cannot be read or written.
-#include "version_source_writer.h"
+#include "tools/version-res/version_source_writer.h"
 
 #include "platform/version_block_builder.h"
 #include "platform/version_description_parser.h"

@@ -1,4 +1,4 @@
-#include "version_source_writer.h"
+#include "tools/version-res/version_source_writer.h"
 
 #include "platform/version_resource.h"
 

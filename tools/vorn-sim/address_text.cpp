@@ -1,4 +1,4 @@
-#include "address_text.h"
+#include "tools/vorn-sim/address_text.h"
 
 #include <cstdio>
 

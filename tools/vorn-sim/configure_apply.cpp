@@ -1,4 +1,4 @@
-#include "configure_apply.h"
+#include "tools/vorn-sim/configure_apply.h"
 
 namespace vornsim {
 

@@ -5,8 +5,8 @@
 // password replaces the old one; an empty one removes the protection.
 #pragma once
 
-#include "configure_request.h"
-#include "sim_module.h"
+#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "configure_request.h"
+#include "tools/vorn-sim/configure_request.h"
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 // value) makes the whole request malformed.
 #pragma once
 
-#include "address_text.h"
+#include "tools/vorn-sim/address_text.h"
 
 #include <cstddef>
 #include <cstdint>

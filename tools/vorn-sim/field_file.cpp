@@ -1,6 +1,6 @@
-#include "field_file.h"
+#include "tools/vorn-sim/field_file.h"
 
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
 
 #include <array>
 #include <cstdio>

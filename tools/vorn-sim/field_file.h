@@ -22,7 +22,7 @@
 // Texts hold at most 127 characters; the field-bus type and host name no ";" nor control character.
 #pragma once
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <optional>
 #include <span>

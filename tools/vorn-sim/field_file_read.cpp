@@ -1,7 +1,7 @@
-#include "field_file_read.h"
+#include "tools/vorn-sim/field_file_read.h"
 
-#include "field_generator.h"
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <cerrno>
 #include <cstdio>

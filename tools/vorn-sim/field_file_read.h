@@ -4,7 +4,7 @@
 // with the file's name, quoted. Main thread.
 #pragma once
 
-#include "field_file.h"
+#include "tools/vorn-sim/field_file.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "field_generator.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <array>
 #include <cstdio>

@@ -19,7 +19,7 @@
 // digits) are drawn from the seed. `vorn-sim --dump` prints a generated field in the field-file form.
 #pragma once
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <cstddef>
 #include <cstdint>

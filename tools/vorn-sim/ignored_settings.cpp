@@ -1,4 +1,4 @@
-#include "ignored_settings.h"
+#include "tools/vorn-sim/ignored_settings.h"
 
 #include <array>
 #include <utility>

@@ -1,12 +1,12 @@
 // vorn-sim: a field of simulated modules of the VORN configuration protocol (vorn-sim --help).
-#include "field_file_read.h"
-#include "field_generator.h"
-#include "quoted_argument.h"
-#include "sim_field.h"
-#include "sim_options.h"
-#include "sim_server.h"
-#include "sim_wait.h"
-#include "udp_socket.h"
+#include "platform/quoted_argument.h"
+#include "tools/vorn-sim/field_file_read.h"
+#include "tools/vorn-sim/field_generator.h"
+#include "tools/vorn-sim/sim_field.h"
+#include "tools/vorn-sim/sim_options.h"
+#include "tools/vorn-sim/sim_server.h"
+#include "tools/vorn-sim/sim_wait.h"
+#include "tools/vorn-sim/udp_socket.h"
 
 #include <cstdio>
 #include <memory>

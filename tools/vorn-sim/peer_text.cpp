@@ -1,6 +1,6 @@
-#include "udp_socket.h"
+#include "tools/vorn-sim/udp_socket.h"
 
-#include "address_text.h"
+#include "tools/vorn-sim/address_text.h"
 
 namespace vornsim {
 

@@ -1,4 +1,4 @@
-#include "scan_answer.h"
+#include "tools/vorn-sim/scan_answer.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // datagram; keys the module lacks are left out.
 #pragma once
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "sim_field.h"
+#include "tools/vorn-sim/sim_field.h"
 
-#include "configure_apply.h"
-#include "configure_request.h"
-#include "scan_answer.h"
+#include "tools/vorn-sim/configure_apply.h"
+#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/scan_answer.h"
 
 namespace vornsim {
 

@@ -7,7 +7,7 @@
 // clock. Not thread-safe: one thread owns a field.
 #pragma once
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <chrono>
 #include <cstddef>

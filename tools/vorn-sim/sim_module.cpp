@@ -1,4 +1,4 @@
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <algorithm>
 #include <string_view>

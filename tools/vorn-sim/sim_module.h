@@ -7,8 +7,8 @@
 // "Reconfigured:".
 #pragma once
 
-#include "address_text.h"
-#include "ignored_settings.h"
+#include "tools/vorn-sim/address_text.h"
+#include "tools/vorn-sim/ignored_settings.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "sim_options.h"
+#include "tools/vorn-sim/sim_options.h"
 
-#include "address_text.h"
-#include "field_generator.h"
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
+#include "tools/vorn-sim/address_text.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "sim_server.h"
+#include "tools/vorn-sim/sim_server.h"
 
 #include <algorithm>
 #include <vector>

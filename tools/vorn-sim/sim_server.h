@@ -3,11 +3,11 @@
 // configure requests, and writes the log. It runs on the thread that calls Run.
 #pragma once
 
-#include "datagram_log.h"
-#include "scan_schedule.h"
-#include "sim_field.h"
-#include "sim_wait.h"
-#include "udp_socket.h"
+#include "tools/vorn-sim/datagram_log.h"
+#include "tools/vorn-sim/scan_schedule.h"
+#include "tools/vorn-sim/sim_field.h"
+#include "tools/vorn-sim/sim_wait.h"
+#include "tools/vorn-sim/udp_socket.h"
 
 #include <chrono>
 #include <cstdint>

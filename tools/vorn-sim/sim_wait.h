@@ -4,7 +4,7 @@
 // main thread before any other thread starts; one thread waits.
 #pragma once
 
-#include "udp_socket.h"
+#include "tools/vorn-sim/udp_socket.h"
 
 #include <chrono>
 #include <memory>

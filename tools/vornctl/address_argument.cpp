@@ -1,4 +1,4 @@
-#include "address_argument.h"
+#include "tools/vornctl/address_argument.h"
 
 namespace vornctl {
 

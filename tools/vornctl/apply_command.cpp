@@ -1,16 +1,16 @@
-#include "apply_command.h"
+#include "tools/vornctl/apply_command.h"
 
-#include "apply_report.h"
-#include "module_configure.h"
-#include "module_scan.h"
-#include "module_text.h"
-#include "plan_review.h"
-#include "private_file.h"
-#include "wait_argument.h"
+#include "core/modules/module_text.h"
+#include "tools/vornctl/apply_report.h"
+#include "tools/vornctl/module_configure.h"
+#include "tools/vornctl/module_scan.h"
+#include "tools/vornctl/plan_review.h"
+#include "tools/vornctl/private_file.h"
+#include "tools/vornctl/wait_argument.h"
 
-#include "mac_address.h"
-#include "quoted_argument.h"
-#include "secure_wipe.h"
+#include "core/modules/mac_text.h"
+#include "platform/quoted_argument.h"
+#include "platform/secure_wipe.h"
 
 #include <fstream>
 #include <iterator>

@@ -7,13 +7,13 @@
 // way; the report still lists every line. Messages go to err. Main thread only.
 #pragma once
 
-#include "configure_plan.h"
-#include "engine_library.h"
-#include "module_passwords.h"
-#include "password_input.h"
+#include "core/binding/engine_library.h"
 #include "platform/station_interfaces.h"
-#include "vornctl_command.h"
-#include "vornctl_exit_status.h"
+#include "tools/vornctl/configure_plan.h"
+#include "tools/vornctl/module_passwords.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/vornctl_command.h"
+#include "tools/vornctl/vornctl_exit_status.h"
 
 #include <functional>
 #include <optional>

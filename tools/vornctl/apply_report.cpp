@@ -1,7 +1,7 @@
-#include "apply_report.h"
+#include "tools/vornctl/apply_report.h"
 
-#include "list_export.h"
-#include "module_text.h"
+#include "core/modules/list_export.h"
+#include "core/modules/module_text.h"
 
 #include <algorithm>
 #include <array>

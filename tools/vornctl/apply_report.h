@@ -5,9 +5,9 @@
 // "detail" (line a number, the others strings). Texts are written as module_text.h says. Pure.
 #pragma once
 
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
 #include <cstddef>
 #include <span>

@@ -1,4 +1,4 @@
-#include "configure_changes.h"
+#include "tools/vornctl/configure_changes.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 // exactly when a new password is given. Pure.
 #pragma once
 
-#include "password_input.h"
-#include "vornctl_command.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "config_dialog_data.h"
+#include "core/configure/config_dialog_data.h"
 
 namespace vornctl {
 

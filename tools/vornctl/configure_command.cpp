@@ -1,10 +1,10 @@
-#include "configure_command.h"
+#include "tools/vornctl/configure_command.h"
 
-#include "module_configure.h"
-#include "module_scan.h"
-#include "module_text.h"
+#include "core/modules/module_text.h"
+#include "tools/vornctl/module_configure.h"
+#include "tools/vornctl/module_scan.h"
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
 #include <optional>
 #include <string>

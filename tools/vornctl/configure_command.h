@@ -4,11 +4,11 @@
 // "Reconfigured" and the confirmation go to out, every message to err. Main thread only.
 #pragma once
 
-#include "engine_library.h"
-#include "password_input.h"
+#include "core/binding/engine_library.h"
 #include "platform/station_interfaces.h"
-#include "vornctl_command.h"
-#include "vornctl_exit_status.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/vornctl_command.h"
+#include "tools/vornctl/vornctl_exit_status.h"
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
-#include "configure_plan.h"
+#include "tools/vornctl/configure_plan.h"
 
-#include "address_argument.h"
-#include "csv_records.h"
-#include "mac_argument.h"
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
+#include "tools/vornctl/address_argument.h"
+#include "tools/vornctl/csv_records.h"
+#include "tools/vornctl/mac_argument.h"
 
 #include <vorn/vorn.h>
 

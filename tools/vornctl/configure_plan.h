@@ -5,9 +5,9 @@
 // cannot be used is an error naming its line and column; a plan with errors has no modules. Pure.
 #pragma once
 
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
-#include "confirm_settings.h"
+#include "tools/vornctl/confirm_settings.h"
 
-#include "module_collector.h"
-#include "notification_queue.h"
+#include "tools/vornctl/module_collector.h"
+#include "tools/vornctl/notification_queue.h"
 
 #include <algorithm>
 #include <optional>

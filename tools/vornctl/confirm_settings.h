@@ -4,11 +4,11 @@
 // The first answer of the module decides. Main thread only.
 #pragma once
 
-#include "module_scan.h"
+#include "tools/vornctl/module_scan.h"
 
-#include "engine_library.h"
-#include "mac_address.h"
-#include "settings_confirmation.h"
+#include "core/binding/engine_library.h"
+#include "core/configure/settings_confirmation.h"
+#include "core/modules/mac_text.h"
 
 #include <vorn/vorn.h>
 

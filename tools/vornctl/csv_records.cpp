@@ -1,4 +1,4 @@
-#include "csv_records.h"
+#include "tools/vornctl/csv_records.h"
 
 #include <optional>
 

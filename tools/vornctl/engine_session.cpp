@@ -1,6 +1,6 @@
-#include "engine_session.h"
+#include "tools/vornctl/engine_session.h"
 
-#include "notification_queue.h"
+#include "tools/vornctl/notification_queue.h"
 
 namespace vornctl {
 

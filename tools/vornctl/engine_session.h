@@ -4,8 +4,8 @@
 // when the stop returns) before the library is released. Main thread only.
 #pragma once
 
-#include "engine_binding.h"
-#include "engine_library.h"
+#include "core/binding/engine_binding.h"
+#include "core/binding/engine_library.h"
 
 #include <filesystem>
 #include <optional>

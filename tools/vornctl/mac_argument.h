@@ -3,7 +3,7 @@
 // nothing else. Pure.
 #pragma once
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
 #include <optional>
 #include <string_view>

@@ -1,16 +1,16 @@
 // vornctl: scans for field-bus interface modules and configures one, or many by a plan, from the
 // command line, through the engine lanset uses (vornctl --help, vornctl(1)).
-#include "apply_command.h"
-#include "configure_command.h"
-#include "engine_file.h"
-#include "engine_session.h"
-#include "interrupt_request.h"
-#include "password_input.h"
-#include "scan_command.h"
-#include "usage_text.h"
-#include "version_text.h"
-#include "vornctl_command.h"
-#include "vornctl_exit_status.h"
+#include "core/binding/engine_file.h"
+#include "core/version/version_text.h"
+#include "tools/vornctl/apply_command.h"
+#include "tools/vornctl/configure_command.h"
+#include "tools/vornctl/engine_session.h"
+#include "tools/vornctl/interrupt_request.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/scan_command.h"
+#include "tools/vornctl/usage_text.h"
+#include "tools/vornctl/vornctl_command.h"
+#include "tools/vornctl/vornctl_exit_status.h"
 
 #include <unistd.h>
 

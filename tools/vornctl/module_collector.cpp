@@ -1,4 +1,4 @@
-#include "module_collector.h"
+#include "tools/vornctl/module_collector.h"
 
 #include <algorithm>
 

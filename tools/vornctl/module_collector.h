@@ -4,8 +4,8 @@
 // one). Main thread only.
 #pragma once
 
-#include "module_table.h"
-#include "notification_dispatch.h"
+#include "core/modules/module_table.h"
+#include "core/notifications/notification_dispatch.h"
 
 #include <vorn/vorn.h>
 

@@ -1,17 +1,17 @@
-#include "module_configure.h"
+#include "tools/vornctl/module_configure.h"
 
-#include "configure_changes.h"
-#include "confirm_settings.h"
-#include "module_collector.h"
-#include "notification_queue.h"
-#include "send_checks.h"
-#include "wait_argument.h"
+#include "tools/vornctl/configure_changes.h"
+#include "tools/vornctl/confirm_settings.h"
+#include "tools/vornctl/module_collector.h"
+#include "tools/vornctl/notification_queue.h"
+#include "tools/vornctl/send_checks.h"
+#include "tools/vornctl/wait_argument.h"
 
-#include "configure_sequence.h"
-#include "mac_address.h"
-#include "notification_dispatch.h"
-#include "send_failure_text.h"
-#include "settings_confirmation.h"
+#include "core/binding/send_failure_text.h"
+#include "core/configure/configure_sequence.h"
+#include "core/configure/settings_confirmation.h"
+#include "core/modules/mac_text.h"
+#include "core/notifications/notification_dispatch.h"
 
 #include <algorithm>
 #include <optional>

@@ -7,11 +7,11 @@
 // it. Shared by vornctl configure and vornctl apply. Main thread only.
 #pragma once
 
-#include "password_input.h"
-#include "vornctl_command.h"
-#include "vornctl_exit_status.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/vornctl_command.h"
+#include "tools/vornctl/vornctl_exit_status.h"
 
-#include "engine_library.h"
+#include "core/binding/engine_library.h"
 #include "platform/station_interfaces.h"
 
 #include <vorn/vorn.h>

@@ -1,8 +1,8 @@
-#include "module_passwords.h"
+#include "tools/vornctl/module_passwords.h"
 
-#include "mac_argument.h"
+#include "tools/vornctl/mac_argument.h"
 
-#include "secure_wipe.h"
+#include "platform/secure_wipe.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 // holds. The passwords are wiped when the object goes; nothing here prints one. Main thread only.
 #pragma once
 
-#include "mac_address.h"
+#include "core/modules/mac_text.h"
 
-#include "config_dialog_data.h"
+#include "core/configure/config_dialog_data.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
-#include "module_scan.h"
+#include "tools/vornctl/module_scan.h"
 
-#include "notification_queue.h"
+#include "tools/vornctl/notification_queue.h"
 
-#include "send_failure_text.h"
+#include "core/binding/send_failure_text.h"
 
 #include <vorn/vorn.h>
 

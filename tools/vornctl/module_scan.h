@@ -8,8 +8,8 @@
 // taken for its answer after a configure request. Main thread only.
 #pragma once
 
-#include "engine_library.h"
-#include "module_collector.h"
+#include "core/binding/engine_library.h"
+#include "tools/vornctl/module_collector.h"
 
 #include <chrono>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "notification_queue.h"
+#include "tools/vornctl/notification_queue.h"
 
 #include <condition_variable>
 #include <deque>

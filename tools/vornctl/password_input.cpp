@@ -1,8 +1,8 @@
-#include "password_input.h"
+#include "tools/vornctl/password_input.h"
 
-#include "quiet_terminal.h"
-#include "secure_wipe.h"
-#include "terminal.h"
+#include "platform/secure_wipe.h"
+#include "tools/vornctl/quiet_terminal.h"
+#include "tools/vornctl/terminal.h"
 
 namespace vornctl {
 

@@ -8,9 +8,9 @@
 // prints a password. Main thread only.
 #pragma once
 
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "config_dialog_data.h"
+#include "core/configure/config_dialog_data.h"
 
 #include <optional>
 #include <span>

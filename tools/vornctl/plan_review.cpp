@@ -1,11 +1,11 @@
-#include "plan_review.h"
+#include "tools/vornctl/plan_review.h"
 
-#include "configure_changes.h"
-#include "send_checks.h"
+#include "tools/vornctl/configure_changes.h"
+#include "tools/vornctl/send_checks.h"
 
-#include "cell_texts.h"
-#include "config_dialog_fill.h"
-#include "mac_address.h"
+#include "core/configure/config_dialog_fill.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/mac_text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,10 +9,10 @@
 // plan leaves empty is not a change. Pure.
 #pragma once
 
-#include "configure_plan.h"
+#include "tools/vornctl/configure_plan.h"
 
+#include "core/configure/settings_confirmation.h"
 #include "platform/station_interfaces.h"
-#include "settings_confirmation.h"
 
 #include <vorn/vorn.h>
 

@@ -1,8 +1,8 @@
-#include "scan_command.h"
+#include "tools/vornctl/scan_command.h"
 
-#include "export_row.h"
-#include "module_scan.h"
-#include "scan_output.h"
+#include "core/modules/export_row.h"
+#include "tools/vornctl/module_scan.h"
+#include "tools/vornctl/scan_output.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 // not be sent. Main thread only.
 #pragma once
 
-#include "engine_library.h"
+#include "core/binding/engine_library.h"
 #include "platform/station_interfaces.h"
-#include "vornctl_command.h"
-#include "vornctl_exit_status.h"
+#include "tools/vornctl/vornctl_command.h"
+#include "tools/vornctl/vornctl_exit_status.h"
 
 #include <ostream>
 

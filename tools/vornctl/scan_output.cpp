@@ -1,7 +1,7 @@
-#include "scan_output.h"
+#include "tools/vornctl/scan_output.h"
 
-#include "list_export.h"
-#include "module_text.h"
+#include "core/modules/list_export.h"
+#include "core/modules/module_text.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // lined up and two blanks apart. Pure.
 #pragma once
 
-#include "export_row.h"
-#include "vornctl_command.h"
+#include "core/modules/export_row.h"
+#include "tools/vornctl/vornctl_command.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
-#include "send_checks.h"
+#include "tools/vornctl/send_checks.h"
 
-#include "configure_questions.h"
-#include "configure_refusals.h"
+#include "core/configure/configure_questions.h"
+#include "core/configure/configure_refusals.h"
 
 namespace vornctl {
 

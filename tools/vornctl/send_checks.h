@@ -5,9 +5,9 @@
 // unless forced). Every reason in words, in the order the dialog gives them. Pure.
 #pragma once
 
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "config_dialog_data.h"
+#include "core/configure/config_dialog_data.h"
 #include "platform/station_interfaces.h"
 
 #include <vorn/vorn.h>

@@ -1,4 +1,4 @@
-#include "usage_text.h"
+#include "tools/vornctl/usage_text.h"
 
 namespace vornctl {
 

@@ -1,8 +1,8 @@
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
-#include "address_argument.h"
-#include "mac_argument.h"
-#include "quoted_argument.h"
+#include "platform/quoted_argument.h"
+#include "tools/vornctl/address_argument.h"
+#include "tools/vornctl/mac_argument.h"
 
 #include <vorn/vorn.h>
 

@@ -7,9 +7,9 @@
 // mistake is not printed. Pure.
 #pragma once
 
-#include "mac_address.h"
-#include "settings_confirmation.h"
-#include "wait_argument.h"
+#include "core/configure/settings_confirmation.h"
+#include "core/modules/mac_text.h"
+#include "tools/vornctl/wait_argument.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "wait_argument.h"
+#include "tools/vornctl/wait_argument.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine_callback.h"
+#include "app/binding/engine_callback.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "config_dlg.h"
-#include "config_dlg_view.h"
-#include "configure_module.h"
-#include "ip_address_ctrl.h"
-#include "widget_message_boxes.h"
+#include "app/configure/config_dlg.h"
+#include "app/configure/configure_module.h"
+#include "app/configure/ip_address_ctrl.h"
+#include "app/resources/widget_message_boxes.h"
+#include "tests/app/configure/config_dlg_view.h"
 
-#include "module_record.h"
+#include "tests/core/configure/module_record.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // finds them, by kind and place, and a script for a ModalPlayer that plays the dialog when it opens.
 #pragma once
 
-#include "config_dlg.h"
-#include "ip_address_ctrl.h"
-#include "modal_driver.h"
+#include "app/configure/config_dlg.h"
+#include "app/configure/ip_address_ctrl.h"
+#include "tests/support/modal_driver.h"
 
 #include <QApplication>
 #include <QCheckBox>

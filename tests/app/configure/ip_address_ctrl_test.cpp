@@ -1,4 +1,4 @@
-#include "ip_address_ctrl.h"
+#include "app/configure/ip_address_ctrl.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The configure sequence as the module list starts it: a double-click on a row opens the module's
 // dialog, and "Set" hands the row's MAC on as the last configured one; "Cancel" does not.
-#include "cell_texts.h"
-#include "config_dlg_view.h"
-#include "configure_module.h"
-#include "mac_address.h"
-#include "vorn_list_ctrl.h"
-#include "widget_message_boxes.h"
+#include "app/configure/configure_module.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "app/resources/widget_message_boxes.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/mac_text.h"
+#include "tests/app/configure/config_dlg_view.h"
 
-#include "module_record.h"
+#include "tests/core/configure/module_record.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "handoff.h"
+#include "app/main/handoff.h"
 
-#include "udp_listener.h"
+#include "tests/app/main/udp_listener.h"
 
 #include <gtest/gtest.h>
 

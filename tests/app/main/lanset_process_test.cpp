@@ -1,8 +1,8 @@
 // The lanset program as a calling program meets it: started as a process with the offscreen platform,
 // the user played by the UI driver (LD_PRELOAD), and a fake engine copied beside a copy of the program,
 // where the program looks for its engine first.
-#include "help_text.h"
-#include "udp_listener.h"
+#include "app/main/help_text.h"
+#include "tests/app/main/udp_listener.h"
 
 #include "platform/version_resource.h"
 

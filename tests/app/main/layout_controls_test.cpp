@@ -1,7 +1,7 @@
-#include "layout_controls.h"
+#include "app/main/layout_controls.h"
 
-#include "control_ids.h"
-#include "dialog_templates.h"
+#include "app/resources/control_ids.h"
+#include "app/resources/dialog_templates.h"
 
 #include <gtest/gtest.h>
 

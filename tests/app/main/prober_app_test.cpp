@@ -1,13 +1,13 @@
-#include "prober_app.h"
+#include "app/main/prober_app.h"
 
-#include "fake_engine_control.h"
-#include "modal_driver.h"
-#include "module_records.h"
-#include "prober_dlg.h"
-#include "socket_probe.h"
-#include "udp_listener.h"
+#include "app/main/prober_dlg.h"
+#include "app/main/socket_probe.h"
+#include "tests/app/main/udp_listener.h"
+#include "tests/support/fake_engine/fake_engine_control.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/module_records.h"
 
-#include "vorn_list_ctrl.h"
+#include "app/modules/vorn_list_ctrl.h"
 
 #include <QPushButton>
 

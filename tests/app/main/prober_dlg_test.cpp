@@ -1,15 +1,15 @@
-#include "prober_dlg.h"
+#include "app/main/prober_dlg.h"
 
-#include "config_dlg_view.h"
-#include "engine_callback.h"
-#include "fake_engine_control.h"
-#include "modal_driver.h"
-#include "module_records.h"
+#include "app/binding/engine_callback.h"
+#include "tests/app/configure/config_dlg_view.h"
+#include "tests/support/fake_engine/fake_engine_control.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/module_records.h"
 
-#include "about_dlg.h"
-#include "cell_texts.h"
-#include "config_dlg.h"
-#include "vorn_list_ctrl.h"
+#include "app/configure/config_dlg.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "app/version/about_dlg.h"
+#include "core/modules/cell_texts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "socket_probe.h"
+#include "app/main/socket_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "column_fit_widths.h"
+#include "app/modules/column_fit_widths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "header_geometry.h"
+#include "app/modules/header_geometry.h"
 
 #include <gtest/gtest.h>
 

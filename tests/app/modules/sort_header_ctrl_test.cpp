@@ -1,6 +1,6 @@
-#include "sort_header_ctrl.h"
+#include "app/modules/sort_header_ctrl.h"
 
-#include "header_geometry.h"
+#include "app/modules/header_geometry.h"
 
 #include <QImage>
 #include <QPalette>

@@ -1,10 +1,10 @@
-#include "vorn_list_ctrl.h"
+#include "app/modules/vorn_list_ctrl.h"
 
-#include "cell_texts.h"
-#include "header_geometry.h"
-#include "module_records.h"
-#include "module_row_item.h"
-#include "row_order.h"
+#include "app/modules/header_geometry.h"
+#include "app/modules/module_row_item.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/row_order.h"
+#include "tests/support/module_records.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "app/resources/app_icon.h"
 
 #include <QImage>
 #include <QPixmap>

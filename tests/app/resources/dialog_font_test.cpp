@@ -1,5 +1,5 @@
-#include "dialog_font.h"
-#include "dialog_templates.h"
+#include "app/resources/dialog_font.h"
+#include "app/resources/dialog_templates.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

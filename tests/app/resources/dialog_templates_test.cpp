@@ -1,6 +1,6 @@
-#include "dialog_templates.h"
+#include "app/resources/dialog_templates.h"
 
-#include "control_ids.h"
+#include "app/resources/control_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialog_units.h"
+#include "app/resources/dialog_units.h"
 
 #include <gtest/gtest.h>
 

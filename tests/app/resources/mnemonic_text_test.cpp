@@ -1,4 +1,4 @@
-#include "mnemonic_text.h"
+#include "app/resources/mnemonic_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "template_builder.h"
+#include "app/resources/template_builder.h"
 
-#include "control_ids.h"
-#include "dialog_font.h"
-#include "dialog_templates.h"
+#include "app/resources/control_ids.h"
+#include "app/resources/dialog_font.h"
+#include "app/resources/dialog_templates.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // This test program carries the program's own version resource (lanset.version), which the box reads.
-#include "about_dlg.h"
+#include "app/version/about_dlg.h"
 
-#include "dialog_font.h"
-#include "dialog_units.h"
+#include "app/resources/dialog_font.h"
+#include "app/resources/dialog_units.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // This test program carries no version resource: the box must still work, with 1014 empty.
-#include "about_dlg.h"
+#include "app/version/about_dlg.h"
 
-#include "dialog_font.h"
-#include "dialog_units.h"
+#include "app/resources/dialog_font.h"
+#include "app/resources/dialog_units.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The version resources of the files this project ships, read from the built files.
-#include "cvfx_version_info.h"
-#include "cvfx_version_res.h"
+#include "core/version/cvfx_version_info.h"
+#include "core/version/cvfx_version_res.h"
 
 #include "platform/version_resource.h"
 

@@ -1,7 +1,7 @@
-#include "cvfx_version_res.h"
-#include "widget_message_boxes.h"
+#include "app/resources/widget_message_boxes.h"
+#include "core/version/cvfx_version_res.h"
 
-#include "recorded_message_boxes.h"
+#include "tests/support/recorded_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

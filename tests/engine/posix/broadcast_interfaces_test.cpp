@@ -1,4 +1,4 @@
-#include "broadcast_interfaces.h"
+#include "engine/posix/broadcast_interfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "loopback_socket.h"
+#include "tests/engine/loopback_socket.h"
 
 #include <poll.h>
 

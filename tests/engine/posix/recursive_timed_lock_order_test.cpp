@@ -1,7 +1,7 @@
-#include "lock_elsewhere.h"
-#include "recursive_timed_lock.h"
+#include "engine/recursive_timed_lock.h"
+#include "tests/engine/lock_elsewhere.h"
 
-#include "thread_state.h"
+#include "tests/engine/thread_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // module answered is read back from the simulator's log.
 //
 //   station (this test: CProberDlg, libvorn.so)  ==== veth ====  field (vorn-sim, one module)
-#include "cell_texts.h"
-#include "config_dlg_view.h"
-#include "lab_environment.h"
-#include "prober_dlg.h"
-#include "temp_directory.h"
-#include "vorn_list_ctrl.h"
-#include "vorn_sim_process.h"
+#include "app/main/prober_dlg.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/modules/cell_texts.h"
+#include "tests/app/configure/config_dlg_view.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/temp_directory.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,13 +2,13 @@
 // program that opens and closes its engine would, with vorn-sim's modules in the field. Each cycle gets
 // every answer, and each unload really unloads: the file leaves the process, port 3250 is free again,
 // and no thread or descriptor stays behind.
-#include "child_process.h"
-#include "field_generator.h"
-#include "lab_environment.h"
-#include "notification_recorder.h"
-#include "process_status.h"
-#include "vorn_library.h"
-#include "vorn_sim_process.h"
+#include "tests/lab/stress/process_status.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_library.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/notification_recorder.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hostile_datagrams.h"
+#include "tests/lab/stress/hostile_datagrams.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "hostile_datagrams.h"
+#include "tests/lab/stress/hostile_datagrams.h"
 
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // and not yet fetched.
 //
 //   station (this test, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
-#include "child_process.h"
-#include "field_generator.h"
-#include "hostile_datagrams.h"
-#include "lab_environment.h"
-#include "notification_recorder.h"
-#include "process_status.h"
-#include "vorn_library.h"
-#include "vorn_sim_process.h"
+#include "tests/lab/stress/hostile_datagrams.h"
+#include "tests/lab/stress/process_status.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_library.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/notification_recorder.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <gtest/gtest.h>
 

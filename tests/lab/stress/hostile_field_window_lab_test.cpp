@@ -4,13 +4,13 @@
 // presses, and after every scan its list shows every real module again.
 //
 //   station (this test: CProberDlg, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
-#include "cell_texts.h"
-#include "child_process.h"
-#include "field_generator.h"
-#include "lab_environment.h"
-#include "prober_dlg.h"
-#include "vorn_list_ctrl.h"
-#include "vorn_sim_process.h"
+#include "app/main/prober_dlg.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/modules/cell_texts.h"
+#include "tests/lab/support/child_process.h"
+#include "tests/lab/support/lab_environment.h"
+#include "tests/lab/support/vorn_sim_process.h"
+#include "tools/vorn-sim/field_generator.h"
 
 #include <QPushButton>
 #include <QTest>

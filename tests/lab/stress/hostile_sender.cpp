@@ -2,7 +2,7 @@
 // kind in turn, as limited broadcasts, about N a second (default 5000), until SIGTERM or SIGINT. Prints
 // "hostile_sender: flooding" once it sends and, at the end, "hostile_sender: sent N" with the count of
 // each kind. It runs only inside a network namespace of scripts/lab; anywhere else it refuses.
-#include "hostile_datagrams.h"
+#include "tests/lab/stress/hostile_datagrams.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

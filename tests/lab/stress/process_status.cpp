@@ -1,4 +1,4 @@
-#include "process_status.h"
+#include "tests/lab/stress/process_status.h"
 
 #include <filesystem>
 #include <fstream>

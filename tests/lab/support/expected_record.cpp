@@ -1,4 +1,4 @@
-#include "expected_record.h"
+#include "tests/lab/support/expected_record.h"
 
 #include <cstdio>
 #include <cstring>

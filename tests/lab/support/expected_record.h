@@ -3,7 +3,7 @@
 // reports written with its flag set to 1. Texts end in a NUL; the bytes after it stay 0xFF.
 #pragma once
 
-#include "sim_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <vorn/vorn.h>
 

@@ -1,4 +1,4 @@
-#include "lab_environment.h"
+#include "tests/lab/support/lab_environment.h"
 
 #include <fcntl.h>
 #include <net/if.h>

@@ -1,4 +1,4 @@
-#include "udp_peer.h"
+#include "tests/lab/support/udp_peer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

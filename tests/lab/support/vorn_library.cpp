@@ -1,4 +1,4 @@
-#include "vorn_library.h"
+#include "tests/lab/support/vorn_library.h"
 
 #include <dlfcn.h>
 

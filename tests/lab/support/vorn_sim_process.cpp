@@ -1,6 +1,6 @@
-#include "vorn_sim_process.h"
+#include "tests/lab/support/vorn_sim_process.h"
 
-#include "lab_environment.h"
+#include "tests/lab/support/lab_environment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // name, in the test's own), handed over once it reports that it listens.
 #pragma once
 
-#include "child_process.h"
+#include "tests/lab/support/child_process.h"
 
 #include <chrono>
 #include <optional>

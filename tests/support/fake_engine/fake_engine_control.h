@@ -4,7 +4,7 @@
 // under test loads, since a second load of one file shares it) and reaches its control functions.
 // The fake records every call of the nine exports and delivers records and notifications when told.
 // Use it from the test's thread.
-#include "library_loader.h"
+#include "core/binding/library_loader.h"
 
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>

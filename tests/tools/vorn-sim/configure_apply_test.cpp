@@ -1,6 +1,6 @@
-#include "configure_apply.h"
+#include "tools/vorn-sim/configure_apply.h"
 
-#include "example_module.h"
+#include "tests/tools/vorn-sim/example_module.h"
 
 #include <gtest/gtest.h>
 

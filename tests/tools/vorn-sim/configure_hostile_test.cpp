@@ -1,6 +1,6 @@
-#include "sim_field.h"
+#include "tools/vorn-sim/sim_field.h"
 
-#include "example_module.h"
+#include "tests/tools/vorn-sim/example_module.h"
 
 #include <gtest/gtest.h>
 

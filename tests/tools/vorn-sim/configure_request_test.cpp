@@ -1,4 +1,4 @@
-#include "configure_request.h"
+#include "tools/vorn-sim/configure_request.h"
 
 #include <gtest/gtest.h>
 

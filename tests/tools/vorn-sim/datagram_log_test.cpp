@@ -1,4 +1,4 @@
-#include "datagram_log.h"
+#include "tools/vorn-sim/datagram_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A module whose answer is the well-known example answer text, for the tests of the simulator.
 #pragma once
 
-#include "print_module.h"
-#include "sim_module.h"
+#include "tests/tools/vorn-sim/print_module.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <string>
 

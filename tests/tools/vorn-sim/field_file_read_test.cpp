@@ -1,7 +1,7 @@
-#include "field_file_read.h"
+#include "tools/vorn-sim/field_file_read.h"
 
-#include "quoted_argument.h"
-#include "temp_directory.h"
+#include "platform/quoted_argument.h"
+#include "tests/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 

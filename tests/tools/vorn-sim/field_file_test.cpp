@@ -1,6 +1,6 @@
-#include "field_file.h"
+#include "tools/vorn-sim/field_file.h"
 
-#include "example_module.h"
+#include "tests/tools/vorn-sim/example_module.h"
 
 #include <gtest/gtest.h>
 

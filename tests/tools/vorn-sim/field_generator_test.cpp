@@ -1,7 +1,7 @@
-#include "field_generator.h"
+#include "tools/vorn-sim/field_generator.h"
 
-#include "field_file.h"
-#include "print_module.h"
+#include "tests/tools/vorn-sim/print_module.h"
+#include "tools/vorn-sim/field_file.h"
 
 #include <gtest/gtest.h>
 

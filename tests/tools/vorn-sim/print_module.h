@@ -1,8 +1,8 @@
 // Failure messages of the simulator's tests show a module in the field-file form.
 #pragma once
 
-#include "field_file.h"
-#include "sim_module.h"
+#include "tools/vorn-sim/field_file.h"
+#include "tools/vorn-sim/sim_module.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
-#include "scan_answer.h"
+#include "tools/vorn-sim/scan_answer.h"
 
-#include "example_module.h"
+#include "tests/tools/vorn-sim/example_module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scan_schedule.h"
+#include "tools/vorn-sim/scan_schedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "sim_field.h"
+#include "tools/vorn-sim/sim_field.h"
 
-#include "example_module.h"
-#include "field_generator.h"
-#include "scan_answer.h"
+#include "tests/tools/vorn-sim/example_module.h"
+#include "tools/vorn-sim/field_generator.h"
+#include "tools/vorn-sim/scan_answer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // engine bound as vornctl binds its engine, standard input from a pipe.
 #pragma once
 
-#include "apply_command.h"
+#include "tools/vornctl/apply_command.h"
 
-#include "bound_fake_engine.h"
-#include "input_pipe.h"
-#include "scan_record.h"
-#include "temp_directory.h"
+#include "tests/core/modules/scan_record.h"
+#include "tests/support/temp_directory.h"
+#include "tests/tools/vornctl/bound_fake_engine.h"
+#include "tests/tools/vornctl/input_pipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "apply_command_fixture.h"
-#include "quoted_argument.h"
-#include "send_reasons.h"
+#include "platform/quoted_argument.h"
+#include "tests/tools/vornctl/apply_command_fixture.h"
+#include "tests/tools/vornctl/send_reasons.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "apply_report.h"
+#include "tools/vornctl/apply_report.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // Test thread only.
 #pragma once
 
-#include "engine_session.h"
-#include "fake_engine_control.h"
+#include "tests/support/fake_engine/fake_engine_control.h"
+#include "tools/vornctl/engine_session.h"
 
 namespace vornctl {
 

@@ -1,9 +1,9 @@
-#include "configure_changes.h"
+#include "tools/vornctl/configure_changes.h"
 
-#include "scan_record.h"
+#include "tests/core/modules/scan_record.h"
 
-#include "config_dialog_fill.h"
-#include "configure_request.h"
+#include "core/configure/config_dialog_fill.h"
+#include "core/configure/configure_request.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "configure_plan.h"
+#include "tools/vornctl/configure_plan.h"
 
-#include "csv_records.h"
-#include "list_export.h"
+#include "core/modules/list_export.h"
+#include "tools/vornctl/csv_records.h"
 
 #include <gtest/gtest.h>
 

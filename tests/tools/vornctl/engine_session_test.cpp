@@ -1,9 +1,9 @@
-#include "engine_session.h"
+#include "tools/vornctl/engine_session.h"
 
-#include "fake_engine_control.h"
-#include "module_scan.h"
-#include "notification_queue.h"
-#include "send_reasons.h"
+#include "tests/support/fake_engine/fake_engine_control.h"
+#include "tests/tools/vornctl/send_reasons.h"
+#include "tools/vornctl/module_scan.h"
+#include "tools/vornctl/notification_queue.h"
 
 #include <gtest/gtest.h>
 

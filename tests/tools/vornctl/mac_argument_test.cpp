@@ -1,4 +1,4 @@
-#include "mac_argument.h"
+#include "tools/vornctl/mac_argument.h"
 
 #include <gtest/gtest.h>
 

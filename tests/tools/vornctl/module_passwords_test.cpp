@@ -1,4 +1,4 @@
-#include "module_passwords.h"
+#include "tools/vornctl/module_passwords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notification_queue.h"
+#include "tools/vornctl/notification_queue.h"
 
 #include <gtest/gtest.h>
 

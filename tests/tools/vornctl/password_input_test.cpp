@@ -1,6 +1,6 @@
-#include "password_input.h"
+#include "tools/vornctl/password_input.h"
 
-#include "input_pipe.h"
+#include "tests/tools/vornctl/input_pipe.h"
 
 #include <gtest/gtest.h>
 

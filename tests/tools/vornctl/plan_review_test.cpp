@@ -1,6 +1,6 @@
-#include "plan_review.h"
+#include "tools/vornctl/plan_review.h"
 
-#include "scan_record.h"
+#include "tests/core/modules/scan_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "scan_command.h"
+#include "tools/vornctl/scan_command.h"
 
-#include "bound_fake_engine.h"
-#include "notification_queue.h"
-#include "scan_record.h"
-#include "send_reasons.h"
+#include "tests/core/modules/scan_record.h"
+#include "tests/tools/vornctl/bound_fake_engine.h"
+#include "tests/tools/vornctl/send_reasons.h"
+#include "tools/vornctl/notification_queue.h"
 
 #include <gtest/gtest.h>
 

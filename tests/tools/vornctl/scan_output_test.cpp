@@ -1,7 +1,7 @@
-#include "scan_output.h"
+#include "tools/vornctl/scan_output.h"
 
-#include "list_export.h"
-#include "scan_record.h"
+#include "core/modules/list_export.h"
+#include "tests/core/modules/scan_record.h"
 
 #include <gtest/gtest.h>
 

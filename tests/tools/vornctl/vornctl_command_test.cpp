@@ -1,4 +1,4 @@
-#include "vornctl_command.h"
+#include "tools/vornctl/vornctl_command.h"
 
 #include <gtest/gtest.h>
 

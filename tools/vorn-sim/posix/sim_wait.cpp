@@ -1,4 +1,4 @@
-#include "sim_wait.h"
+#include "tools/vorn-sim/sim_wait.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "udp_socket.h"
+#include "tools/vorn-sim/udp_socket.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>

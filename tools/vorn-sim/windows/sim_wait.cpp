@@ -1,6 +1,6 @@
-#include "sim_wait.h"
+#include "tools/vorn-sim/sim_wait.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <windows.h>
 

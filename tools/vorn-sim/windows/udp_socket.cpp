@@ -1,6 +1,6 @@
-#include "udp_socket.h"
+#include "tools/vorn-sim/udp_socket.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <ws2tcpip.h>
 

@@ -1,7 +1,7 @@
-#include "private_file.h"
+#include "tools/vornctl/private_file.h"
 
-#include "module_text.h"
-#include "secure_wipe.h"
+#include "core/modules/module_text.h"
+#include "platform/secure_wipe.h"
 
 #include "platform/unique_fd.h"
 

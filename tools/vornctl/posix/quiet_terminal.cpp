@@ -1,4 +1,4 @@
-#include "quiet_terminal.h"
+#include "tools/vornctl/quiet_terminal.h"
 
 #include <signal.h>
 #include <termios.h>

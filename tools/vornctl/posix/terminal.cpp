@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "tools/vornctl/terminal.h"
 
 #include <unistd.h>
 

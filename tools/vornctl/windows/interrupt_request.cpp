@@ -1,4 +1,4 @@
-#include "interrupt_request.h"
+#include "tools/vornctl/interrupt_request.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "private_file.h"
+#include "tools/vornctl/private_file.h"
 
-#include "module_text.h"
-#include "secure_wipe.h"
+#include "core/modules/module_text.h"
+#include "platform/secure_wipe.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "quiet_terminal.h"
+#include "tools/vornctl/quiet_terminal.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 //   ok      the Exit/OK button is pressed with nothing selected
 //   close   the window gets a close request
 // Only ever used with the fake engine libraries of the tests.
-#include "fake_engine_control.h"
+#include "tests/support/fake_engine/fake_engine_control.h"
 
 #include <QAbstractButton>
 #include <QApplication>

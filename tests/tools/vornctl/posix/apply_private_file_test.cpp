@@ -1,4 +1,4 @@
-#include "apply_command_fixture.h"
+#include "tests/tools/vornctl/apply_command_fixture.h"
 
 #include <sys/stat.h>
 

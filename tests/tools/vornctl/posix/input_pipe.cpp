@@ -1,4 +1,4 @@
-#include "input_pipe.h"
+#include "tests/tools/vornctl/input_pipe.h"
 
 #include <unistd.h>
 

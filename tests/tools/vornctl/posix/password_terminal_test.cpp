@@ -1,4 +1,4 @@
-#include "password_input.h"
+#include "tools/vornctl/password_input.h"
 
 #include <fcntl.h>
 #include <poll.h>

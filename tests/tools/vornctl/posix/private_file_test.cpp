@@ -1,4 +1,4 @@
-#include "private_file.h"
+#include "tools/vornctl/private_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "send_reasons.h"
+#include "tests/tools/vornctl/send_reasons.h"
 
 #include <cerrno>
 

@@ -1,9 +1,9 @@
 // vornctl on the Windows console: the echo switched off for a password, the console's Ctrl-C. The
 // program needs a console of its own (cmake/windows/wine-console under Wine); the control events it
 // generates reach every program on that console.
-#include "interrupt_request.h"
-#include "password_input.h"
-#include "quiet_terminal.h"
+#include "tools/vornctl/interrupt_request.h"
+#include "tools/vornctl/password_input.h"
+#include "tools/vornctl/quiet_terminal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "private_file.h"
+#include "tools/vornctl/private_file.h"
 
-#include "temp_directory.h"
+#include "tests/support/temp_directory.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <gtest/gtest.h>
 

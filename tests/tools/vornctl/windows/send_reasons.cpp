@@ -1,6 +1,6 @@
-#include "send_reasons.h"
+#include "tests/tools/vornctl/send_reasons.h"
 
-#include "error_text.h"
+#include "platform/windows/error_text.h"
 
 #include <winsock2.h>
 

@@ -1,7 +1,0 @@
-#include "user_language.h"
-
-#include <windows.h>
-
-std::uint16_t UserDefaultLangId() {
-    return ::GetUserDefaultLangID();
-}

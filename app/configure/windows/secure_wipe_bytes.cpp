@@ -1,7 +1,0 @@
-#include "secure_wipe.h"
-
-#include <windows.h>
-
-void SecureWipe(std::span<char> bytes) {
-    ::SecureZeroMemory(bytes.data(), bytes.size());
-}

@@ -1,0 +1,7 @@
+#include "core/binding/user_language.h"
+
+#include <windows.h>
+
+std::uint16_t UserDefaultLangId() {
+    return ::GetUserDefaultLangID();
+}

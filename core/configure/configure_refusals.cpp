@@ -1,0 +1,111 @@
+#include "core/configure/configure_refusals.h"
+
+#include "core/configure/host_name_rule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint32_t noAddress = 0xFFFFFFFFu;
+
+bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// A character as a message names it: "-" in quotes, the space by name, the others by their code. The
+// texts are 8-bit, so a byte above 127 is shown as the Latin-1 letter it stands for.
+std::string CharacterName(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", byte);
+    if (IsControlByte(c)) {
+        return std::string("the control character ") + code;
+    }
+    if (c == ' ') {
+        return "the space";
+    }
+    if (byte < 0x80) {
+        return std::string("\"") + c + "\"";
+    }
+    const char utf8[] = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F)),
+                         '\0'};
+    return std::string("\"") + utf8 + "\" (" + code + ")";
+}
+
+std::string Message(ConfigField field, std::string_view rule) {
+    return std::string(ConfigFieldName(field)) + ": " + std::string(rule);
+}
+
+// A ";" would end the text's item and start another; a control character has no place in an item.
+std::optional<char> FirstItemBreaker(std::string_view text) {
+    const auto found = std::ranges::find_if(text, [](char c) { return c == ';' || IsControlByte(c); });
+    if (found == text.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void CheckItemText(ConfigField field, std::string_view text, std::vector<ConfigRefusal>& refusals) {
+    if (const std::optional<char> breaker = FirstItemBreaker(text)) {
+        refusals.push_back({field, Message(field, CharacterName(*breaker) + " is not allowed")});
+    }
+}
+
+// The user can edit an address that the module reported, unless DHCP on keeps it as reported.
+bool IsEditable(std::uint8_t known, const ConfigDialogData& data) {
+    return known == 1 && data.dhcpChoice != ConfigDialogData::kDhcpOn;
+}
+
+bool IsAsReported(std::string_view hostName, const VORN_ModuleScanResponseType& reported) {
+    return reported.hostNameValid == 1 &&
+           hostName == std::string_view(reported.hostName, strnlen(reported.hostName, VORN_TEXT_SIZE));
+}
+
+} // namespace
+
+std::vector<ConfigRefusal> FindRefusals(const ConfigDialogData& data,
+                                        const VORN_ModuleScanResponseType& reported) {
+    std::vector<ConfigRefusal> refusals;
+    if (IsEditable(data.ipKnown, data)) {
+        if (data.ipBlank == 1) {
+            refusals.push_back({ConfigField::IpAddress,
+                                Message(ConfigField::IpAddress, "a number is left blank; fill in all four")});
+        } else if (data.ipValue == 0 || data.ipValue == noAddress) {
+            refusals.push_back({ConfigField::IpAddress,
+                                Message(ConfigField::IpAddress,
+                                        data.ipValue == 0 ? "0.0.0.0 is no address for a module"
+                                                          : "255.255.255.255 is no address for a module")});
+        }
+    }
+    if (IsEditable(data.gatewayKnown, data) && data.gatewayBlank == 1) {
+        refusals.push_back({ConfigField::DefaultGateway,
+                            Message(ConfigField::DefaultGateway,
+                                    "a number is left blank; fill in all four (0.0.0.0 for no gateway)")});
+    }
+
+    const std::size_t before = refusals.size();
+    CheckItemText(ConfigField::HostName, data.hostNameEntry, refusals);
+    if (refusals.size() == before && !IsAsReported(data.hostNameEntry, reported)) {
+        if (const std::optional<char> illegal = FirstIllegalHostNameByte(data.hostNameEntry)) {
+            refusals.push_back(
+                {ConfigField::HostName,
+                 Message(ConfigField::HostName, CharacterName(*illegal) +
+                                                    " is not allowed; use only the letters a-z and A-Z, the "
+                                                    "digits 0-9 and \"_\"")});
+        }
+    }
+    CheckItemText(ConfigField::Password, data.passwordEntry, refusals);
+    if (data.changePasswordChecked == 1) {
+        CheckItemText(ConfigField::NewPassword, data.newPasswordEntry, refusals);
+        if (data.confirmNewPasswordEntry != data.newPasswordEntry) {
+            refusals.push_back({ConfigField::ConfirmNewPassword,
+                                Message(ConfigField::ConfirmNewPassword, "does not match the new password")});
+        }
+    }
+    return refusals;
+}

@@ -1,0 +1,100 @@
+#include "core/configure/configure_watch.h"
+
+#include "core/modules/mac_text.h"
+
+#include <algorithm>
+
+std::string WatchOutcomeText(const WatchOutcome& outcome) {
+    const std::string mac = FormatMacText(outcome.mac);
+    switch (outcome.kind) {
+    case WatchOutcome::Kind::Confirmed:
+        return mac + ": new settings confirmed";
+    case WatchOutcome::Kind::Differs: {
+        std::string text = mac + " reports other settings than it was sent:";
+        for (const SettingDifference& difference : outcome.differences) {
+            text += "\n" + DescribeDifference(difference);
+        }
+        return text;
+    }
+    case WatchOutcome::Kind::NoReply:
+        return "No answer from " + mac + ": the settings may not have been applied";
+    case WatchOutcome::Kind::NoAnswerAgain:
+        return mac + " said it was reconfigured but did not answer again within " +
+               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kReadBackWait).count()) +
+               " s: the new settings are not confirmed";
+    }
+    return {};
+}
+
+void ConfigureWatch::Start(const MacAddress& mac, const SentSettings& sent,
+                           const VORN_ModuleScanResponseType& before, Clock::time_point now) {
+    phase = Phase::AwaitingReply;
+    watched = mac;
+    sentSettings = sent;
+    reported = before;
+    deadline = now + kReplyWait;
+}
+
+void ConfigureWatch::OnReconfigured(Clock::time_point now) {
+    if (phase != Phase::AwaitingReply) {
+        return;
+    }
+    phase = Phase::AwaitingAnswer;
+    deadline = now + kReadBackWait;
+    nextScan = now + kRescanInterval;
+}
+
+void ConfigureWatch::Stop() {
+    phase = Phase::Idle;
+}
+
+std::optional<WatchOutcome> ConfigureWatch::OnAnswer(const VORN_ModuleScanResponseType& record) {
+    if (phase != Phase::AwaitingAnswer || MacOf(record) != watched) {
+        return std::nullopt;
+    }
+    WatchOutcome outcome = End(WatchOutcome::Kind::Confirmed);
+    outcome.differences = CompareWithSent(sentSettings, reported, record);
+    if (!outcome.differences.empty()) {
+        outcome.kind = WatchOutcome::Kind::Differs;
+    }
+    return outcome;
+}
+
+ConfigureWatch::TimerStep ConfigureWatch::OnTimer(Clock::time_point now) {
+    switch (phase) {
+    case Phase::Idle:
+        return {};
+    case Phase::AwaitingReply:
+        if (now >= deadline) {
+            return {.outcome = End(WatchOutcome::Kind::NoReply)};
+        }
+        return {};
+    case Phase::AwaitingAnswer:
+        if (now >= deadline) {
+            return {.outcome = End(WatchOutcome::Kind::NoAnswerAgain)};
+        }
+        if (now >= nextScan) {
+            nextScan = now + kRescanInterval;
+            return {.scan = true, .outcome = std::nullopt};
+        }
+        return {};
+    }
+    return {};
+}
+
+std::optional<ConfigureWatch::Clock::time_point> ConfigureWatch::NextDue() const {
+    switch (phase) {
+    case Phase::Idle:
+        return std::nullopt;
+    case Phase::AwaitingReply:
+        return deadline;
+    case Phase::AwaitingAnswer:
+        return std::min(deadline, nextScan);
+    }
+    return std::nullopt;
+}
+
+WatchOutcome ConfigureWatch::End(WatchOutcome::Kind kind) {
+    phase = Phase::Idle;
+    return {.kind = kind, .mac = watched, .differences = {}};
+}

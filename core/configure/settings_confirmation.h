@@ -1,0 +1,71 @@
+// The check that a module took the settings it was sent: what a configure request asked for, compared
+// with what the module reports when it answers a scan afterwards. A module may say "Reconfigured:" and
+// keep its old values, so only its fresh answer confirms a change.
+//
+// Compared: the DNS servers, the host name and the DHCP state, and the IP address, subnet mask and
+// gateway only when DHCP was sent off (with DHCP on the module takes its addresses from a server).
+// A value the request leaves out is not compared. A value that the module reported neither before nor
+// after the request is not compared either: the dialog sends its blank control for it (an address of 0,
+// an empty host name), which such a module has no key to show. A value it reported before and no longer
+// reports differs ("module reports nothing"). Every difference comes with both values in words. Pure.
+#pragma once
+
+#include "core/configure/config_field.h"
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How long a module that said "Reconfigured:" has to answer a scan again, and how often the scan is
+// repeated meanwhile: a module may restart to take new settings and answer nothing for a while.
+inline constexpr std::chrono::milliseconds kReadBackWait{10000};
+inline constexpr std::chrono::milliseconds kRescanInterval{1000};
+
+// The fields compared, in the order in which differences are listed.
+inline constexpr std::array kComparedFields{
+    ConfigField::IpAddress,    ConfigField::SubnetMask, ConfigField::DefaultGateway, ConfigField::PrimaryDns,
+    ConfigField::SecondaryDns, ConfigField::HostName,   ConfigField::Dhcp,
+};
+
+// The settings of a configure request without its passwords, so that the request itself can be wiped
+// as soon as the engine has sent it.
+struct SentSettings {
+    std::uint32_t ip = 0xFFFFFFFF; // 0xFFFFFFFF: left out, as in the request
+    std::uint32_t subnetMask = 0xFFFFFFFF;
+    std::uint32_t gateway = 0xFFFFFFFF;
+    std::uint32_t dns1 = 0xFFFFFFFF;
+    std::uint32_t dns2 = 0xFFFFFFFF;
+    std::uint8_t dhcp = 2; // 0 off, 1 on, anything else: left out
+    std::string hostName;  // always sent; empty is sent as empty
+
+    bool operator==(const SentSettings&) const = default;
+};
+
+struct SettingDifference {
+    ConfigField field = ConfigField::IpAddress;
+    std::string sent;     // in words, as SentSettingText gives it
+    std::string reported; // in words, as ReportedSettingText gives it
+
+    bool operator==(const SettingDifference&) const = default;
+};
+
+[[nodiscard]] SentSettings SentSettingsOf(const VORN_ConfigureRequestType& request);
+
+// before: the module's answer that the request was built from; after: its answer since. Empty when the
+// module took everything that is compared.
+[[nodiscard]] std::vector<SettingDifference> CompareWithSent(const SentSettings& sent,
+                                                             const VORN_ModuleScanResponseType& before,
+                                                             const VORN_ModuleScanResponseType& after);
+
+// "IP address: sent 10.0.0.77, module reports 10.0.0.2".
+[[nodiscard]] std::string DescribeDifference(const SettingDifference& difference);
+
+// A value in words: an address as a.b.c.d, the host name in double quotes (a control character as
+// \xNN), DHCP as On or Off. ReportedSettingText says "nothing" for a value the module did not report,
+// SentSettingText "nothing" for one the request leaves out.
+[[nodiscard]] std::string ReportedSettingText(ConfigField field, const VORN_ModuleScanResponseType& record);
+[[nodiscard]] std::string SentSettingText(ConfigField field, const SentSettings& sent);

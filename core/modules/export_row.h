@@ -1,0 +1,66 @@
+// What an exported module list holds of one module, for vornctl scan and the list's "Save list as...":
+// the seven texts of the list's columns, then the host name, the password protection, the protocol
+// version and the two DNS servers, and the module's warnings. A value the module did not report is
+// nothing; each output format says how it shows that. Rows come in the list's address order of the IP
+// column. Pure apart from the collation of LC_COLLATE, which orders rows whose IP texts are not
+// addresses, as in the list.
+#pragma once
+
+#include "core/modules/module_warnings.h"
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t kExportFieldCount = 12;
+
+// How JSON writes a field: as its text, or as true/false for a field whose text is "On" or "Off".
+enum class JsonValueKind { Text, Switch };
+
+struct ExportField {
+    std::string_view jsonKey;
+    JsonValueKind json;
+};
+
+// The fields in their order; the JSON keys are an interface, documented in vornctl(1).
+inline constexpr std::array<ExportField, kExportFieldCount> kExportFields{{
+    {"ip", JsonValueKind::Text},
+    {"subnetMask", JsonValueKind::Text},
+    {"gateway", JsonValueKind::Text},
+    {"dhcp", JsonValueKind::Switch},
+    {"moduleVersion", JsonValueKind::Text},
+    {"fbType", JsonValueKind::Text},
+    {"mac", JsonValueKind::Text},
+    {"hostName", JsonValueKind::Text},
+    {"passwordProtection", JsonValueKind::Switch},
+    {"protocolVersion", JsonValueKind::Text},
+    {"dns1", JsonValueKind::Text},
+    {"dns2", JsonValueKind::Text},
+}};
+
+// The warnings follow the fields: a column of tokens joined by blanks, a JSON array of tokens.
+inline constexpr std::string_view kWarningsHeading = "Warnings";
+inline constexpr std::string_view kWarningsJsonKey = "warnings";
+
+struct ExportRow {
+    std::array<std::optional<std::string>, kExportFieldCount> fields;
+    std::vector<ModuleWarning> warnings;
+};
+
+// The headings of the table and the CSV: the list's seven, five more, then kWarningsHeading.
+[[nodiscard]] std::vector<std::string> ExportHeadings();
+
+[[nodiscard]] ExportRow ExportRowOf(const VORN_ModuleScanResponseType& record,
+                                    std::vector<ModuleWarning> warnings);
+
+// The rows of the listed records with their warnings, sorted as the list sorts them by IP ascending;
+// equal IP texts keep the order of the records.
+[[nodiscard]] std::vector<ExportRow>
+ExportRowsInAddressOrder(std::span<const VORN_ModuleScanResponseType> records,
+                         const StationNetworks& station);

@@ -1,0 +1,30 @@
+#include "core/modules/leading_decimal.h"
+
+#include <climits>
+#include <cstddef>
+
+long ParseLeadingDecimal(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    // Accumulated as a negative number, whose range reaches LONG_MIN.
+    long value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        const int digit = text[pos] - '0';
+        if (value < (LONG_MIN + digit) / 10) {
+            value = LONG_MIN;
+        } else {
+            value = value * 10 - digit;
+        }
+    }
+    if (negative) {
+        return value;
+    }
+    return value == LONG_MIN ? LONG_MAX : -value;
+}

@@ -1,0 +1,92 @@
+#include "core/modules/mac_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kMacTextLength = 17;
+
+bool IsScanSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// One "%x" conversion at pos: white space, an optional sign, an optional 0x prefix, hex digits.
+std::optional<std::uint8_t> ScanHex(std::string_view text, std::size_t& pos) {
+    while (pos < text.size() && IsScanSpace(text[pos])) {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    // A "0x" counts as a prefix only when a hex digit follows; otherwise the 0 is the number.
+    if (pos + 2 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
+        HexDigitValue(text[pos + 2]) >= 0) {
+        pos += 2;
+    }
+    std::uint32_t value = 0;
+    std::size_t digits = 0;
+    while (pos < text.size() && HexDigitValue(text[pos]) >= 0) {
+        value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(text[pos]));
+        ++pos;
+        ++digits;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (negative) {
+        value = 0u - value;
+    }
+    return static_cast<std::uint8_t>(value & 0xFFu);
+}
+
+} // namespace
+
+MacAddress MacOf(const VORN_ModuleScanResponseType& record) {
+    MacAddress mac{};
+    std::memcpy(mac.data(), record.mac, mac.size());
+    return mac;
+}
+
+std::string FormatMacText(const MacAddress& mac) {
+    char text[kMacTextLength + 1];
+    std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", mac[0], mac[1], mac[2], mac[3], mac[4],
+                  mac[5]);
+    return text;
+}
+
+std::optional<MacAddress> ParseMacText(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), kMacTextLength));
+    MacAddress mac{};
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < mac.size(); ++i) {
+        if (i > 0) {
+            if (pos >= text.size() || text[pos] != '-') {
+                return std::nullopt;
+            }
+            ++pos;
+        }
+        const std::optional<std::uint8_t> number = ScanHex(text, pos);
+        if (!number) {
+            return std::nullopt;
+        }
+        mac[i] = *number;
+    }
+    return mac;
+}

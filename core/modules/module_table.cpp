@@ -1,0 +1,45 @@
+#include "core/modules/module_table.h"
+
+namespace {
+
+std::uint64_t PackMac(const MacAddress& mac) {
+    std::uint64_t key = 0;
+    for (const std::uint8_t byte : mac) {
+        key = key << 8 | byte;
+    }
+    return key;
+}
+
+} // namespace
+
+AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
+    if (!positionByMac.try_emplace(PackMac(MacOf(record)), records.size()).second) {
+        return AddResult::Dropped;
+    }
+    records.push_back(record);
+    return AddResult::Taken;
+}
+
+void ModuleTable::Clear() {
+    records.clear();
+    positionByMac.clear();
+}
+
+std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
+    const auto found = positionByMac.find(PackMac(mac));
+    if (found == positionByMac.end()) {
+        return std::nullopt;
+    }
+    return records[found->second];
+}
+
+int ModuleTable::Count() const {
+    return static_cast<int>(records.size());
+}
+
+std::optional<VORN_ModuleScanResponseType> ModuleTable::RecordAt(int position) const {
+    if (position < 0 || position >= Count()) {
+        return std::nullopt;
+    }
+    return records[static_cast<std::size_t>(position)];
+}

@@ -1,0 +1,38 @@
+// The records of the modules that answered since the table was last emptied, oldest first, one per MAC
+// address. The table owns
+// copies of the records and hands out copies; records never change once stored. Row order in the list
+// is independent of table order. Not thread-safe: the user-interface thread alone uses it.
+#pragma once
+
+#include "core/modules/mac_text.h"
+
+#include <vorn/vorn.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+enum class AddResult { Taken, Dropped };
+
+class ModuleTable {
+public:
+    // Takes a copy of record unless a record with the same mac bytes is held already; macValid is not
+    // consulted, so answers without a MAC share the key FF-FF-FF-FF-FF-FF.
+    [[nodiscard]] AddResult Add(const VORN_ModuleScanResponseType& record);
+
+    // Removes every record.
+    void Clear();
+
+    [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
+    [[nodiscard]] int Count() const;
+    // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
+    [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
+
+private:
+    std::vector<VORN_ModuleScanResponseType> records;
+    // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
+    // a walk over the table per answer would make filling the list quadratic.
+    std::unordered_map<std::uint64_t, std::size_t> positionByMac;
+};

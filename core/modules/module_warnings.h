@@ -1,0 +1,84 @@
+// The warnings about a listed module's address settings, shared by the list and vornctl: each has a
+// token for scripts and a reason in words for people. A module's warnings come in the order of
+// kModuleWarnings. A rule that needs a value the module did not report is skipped, and so are the two
+// rules about this computer's interfaces while those are not known. Pure; any thread.
+#pragma once
+
+#include "core/modules/mac_text.h"
+
+#include "platform/station_interfaces.h"
+
+#include <vorn/vorn.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+enum class ModuleWarning {
+    DuplicateIp,               // another listed module reports the same IP address
+    StationAddress,            // the IP address is one of this computer's own
+    OutsideStationSubnets,     // the IP address is in none of the subnets of this computer's interfaces
+    InvalidMask,               // the subnet mask is not a run of ones followed by zeros, or is 0.0.0.0
+    GatewayOutsideSubnet,      // the gateway is set and outside the module's subnet
+    Unconfigured,              // the IP address is 0.0.0.0
+    NetworkOrBroadcastAddress, // the IP address is its subnet's network or broadcast address
+};
+
+inline constexpr std::array kModuleWarnings{
+    ModuleWarning::DuplicateIp,
+    ModuleWarning::StationAddress,
+    ModuleWarning::OutsideStationSubnets,
+    ModuleWarning::InvalidMask,
+    ModuleWarning::GatewayOutsideSubnet,
+    ModuleWarning::Unconfigured,
+    ModuleWarning::NetworkOrBroadcastAddress,
+};
+
+// "duplicate-ip", "station-address", ...: an interface, documented in vornctl(1).
+[[nodiscard]] std::string_view WarningToken(ModuleWarning warning);
+// One sentence, for a tooltip.
+[[nodiscard]] std::string_view WarningReason(ModuleWarning warning);
+
+// The tokens joined by one blank; empty for none.
+[[nodiscard]] std::string WarningTokensText(std::span<const ModuleWarning> warnings);
+// The reasons, one per line ("\n" between them); empty for none.
+[[nodiscard]] std::string WarningReasonsText(std::span<const ModuleWarning> warnings);
+
+// This computer's own addresses and subnets; nothing while they could not be read.
+using StationNetworks = std::optional<std::vector<platform::StationInterface>>;
+
+[[nodiscard]] bool IsStationAddress(std::uint32_t ip, std::span<const platform::StationInterface> station);
+[[nodiscard]] bool IsInStationSubnets(std::uint32_t ip, std::span<const platform::StationInterface> station);
+
+// True when a listed module other than the one with mac reports ip (0.0.0.0 is nobody's address):
+// what a new address for that module would collide with.
+[[nodiscard]] bool IsAddressOfAnotherModule(std::uint32_t ip, const MacAddress& mac,
+                                            std::span<const VORN_ModuleScanResponseType> listed);
+
+// How many listed modules report each IP address, kept as modules are listed, so that the duplicate
+// rule costs no walk over the list per module.
+class ListedAddresses {
+public:
+    // Counts the record's IP address, if it reports one; the result is how many listed modules report
+    // it now (0 for none). At 2 the module listed before it has become a duplicate as well.
+    int Add(const VORN_ModuleScanResponseType& record);
+    void Clear() { counts.clear(); }
+    [[nodiscard]] int CountOf(std::uint32_t ip) const;
+
+private:
+    std::unordered_map<std::uint32_t, int> counts;
+};
+
+// The record's warnings. listed counts the listed modules, the record among them.
+[[nodiscard]] std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& record,
+                                                          const ListedAddresses& listed,
+                                                          const StationNetworks& station);
+
+// The warnings of every record of a list, in the order of the records.
+[[nodiscard]] std::vector<std::vector<ModuleWarning>>
+ListWarningsOf(std::span<const VORN_ModuleScanResponseType> records, const StationNetworks& station);

@@ -1,0 +1,7 @@
+#include "platform/secure_wipe.h"
+
+#include <windows.h>
+
+void SecureWipe(std::span<char> bytes) {
+    ::SecureZeroMemory(bytes.data(), bytes.size());
+}
