@@ -1,7 +1,7 @@
 // Any bytes, taken both as a file to find a version block in and as a block to query.
-#include "platform/fixed_file_info.h"
-#include "platform/memory_byte_source.h"
-#include "platform/version_resource.h"
+#include "platform/version_resource/fixed_file_info.h"
+#include "platform/version_resource/memory_byte_source.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <array>
 #include <cstddef>

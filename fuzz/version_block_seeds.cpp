@@ -1,6 +1,6 @@
 // version_block_seeds DIRECTORY: writes small.bin and rich.bin, two real version blocks, as seeds for
 // the version block fuzzer.
-#include "platform/version_block_builder.h"
+#include "platform/version_resource/version_block_builder.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,6 +1,6 @@
 # The version resource of a file on disk, read by the block loader and by CVFXVersionInfo. It starts
 # from the version block fuzzer's seeds: real blocks, bare and in small ELF files.
-lanset_add_fuzzer(version_file_fuzzer SOURCES version_file_fuzzer.cpp LIBS lanset_version)
+lanset_add_fuzzer(version_file_fuzzer SOURCES version_file_fuzzer.cpp LIBS core_version)
 set(version_file_corpus ${CMAKE_CURRENT_BINARY_DIR}/version_file_fuzzer_corpus)
 add_custom_command(
     OUTPUT ${version_file_corpus}/small-elf64-little.o

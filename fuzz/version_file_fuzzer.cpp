@@ -7,10 +7,10 @@
 #include "core/version/cvfx_version_info.h"
 #include "core/version/cvfx_version_res.h"
 
-#include "platform/fixed_file_info.h"
-#include "platform/memory_byte_source.h"
-#include "platform/utf16.h"
-#include "platform/version_resource.h"
+#include "platform/version_resource/fixed_file_info.h"
+#include "platform/version_resource/memory_byte_source.h"
+#include "platform/version_resource/utf16.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 # Finding a version block in a file and querying it. The seed corpus holds real blocks, bare and
 # wrapped by binutils in ELF files of both classes and byte orders.
-lanset_add_fuzzer(version_block_fuzzer SOURCES version_block_fuzzer.cpp LIBS platform)
+lanset_add_fuzzer(version_block_fuzzer SOURCES version_block_fuzzer.cpp LIBS version_resource)
 
 add_executable(version_block_seeds version_block_seeds.cpp)
 lanset_target_warnings(version_block_seeds)
-target_link_libraries(version_block_seeds PRIVATE platform)
+target_link_libraries(version_block_seeds PRIVATE version_resource)
 set_target_properties(version_block_seeds PROPERTIES AUTOMOC OFF)
 
 find_program(LANSET_GNU_OBJCOPY objcopy REQUIRED)

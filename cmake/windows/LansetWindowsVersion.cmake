@@ -2,7 +2,7 @@
 # becomes an .rc file whose VERSIONINFO windres compiles into the target's resources, where the
 # version functions of Windows read it. OriginalFilename is the target's own file name (vorn.dll,
 # vornctl.exe), whatever the description gives for the Linux file. The description's format is
-# platform/version_description_parser.h; texts may not hold a double quote or a backslash here.
+# platform/version_resource/version_description_parser.h; texts may not hold a double quote or a backslash here.
 function(lanset_embed_version target description)
     get_filename_component(description ${description} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(name ${description} NAME_WE)

@@ -2,8 +2,8 @@
 
 #include "core/binding/user_language.h"
 
-#include "platform/file_version.h"
-#include "platform/version_resource.h"
+#include "platform/version_resource/file_version.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <cstdint>
 #include <cstdio>

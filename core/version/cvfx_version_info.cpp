@@ -3,9 +3,9 @@
 #include "core/version/cvfx_get_module_name.h"
 #include "core/version/cvfx_pointer.h"
 
-#include "platform/file_version.h"
-#include "platform/fixed_file_info.h"
-#include "platform/utf16.h"
+#include "platform/version_resource/file_version.h"
+#include "platform/version_resource/fixed_file_info.h"
+#include "platform/version_resource/utf16.h"
 
 #include <algorithm>
 #include <array>

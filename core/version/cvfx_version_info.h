@@ -8,7 +8,7 @@
 #include "core/version/cvfx_version_res.h"
 
 #include "platform/thread_locale.h"
-#include "platform/version_resource.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <cstdint>
 #include <span>

@@ -3,8 +3,8 @@
 // description, 2 when a file cannot be read or written.
 #include "tools/version-res/version_source_writer.h"
 
-#include "platform/version_block_builder.h"
-#include "platform/version_description_parser.h"
+#include "platform/version_resource/version_block_builder.h"
+#include "platform/version_resource/version_description_parser.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "tools/version-res/version_source_writer.h"
 
-#include "platform/version_resource.h"
+#include "platform/version_resource/version_resource.h"
 
 std::string VersionSource(std::span<const std::uint8_t> block, std::string_view origin) {
     std::string source;

@@ -4,7 +4,7 @@
 #include "app/main/help_text.h"
 #include "tests/app/main/udp_listener.h"
 
-#include "platform/version_resource.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -2,7 +2,7 @@
 #include "core/version/cvfx_version_info.h"
 #include "core/version/cvfx_version_res.h"
 
-#include "platform/version_resource.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <gtest/gtest.h>
 

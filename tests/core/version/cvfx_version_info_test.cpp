@@ -3,8 +3,8 @@
 #include "core/version/cvfx_version_info.h"
 #include "core/version/cvfx_version_res.h"
 
-#include "platform/byte_order.h"
 #include "platform/module_path.h"
+#include "platform/version_resource/byte_order.h"
 
 #include <array>
 #include <gtest/gtest.h>

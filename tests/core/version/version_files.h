@@ -2,11 +2,11 @@
 // and ELF files that carry a block in the version section.
 #pragma once
 
-#include "tests/platform/test_elf_image.h"
+#include "tests/platform/version_resource/test_elf_image.h"
 #include "tests/support/temp_directory.h"
 
-#include "platform/version_block_builder.h"
-#include "platform/version_resource.h"
+#include "platform/version_resource/version_block_builder.h"
+#include "platform/version_resource/version_resource.h"
 
 #include <gtest/gtest.h>
 #include <string>
