@@ -5,7 +5,7 @@
 // password replaces the old one; an empty one removes the protection.
 #pragma once
 
-#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/received_configure.h"
 #include "tools/vorn-sim/sim_module.h"
 
 #include <string>

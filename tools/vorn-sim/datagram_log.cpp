@@ -1,6 +1,6 @@
 #include "tools/vorn-sim/datagram_log.h"
 
-#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/received_configure.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "tools/vorn-sim/sim_field.h"
 
 #include "tools/vorn-sim/configure_apply.h"
-#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/received_configure.h"
 #include "tools/vorn-sim/scan_answer.h"
 
 namespace vornsim {

@@ -1,4 +1,4 @@
-#include "tools/vorn-sim/configure_request.h"
+#include "tools/vorn-sim/received_configure.h"
 
 #include "tools/vorn-sim/sim_module.h"
 
