@@ -14,3 +14,7 @@
 // Another program holding the engine's port is named as such; any other reason is the system's own
 // text for it.
 [[nodiscard]] std::string SendFailureText(int reason);
+
+// What the system's folder (posix/, windows/) tells of a reason.
+[[nodiscard]] bool IsPortInUseReason(int reason);
+[[nodiscard]] std::string SystemErrorText(int reason);

@@ -2,8 +2,6 @@
 
 #include "platform/windows/error_text.h"
 
-#include <vorn/vorn.h>
-
 #include <winsock2.h>
 
 // vorn.dll leaves the reason of a failed send as the thread's last error, Winsock's code for a socket
@@ -16,13 +14,10 @@ bool IsTooLongReason(int reason) {
     return reason == WSAEMSGSIZE;
 }
 
-std::string SendFailureText(int reason) {
-    if (reason == WSAEADDRINUSE) {
-        return "Port " + std::to_string(VORN_PORT) + " is in use by another program";
-    }
-    // An engine that failed without leaving a reason would otherwise be reported as "success".
-    if (reason == 0) {
-        return "The engine gave no reason";
-    }
+bool IsPortInUseReason(int reason) {
+    return reason == WSAEADDRINUSE;
+}
+
+std::string SystemErrorText(int reason) {
     return platform::ErrorText(static_cast<unsigned long>(reason));
 }
