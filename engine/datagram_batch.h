@@ -5,7 +5,7 @@
 // One thread uses it.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <array>
 #include <cstddef>

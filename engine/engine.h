@@ -16,7 +16,7 @@
 #include "engine/recursive_timed_lock.h"
 #include "engine/wake_up_event.h"
 #include "engine/wire_fields.h"
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <vorn/vorn.h>
 

@@ -6,7 +6,7 @@
 // GetAdaptersAddresses, and each send leaves from a socket bound to the adapter's address.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <cstdint>
 #include <string_view>

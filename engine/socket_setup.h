@@ -3,7 +3,7 @@
 // posix/, Winsock in windows/.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // Linux; an event and WSAEventSelect on Windows.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // datagrams to the engine's port. Bound to a port the system chooses.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <cstdint>
 #include <string>

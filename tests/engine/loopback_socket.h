@@ -4,7 +4,7 @@
 // SocketLayer keeps Winsock started for as long as a test holds one.
 #pragma once
 
-#include "native_socket.h"
+#include "socket_layer.h"
 
 #include <chrono>
 #include <cstdint>

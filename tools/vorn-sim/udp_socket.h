@@ -16,6 +16,9 @@
 
 namespace vornsim {
 
+using platform::NativeSocket;
+using platform::NativeSocketHandle;
+
 struct ReceivedDatagram {
     std::string bytes;      // at most kReceiveLimit of them
     std::size_t length = 0; // the datagram's real length

@@ -1,13 +1,15 @@
-// The simulator's socket as Winsock has it: a SOCKET, closed when its holder goes; moves hand it on.
+// A socket as Winsock has it: a SOCKET, closed when its holder goes; moves hand it on. The engine,
+// vorn-sim and the tests' peers hold their sockets in it.
 #pragma once
 
 #include <winsock2.h>
 
 #include <utility>
 
-namespace vornsim {
+namespace platform {
 
 using NativeSocketHandle = SOCKET;
+inline constexpr NativeSocketHandle kNoSocket = INVALID_SOCKET;
 
 class NativeSocket {
 public:
@@ -16,27 +18,26 @@ public:
     NativeSocket(NativeSocket&& other) noexcept : socket(std::exchange(other.socket, INVALID_SOCKET)) {}
     NativeSocket& operator=(NativeSocket&& other) noexcept {
         if (this != &other) {
-            Close();
-            socket = std::exchange(other.socket, INVALID_SOCKET);
+            Reset(std::exchange(other.socket, INVALID_SOCKET));
         }
         return *this;
     }
     NativeSocket(const NativeSocket&) = delete;
     NativeSocket& operator=(const NativeSocket&) = delete;
-    ~NativeSocket() { Close(); }
+    ~NativeSocket() { Reset(); }
 
     [[nodiscard]] SOCKET Get() const { return socket; }
     explicit operator bool() const { return socket != INVALID_SOCKET; }
 
-private:
-    void Close() {
+    void Reset(SOCKET replacement = INVALID_SOCKET) {
         if (socket != INVALID_SOCKET) {
             ::closesocket(socket);
-            socket = INVALID_SOCKET;
         }
+        socket = replacement;
     }
 
+private:
     SOCKET socket = INVALID_SOCKET;
 };
 
-} // namespace vornsim
+} // namespace platform
