@@ -20,9 +20,3 @@ add_custom_command(
     VERBATIM)
 add_custom_target(configure_text_corpus DEPENDS ${configure_corpus}/example.bin)
 add_dependencies(fuzzers configure_text_corpus)
-
-# TEMPORARY: the one-pass parser against the parser as it was.
-lanset_add_fuzzer(parse_equivalence_fuzzer SOURCES parse_equivalence_fuzzer.cpp
-    ${PROJECT_SOURCE_DIR}/tests/engine/legacy_wire_parse.cpp LIBS vorn_core)
-target_include_directories(parse_equivalence_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine)
-lanset_seed_corpus(parse_equivalence_fuzzer ${CMAKE_CURRENT_SOURCE_DIR}/seeds/datagram)

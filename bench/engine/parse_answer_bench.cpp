@@ -1,7 +1,6 @@
 // The receive thread's work per answer, under the engine's lock: classifying a datagram and parsing it
 // into a record, for the answers of a generated field (every kind of module vorn-sim plays).
 #include "field_generator.h"
-#include "legacy_wire_parse.h"
 #include "scan_answer.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
@@ -36,22 +35,5 @@ void BM_ClassifyAndParseAnswer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ClassifyAndParseAnswer);
-
-// TEMPORARY: the parser as it was, for the figures side by side.
-void BM_ClassifyAndParseAnswerLegacy(benchmark::State& state) {
-    const std::vector<std::string> answers = Answers();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const std::string& answer = answers[next++ % answers.size()];
-        const std::string_view text =
-            vorn::DatagramText(reinterpret_cast<const std::uint8_t*>(answer.data()), answer.size());
-        if (vorn::ClassifyDatagram(text) == vorn::DatagramKind::Answer) {
-            benchmark::DoNotOptimize(vorn::legacy::ParseAnswer(text));
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-
-BENCHMARK(BM_ClassifyAndParseAnswerLegacy);
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "legacy_wire_parse.h"
 #include "wire_classify.h"
 #include "wire_parse.h"
 
@@ -78,7 +77,6 @@ TEST_P(ParseAnswerTest, GivesExpectedRecord) {
     VORN_ModuleScanResponseType expected = BlankRecord();
     row.expect(expected);
     EXPECT_EQ(DifferingBytes(ParseAnswer(row.text), expected), "");
-    EXPECT_EQ(DifferingBytes(ParseAnswer(row.text), legacy::ParseAnswer(row.text)), "");
 }
 
 const std::string kHostName200(200, 'h');
