@@ -22,9 +22,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualIgnoringCase(prefix, text.substr(0, prefix.size()));
 }
 
-// Every answer is searched for a dozen keys, so places are sifted by the key's first character before
-// the rest is compared. When that character is a letter, setting bit 5 maps exactly its two cases onto
-// the lower-case one.
+// Places are sifted by the key's first character before the rest is compared. When that character is a
+// letter, setting bit 5 maps exactly its two cases onto the lower-case one.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view key, std::size_t from) {
     if (from > text.size() || key.size() > text.size() - from) {
         return std::string_view::npos;

@@ -2,13 +2,15 @@
 
 #include "engine/ascii_search.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace vorn {
 
 std::string_view DatagramText(const std::uint8_t* bytes, std::size_t length) {
-    const std::uint8_t* end = std::find(bytes, bytes + length, std::uint8_t{0});
-    return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(end - bytes)};
+    const void* nul = length == 0 ? nullptr : std::memchr(bytes, 0, length);
+    const std::size_t size =
+        nul == nullptr ? length : static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - bytes);
+    return {reinterpret_cast<const char*>(bytes), size};
 }
 
 DatagramKind ClassifyDatagram(std::string_view text) {

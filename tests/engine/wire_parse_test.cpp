@@ -232,6 +232,42 @@ INSTANTIATE_TEST_SUITE_P(
              SetText(r.hostName, "x");
              r.hostNameValid = 1;
          }},
+        {"KeyAtTheEndOfALongerName", "xip = 1.2.3.4;john = x;",
+         [](auto& r) {
+             r.ip = 0x01020304;
+             r.ipValid = 1;
+             SetText(r.hostName, "x");
+             r.hostNameValid = 1;
+         }},
+        {"OneBlankOnEachSideOfTheSign", "ip= 1.1.1.1;ip =1.1.1.1;ip  = 2.2.2.2;Ip = 3.3.3.3;",
+         [](auto& r) {
+             r.ip = 0x03030303;
+             r.ipValid = 1;
+         }},
+        {"SignWithoutNameBeforeIt", " = ip = 1.2.3.4",
+         [](auto& r) {
+             r.ip = 0x01020304;
+             r.ipValid = 1;
+         }},
+        {"KeyAtTheVeryEndReadsZero", "sn = 1.2.3.4;ip = ",
+         [](auto& r) {
+             r.subnetMask = 0x01020304;
+             r.subnetMaskValid = 1;
+             r.ip = 0;
+             r.ipValid = 1;
+         }},
+        {"KeyCutByTheEndIsNoKey", "ip =", [](auto&) {}},
+        {"CutByFbTypeHoldsForKeysReadAfterIt",
+         "ip = 9;protocol version = 1;fb type = " + kHostName200 + ".5 hn = y",
+         [](auto& r) {
+             r.protocolVersionMajor = 1;
+             r.protocolVersionMinor = 5;
+             r.protocolVersionValid = 1;
+             SetText(r.fbType, kHostName200.substr(0, 127));
+             r.fbTypeValid = 1;
+             r.ip = 0x09000000;
+             r.ipValid = 1;
+         }},
         {"FirstPlaceOfKeyWins", "ip = 1.1.1.1;ip = 2.2.2.2;",
          [](auto& r) {
              r.ip = 0x01010101;
