@@ -2,6 +2,7 @@
 
 #include "core/modules/module_text.h"
 #include "tools/vornctl/apply_report.h"
+#include "tools/vornctl/logged_attempt.h"
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/module_scan.h"
 #include "tools/vornctl/plan_review.h"
@@ -129,7 +130,8 @@ std::optional<std::string_view> ApplyInputs::PasswordFor(const MacAddress& mac) 
 
 ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                            const ApplyInputs& inputs, const platform::StationInterfacesReading& station,
-                           const std::function<bool()>& stopRequested, std::ostream& out, std::ostream& err) {
+                           const std::function<bool()>& stopRequested, ChangeLog& changeLog,
+                           std::ostream& out, std::ostream& err) {
     ModuleCollector modules;
     if (const std::optional<std::string> notSent =
             ScanForModules(engine, modules, Clock::now() + command.wait)) {
@@ -170,6 +172,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
             line.result = ApplyResult::Unchanged;
         } else if (stopRequested && stopRequested()) {
             line.detail = std::string(kNotSentText) + "stopped by Ctrl-C";
+            LogAttempt(changeLog, module.planned.mac, module.changes, {}, ConfigureOutcome::NotSent, err);
         } else {
             PasswordEntries passwords;
             passwords.current = inputs.PasswordFor(module.planned.mac);
@@ -177,6 +180,9 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
                 // The review asked the questions already; a refusal still keeps the module from being sent.
                 ConfigureAndConfirm(engine, *module.record, module.planned.changes, passwords, timing,
                                     {{}, &station, ForceChoice::Force});
+            if (const std::optional<ConfigureOutcome> logged = LoggedOutcome(configured, timing.readBack)) {
+                LogAttempt(changeLog, module.planned.mac, module.changes, passwords, *logged, err);
+            }
             if (configured.status == ExitStatus::Success) {
                 line.result = ApplyResult::Confirmed;
                 line.detail = ChangesText(module.changes);

@@ -4,10 +4,12 @@
 // is refused before anything is sent, unless forced; then the planned modules are configured and
 // confirmed one at a time (module_configure.h), a module that already matches the plan is left alone,
 // and the report (apply_report.h) goes to out. A stop request ends the work after the module under
-// way; the report still lists every line. Messages go to err. Main thread only.
+// way; the report still lists every line. Every request sent, and every line left unsent by the stop,
+// goes into the change log as logged_attempt.h says. Messages go to err. Main thread only.
 #pragma once
 
 #include "core/binding/engine_library.h"
+#include "core/changes/change_log.h"
 #include "platform/station_interfaces.h"
 #include "tools/vornctl/configure_plan.h"
 #include "tools/vornctl/module_passwords.h"
@@ -45,7 +47,7 @@ private:
 [[nodiscard]] ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                          const ApplyInputs& inputs,
                                          const platform::StationInterfacesReading& station,
-                                         const std::function<bool()>& stopRequested, std::ostream& out,
-                                         std::ostream& err);
+                                         const std::function<bool()>& stopRequested, ChangeLog& changeLog,
+                                         std::ostream& out, std::ostream& err);
 
 } // namespace vornctl

@@ -1,5 +1,6 @@
 #include "tools/vornctl/apply_report.h"
 
+#include "core/changes/configure_outcome.h"
 #include "core/modules/list_export.h"
 #include "core/modules/module_text.h"
 
@@ -88,13 +89,13 @@ std::string Json(std::span<const ApplyReportLine> report) {
 std::string_view ApplyResultText(ApplyResult result) {
     switch (result) {
     case ApplyResult::Confirmed:
-        return "confirmed";
+        return ConfigureOutcomeWord(ConfigureOutcome::Confirmed);
     case ApplyResult::Unchanged:
-        return "unchanged";
+        return ConfigureOutcomeWord(ConfigureOutcome::Unchanged);
     case ApplyResult::Failed:
         break;
     }
-    return "failed";
+    return ConfigureOutcomeWord(ConfigureOutcome::Failed);
 }
 
 std::string FormatApplyReport(std::span<const ApplyReportLine> lines, OutputFormat format) {

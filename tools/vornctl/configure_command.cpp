@@ -1,8 +1,10 @@
 #include "tools/vornctl/configure_command.h"
 
 #include "core/modules/module_text.h"
+#include "tools/vornctl/logged_attempt.h"
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/module_scan.h"
+#include "tools/vornctl/plan_review.h"
 
 #include "core/modules/mac_text.h"
 
@@ -20,8 +22,8 @@ bool ScansTheWholeWait(const VornctlCommand& command) {
 
 ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                const PasswordEntries& passwords,
-                               const platform::StationInterfacesReading& station, std::ostream& out,
-                               std::ostream& err) {
+                               const platform::StationInterfacesReading& station, ChangeLog& changeLog,
+                               std::ostream& out, std::ostream& err) {
     const std::string macText = FormatMacText(command.mac);
     ModuleCollector modules;
     const bool wholeWait = ScansTheWholeWait(command);
@@ -44,6 +46,9 @@ ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCom
     const std::vector<VORN_ModuleScanResponseType> listed = modules.Records();
     const ModuleConfigured configured = ConfigureAndConfirm(engine, *record, command.changes, passwords,
                                                             timing, {listed, &station, command.force});
+    if (const std::optional<ConfigureOutcome> logged = LoggedOutcome(configured, command.readBack)) {
+        LogAttempt(changeLog, command.mac, ChangesOf(command.changes, *record), passwords, *logged, err);
+    }
     if (configured.reconfigured) {
         out << "Reconfigured\n";
     }

@@ -1,10 +1,12 @@
 // vornctl configure: a scan until the module with the command's MAC has answered (at most the wait;
 // the whole wait when a new addressing is to be checked against every module that answers), then the
 // module configured and confirmed as module_configure.h says, station being this computer's addresses.
-// "Reconfigured" and the confirmation go to out, every message to err. Main thread only.
+// A request sent goes into the change log as logged_attempt.h says. "Reconfigured" and the
+// confirmation go to out, every message to err. Main thread only.
 #pragma once
 
 #include "core/binding/engine_library.h"
+#include "core/changes/change_log.h"
 #include "platform/station_interfaces.h"
 #include "tools/vornctl/password_input.h"
 #include "tools/vornctl/vornctl_command.h"
@@ -22,6 +24,6 @@ namespace vornctl {
 [[nodiscard]] ExitStatus RunConfigureCommand(const EngineEntryPoints& engine, const VornctlCommand& command,
                                              const PasswordEntries& passwords,
                                              const platform::StationInterfacesReading& station,
-                                             std::ostream& out, std::ostream& err);
+                                             ChangeLog& changeLog, std::ostream& out, std::ostream& err);
 
 } // namespace vornctl

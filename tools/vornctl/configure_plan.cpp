@@ -1,8 +1,8 @@
 #include "tools/vornctl/configure_plan.h"
 
+#include "core/csv/csv_records.h"
 #include "platform/quoted_argument.h"
 #include "tools/vornctl/address_argument.h"
-#include "tools/vornctl/csv_records.h"
 #include "tools/vornctl/mac_argument.h"
 
 #include <vorn/vorn.h>

@@ -1,4 +1,4 @@
-// The plan of vornctl apply: a CSV file (csv_records.h) whose heading line names its columns, "mac"
+// The plan of vornctl apply: a CSV file (core/csv/csv_records.h) whose heading line names its columns, "mac"
 // and any of "ip", "mask", "gateway", "dns1", "dns2", "hostname" and "dhcp" (in any order and case),
 // then one line per module. A cell left empty keeps the module's value; an address is written as on
 // the command line, dhcp is "on" or "off", a host name has at most 127 characters. Every line that

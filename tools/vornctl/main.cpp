@@ -1,11 +1,13 @@
 // vornctl: scans for field-bus interface modules and configures one, or many by a plan, from the
-// command line, through the engine lanset uses (vornctl --help, vornctl(1)).
+// command line, through the engine lanset uses, and prints the change log (vornctl --help, vornctl(1)).
 #include "core/binding/engine_file.h"
+#include "core/changes/change_log.h"
 #include "core/version/version_text.h"
 #include "tools/vornctl/apply_command.h"
 #include "tools/vornctl/configure_command.h"
 #include "tools/vornctl/engine_session.h"
 #include "tools/vornctl/interrupt_request.h"
+#include "tools/vornctl/log_command.h"
 #include "tools/vornctl/password_input.h"
 #include "tools/vornctl/scan_command.h"
 #include "tools/vornctl/usage_text.h"
@@ -56,8 +58,9 @@ ExitStatus RunEngineCommand(const VornctlCommand& command) {
         return *failed;
     }
     if (command.kind == CommandKind::Configure) {
+        ChangeLog changeLog(UserChangeLogLocation());
         return RunConfigureCommand(session.Engine(), command, passwords.Entries(),
-                                   platform::ReadStationInterfaces(), std::cout, std::cerr);
+                                   platform::ReadStationInterfaces(), changeLog, std::cout, std::cerr);
     }
     return RunScanCommand(session.Engine(), command, platform::ReadStationInterfaces(), std::cout, std::cerr);
 }
@@ -72,9 +75,10 @@ ExitStatus RunApply(const VornctlCommand& command) {
         return *failed;
     }
     const InterruptRequest interrupt;
+    ChangeLog changeLog(UserChangeLogLocation());
     return RunApplyCommand(
         session.Engine(), command, inputs, platform::ReadStationInterfaces(),
-        [&interrupt] { return interrupt.Requested(); }, std::cout, std::cerr);
+        [&interrupt] { return interrupt.Requested(); }, changeLog, std::cout, std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {
@@ -91,6 +95,8 @@ ExitStatus Run(const std::vector<std::string_view>& arguments) {
         return PrintVersion();
     case CommandKind::Apply:
         return RunApply(*parse.command);
+    case CommandKind::Log:
+        return RunLogCommand(*parse.command, UserChangeLogLocation(), std::cout, std::cerr);
     case CommandKind::Scan:
     case CommandKind::Configure:
         break;

@@ -128,6 +128,7 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
         for (const SettingDifference& difference : readBack.differences) {
             configured.reasons.push_back(DescribeDifference(difference));
         }
+        configured.differences = readBack.differences;
         return configured;
     }
     case ReadBack::NoAnswer:

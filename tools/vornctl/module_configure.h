@@ -12,6 +12,7 @@
 #include "tools/vornctl/vornctl_exit_status.h"
 
 #include "core/binding/engine_library.h"
+#include "core/configure/settings_confirmation.h"
 #include "platform/station_interfaces.h"
 
 #include <vorn/vorn.h>
@@ -40,8 +41,9 @@ struct ModuleConfigured {
     // Success: confirmed, or "Reconfigured" when the read-back is skipped; NotConfirmed: "Reconfigured"
     // but the fresh answer differs or did not come; the others as vornctl_exit_status.h says.
     ExitStatus status = ExitStatus::Success;
-    bool reconfigured = false;        // the module said "Reconfigured"
-    std::vector<std::string> reasons; // in words, for every status but Success
+    bool reconfigured = false;                    // the module said "Reconfigured"
+    std::vector<std::string> reasons;             // in words, for every status but Success
+    std::vector<SettingDifference> differences{}; // NotConfirmed by the fresh answer: what it shows
 };
 
 // record: the module's answer to the scan, which the request is built from.

@@ -73,18 +73,6 @@ bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_Modu
     return false;
 }
 
-std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
-                                     const VORN_ModuleScanResponseType& record) {
-    const SentSettings planned = PlannedSettings(changes);
-    std::vector<PlannedChange> found;
-    for (const ConfigField field : kComparedFields) {
-        if (Changes(field, changes, record)) {
-            found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
-        }
-    }
-    return found;
-}
-
 // The IP address the module will have once the plan is applied, if it has one.
 std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
     if (module.planned.changes.ip) {
@@ -111,6 +99,18 @@ bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
 }
 
 } // namespace
+
+std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
+                                     const VORN_ModuleScanResponseType& record) {
+    const SentSettings planned = PlannedSettings(changes);
+    std::vector<PlannedChange> found;
+    for (const ConfigField field : kComparedFields) {
+        if (Changes(field, changes, record)) {
+            found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
+        }
+    }
+    return found;
+}
 
 std::string DescribeChange(const PlannedChange& change) {
     return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;

@@ -43,6 +43,11 @@ struct PlanReview {
     std::vector<std::string> problems;
 };
 
+// The changes the plan's values make to the module (field: now -> planned), in the order of
+// kComparedFields; a value the plan leaves empty is none, nor is one equal to what the module reports.
+[[nodiscard]] std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
+                                                   const VORN_ModuleScanResponseType& record);
+
 // scanned: every module that answered; passwordFor: the password at hand for a MAC, if any; station:
 // this computer's addresses; scanWait: the scan's wait in words, for a MAC that did not answer.
 [[nodiscard]] PlanReview

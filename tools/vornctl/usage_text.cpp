@@ -11,6 +11,7 @@ std::string_view UsageText() {
        vornctl apply PLAN [--dry-run] [--force] [--format table|json|csv]
                    [--password-stdin | --passwords FILE] [--wait SECONDS]
                    [--confirm-wait SECONDS]
+       vornctl log [--format table|json|csv] [--since DATE]
        vornctl --help | --version
 
 Finds the field-bus interface modules on this computer's Ethernet segment and
@@ -47,11 +48,20 @@ apply       carries out PLAN, a CSV file with the heading line
             under way. --password-stdin reads one password for every protected
             module; --passwords FILE reads lines "MAC password" from a file
             that only its owner may read.
+log         prints the change log, newest first: every module that configure
+            or apply sent a request to (and every planned one a stop left
+            unsent), with the time (UTC), the program, the MAC, the changes
+            and the outcome. --since DATE shows only what came at or after
+            DATE, a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z (UTC).
+            The log is $XDG_STATE_HOME/lanset/changes.csv
+            (~/.local/state/lanset/changes.csv; on Windows
+            %LOCALAPPDATA%\Lanset\changes.csv), written by lanset too.
 
 Exit status: 0 scan found a module; configure: confirmed; apply: every
                module confirmed or unchanged (dry run: no problem found);
              1 no module answered the scan;
-             2 usage error, a refused value or a refused plan;
+             2 usage error, a refused value or a refused plan, a change log
+               that cannot be read;
              3 invalid password;   4 no answer within the wait;
              5 module not found;   6 request too long for the protocol;
              7 the engine could not be loaded or could not send;

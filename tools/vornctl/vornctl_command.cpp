@@ -4,6 +4,8 @@
 #include "tools/vornctl/address_argument.h"
 #include "tools/vornctl/mac_argument.h"
 
+#include "core/changes/utc_time.h"
+
 #include <vorn/vorn.h>
 
 #include <algorithm>
@@ -37,6 +39,7 @@ enum class OptionId {
     Force,
     DryRun,
     PasswordsFile,
+    Since,
 };
 
 struct OptionTableEntry {
@@ -78,6 +81,12 @@ constexpr std::array kApplyOptions{
     OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
     OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
     OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
+};
+
+constexpr std::array kLogOptions{
+    OptionTableEntry{"--help", OptionId::Help, OptionTakes::Nothing},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
+    OptionTableEntry{"--since", OptionId::Since, OptionTakes::Value},
 };
 
 // Sets error and returns false when the address is not one the records can carry.
@@ -179,7 +188,7 @@ private:
     // index counts from the word after the command.
     bool ReadOperand(std::string_view argument, std::size_t index) {
         // Not repeated in the message: a stray word may be a password that belongs on standard input.
-        if (command.kind == CommandKind::Scan || hasOperand) {
+        if (command.kind == CommandKind::Scan || command.kind == CommandKind::Log || hasOperand) {
             error = "unexpected argument " + std::to_string(index + 2) + " (counting the command as 1)";
             return false;
         }
@@ -268,6 +277,14 @@ private:
         case OptionId::NewPasswordStdin:
             command.passwordLines.push_back(PasswordLine::New);
             return true;
+        case OptionId::Since:
+            command.since = ParseUtcDayOrTime(value);
+            if (!command.since) {
+                error = "--since is a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z, in UTC, not " +
+                        QuotedArgument(value);
+                return false;
+            }
+            return true;
         case OptionId::Help:
             break;
         }
@@ -317,11 +334,14 @@ CommandParse ParseVornctlCommand(std::span<const std::string_view> arguments) {
     if (first == "apply") {
         return CommandReader(CommandKind::Apply, kApplyOptions).Read(rest);
     }
+    if (first == "log") {
+        return CommandReader(CommandKind::Log, kLogOptions).Read(rest);
+    }
     if (first.starts_with("--")) {
         return {std::nullopt, "unknown option " + QuotedArgument(first.substr(0, first.find('=')))};
     }
     return {std::nullopt,
-            "unknown command " + QuotedArgument(first) + ": the commands are scan, configure and apply"};
+            "unknown command " + QuotedArgument(first) + ": the commands are scan, configure, apply and log"};
 }
 
 } // namespace vornctl

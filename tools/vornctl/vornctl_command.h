@@ -1,5 +1,5 @@
-// The command line of vornctl: the command (scan, configure, apply, --help, --version) and its options, read
-// without any side effect. Options take their value as the next argument or after "=" ("--wait 5",
+// The command line of vornctl: the command (scan, configure, apply, log, --help, --version) and its options,
+// read without any side effect. Options take their value as the next argument or after "=" ("--wait 5",
 // "--wait=5"); each may be given once. Passwords never come from the command line: the options that
 // ask for them only say that standard input carries them, one line each in the order of the options,
 // or (apply) name the file that holds them.
@@ -23,7 +23,7 @@ namespace vornctl {
 
 inline constexpr std::chrono::milliseconds kDefaultConfirmWait = kReadBackWait;
 
-enum class CommandKind { Help, Version, Scan, Configure, Apply };
+enum class CommandKind { Help, Version, Scan, Configure, Apply, Log };
 
 enum class OutputFormat { Table, Json, Csv };
 
@@ -57,7 +57,7 @@ struct ConfigureChanges {
 struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
-    OutputFormat format = OutputFormat::Table; // scan, apply
+    OutputFormat format = OutputFormat::Table; // scan, apply, log
     bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
@@ -68,6 +68,7 @@ struct VornctlCommand {
     std::string planFile;                                        // apply
     DryRunChoice dryRun = DryRunChoice::Send;                    // apply
     std::string passwordsFile;                                   // apply: empty when not given
+    std::optional<std::chrono::sys_seconds> since;               // log: nothing for the whole history
 
     bool operator==(const VornctlCommand&) const = default;
 };

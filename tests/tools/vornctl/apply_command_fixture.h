@@ -75,7 +75,7 @@ protected:
             return ExitStatus::UsageError;
         }
         const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
-        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, out, err);
+        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, changeLog, out, err);
     }
 
     std::vector<std::string> RequestedIps() const {
@@ -89,6 +89,7 @@ protected:
     BoundFakeEngine engine;
     TempDirectory temporary;
     std::filesystem::path directory;
+    ChangeLog changeLog{{temporary.Path() / "changes.csv", {}}};
     VornctlCommand command;
     ApplyInputs inputs;
     std::ostringstream out;

@@ -1,6 +1,7 @@
 #include "tools/vornctl/configure_command.h"
 
 #include "tests/core/modules/scan_record.h"
+#include "tests/support/temp_directory.h"
 #include "tests/tools/vornctl/bound_fake_engine.h"
 #include "tests/tools/vornctl/send_reasons.h"
 #include "tools/vornctl/notification_queue.h"
@@ -52,7 +53,9 @@ protected:
         return record;
     }
 
-    ExitStatus Run() { return RunConfigureCommand(engine.Engine(), command, passwords, station, out, err); }
+    ExitStatus Run() {
+        return RunConfigureCommand(engine.Engine(), command, passwords, station, changeLog, out, err);
+    }
 
     // The calls after the scan, which a wait of 0 ends at once.
     std::vector<std::string> CallsAfterScan() const {
@@ -64,6 +67,8 @@ protected:
     VornctlCommand command;
     PasswordEntries passwords;
     platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+    TempDirectory logFolder;
+    ChangeLog changeLog{{logFolder.Path() / "changes.csv", {}}};
     std::ostringstream out;
     std::ostringstream err;
 };

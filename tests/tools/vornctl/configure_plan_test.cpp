@@ -1,7 +1,7 @@
 #include "tools/vornctl/configure_plan.h"
 
+#include "core/csv/csv_records.h"
 #include "core/modules/list_export.h"
-#include "tools/vornctl/csv_records.h"
 
 #include <gtest/gtest.h>
 

@@ -156,6 +156,23 @@ INSTANTIATE_TEST_SUITE_P(
                      c.planFile = "plan.csv";
                      c.passwordLines = {PasswordLine::Current};
                  })},
+        {"LogWithDefaults", {"log"}, Command(CommandKind::Log)},
+        // A day starts at its midnight, UTC.
+        {"LogSinceDay",
+         {"log", "--since", "2026-12-19", "--format=json"},
+         Command(CommandKind::Log,
+                 [](VornctlCommand& c) {
+                     c.since = std::chrono::sys_days{std::chrono::year{2026} / 12 / 19};
+                     c.format = OutputFormat::Json;
+                 })},
+        {"LogSinceTime",
+         {"log", "--since=2026-12-19T16:47:33Z", "--format", "csv"},
+         Command(CommandKind::Log,
+                 [](VornctlCommand& c) {
+                     c.since = std::chrono::sys_days{std::chrono::year{2026} / 12 / 19} +
+                               std::chrono::hours{16} + std::chrono::minutes{47} + std::chrono::seconds{33};
+                     c.format = OutputFormat::Csv;
+                 })},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -177,11 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandTest,
     testing::ValuesIn(std::vector<RefusedCase>{
         {"Nothing", {}, "no command given"},
-        {"UnknownCommand", {"list"}, "unknown command 'list': the commands are scan, configure and apply"},
+        {"UnknownCommand",
+         {"list"},
+         "unknown command 'list': the commands are scan, configure, apply and log"},
         {"UnknownFirstOption", {"--verbose=2"}, "unknown option '--verbose'"},
         {"HelpWithMore", {"--help", "scan"}, "--help takes nothing after it"},
         {"VersionWithMore", {"--version", "x"}, "--version takes nothing after it"},
         {"ScanUnknownOption", {"scan", "--ip", "1.2.3.4"}, "unknown option '--ip'"},
+        {"LogOperand", {"log", "changes.csv"}, "unexpected argument 2 (counting the command as 1)"},
+        {"LogWait", {"log", "--wait", "1"}, "unknown option '--wait'"},
+        {"LogSinceNoDay",
+         {"log", "--since", "2026-02-30"},
+         "--since is a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z, in UTC, not '2026-02-30'"},
+        {"LogSinceLocalTime",
+         {"log", "--since", "2026-12-19T16:47:33"},
+         "--since is a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z, in UTC, not "
+         "'2026-12-19T16:47:33'"},
         {"ScanOperand", {"scan", "00-30-11-AA-BB-CC"}, "unexpected argument 2 (counting the command as 1)"},
         {"ScanFormat", {"scan", "--format", "xml"}, "--format is table, json or csv, not 'xml'"},
         {"ScanFormatCase", {"scan", "--format", "JSON"}, "--format is table, json or csv, not 'JSON'"},

@@ -1,8 +1,6 @@
-#include "tools/vornctl/csv_records.h"
+#include "core/csv/csv_records.h"
 
 #include <optional>
-
-namespace vornctl {
 
 namespace {
 
@@ -103,5 +101,3 @@ CsvRead ReadCsvRecords(std::string_view text) {
     }
     return read;
 }
-
-} // namespace vornctl

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-namespace vornctl {
-
 struct CsvRecord {
     std::size_t line = 0; // counting from 1
     std::vector<std::string> fields;
@@ -26,5 +24,3 @@ struct CsvRead {
 };
 
 [[nodiscard]] CsvRead ReadCsvRecords(std::string_view text);
-
-} // namespace vornctl
