@@ -2,6 +2,8 @@
 
 #include "tests/lab/support/vorn_sim_process.h"
 
+#include <stdlib.h>
+
 #include <sstream>
 
 namespace lab {
@@ -43,6 +45,12 @@ void VornctlLabTest::SetUp() {
     ASSERT_TRUE(read) << "run through scripts/lab";
     environment = *read;
     ASSERT_FALSE(files.Path().empty());
+    // Every vornctl the test runs inherits it.
+    ASSERT_EQ(::setenv("XDG_STATE_HOME", (files.Path() / "state").c_str(), 1), 0);
+}
+
+std::filesystem::path VornctlLabTest::ChangeLogFile() const {
+    return files.Path() / "state" / "lanset" / "changes.csv";
 }
 
 std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldText) {

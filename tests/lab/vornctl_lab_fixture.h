@@ -1,6 +1,6 @@
 // The fixture of the vornctl lab tests: the lab's environment, a directory for files, vorn-sim in the
-// first field playing a field file, vornctl run in the station (where the test runs), and python3's
-// JSON parser reading vornctl's JSON back.
+// first field playing a field file, vornctl run in the station (where the test runs) with its change
+// log in the directory (never the user's own), and python3's JSON parser reading vornctl's JSON back.
 #pragma once
 
 #include "tests/lab/support/child_process.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ protected:
     // vorn-sim playing the field text, logging to sim.log; nothing (after a failure) when it did not
     // start.
     std::optional<ChildProcess> StartSim(const std::string& fieldText);
+
+    // Where vornctl writes its change log: XDG_STATE_HOME points into the directory.
+    [[nodiscard]] std::filesystem::path ChangeLogFile() const;
 
     // The lines of sim.log.
     [[nodiscard]] std::vector<std::string> SimLog() const;
