@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kFieldCount = 5;
 
 bool IsHeading(const CsvRecord& record) {
-    const CsvRead heading = ReadCsvRecords(kChangeLogHeading);
+    static const CsvRead heading = ReadCsvRecords(kChangeLogHeading);
     return record.line == 1 && record.fields == heading.records.front().fields;
 }
 
