@@ -20,7 +20,11 @@ namespace {
 enum class PlanKind { NewAddresses, NewHostNames };
 
 MacAddress MacNumber(std::int64_t i) {
-    return {0x00, 0x30, 0x11, static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+    return {0x00,
+            0x30,
+            0x11,
+            static_cast<std::uint8_t>(i >> 16),
+            static_cast<std::uint8_t>(i >> 8),
             static_cast<std::uint8_t>(i)};
 }
 
@@ -64,9 +68,10 @@ std::vector<VORN_ModuleScanResponseType> Field(std::int64_t count) {
 std::string PlanText(std::int64_t modules, PlanKind kind) {
     std::string text = kind == PlanKind::NewAddresses ? "mac,ip\n" : "mac,hostname\n";
     for (std::int64_t i = 0; i < modules; ++i) {
-        text += FormatMacText(MacNumber(i)) + ',' +
-                (kind == PlanKind::NewAddresses ? Dotted(AddressNumber(i, 64)) : "node_" + std::to_string(i)) +
-                '\n';
+        text +=
+            FormatMacText(MacNumber(i)) + ',' +
+            (kind == PlanKind::NewAddresses ? Dotted(AddressNumber(i, 64)) : "node_" + std::to_string(i)) +
+            '\n';
     }
     return text;
 }
@@ -79,7 +84,8 @@ void ReviewLargePlan(benchmark::State& state, PlanKind kind) {
     const auto noPassword = [](const MacAddress&) -> std::optional<std::string_view> { return std::nullopt; };
     for (auto _ : state) {
         const vornctl::PlanRead plan = vornctl::ParseConfigurePlan(text);
-        const vornctl::PlanReview review = vornctl::ReviewPlan(plan.modules, field, noPassword, station, "2 s");
+        const vornctl::PlanReview review =
+            vornctl::ReviewPlan(plan.modules, field, noPassword, station, "2 s");
         if (review.modules.size() != static_cast<std::size_t>(planned) || !review.problems.empty()) {
             state.SkipWithError("the plan was not reviewed as made");
         }

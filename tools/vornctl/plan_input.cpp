@@ -81,12 +81,13 @@ std::string PlanName(const std::string& planFile) {
 
 std::string ReadPlanText(const std::string& planFile, int standardInput, std::string& text) {
     text.clear();
-    const std::string name = planFile == kPlanFromStandardInput ? "the plan on standard input"
-                                                                : "the plan " + PlanName(planFile);
+    const std::string name =
+        planFile == kPlanFromStandardInput ? "the plan on standard input" : "the plan " + PlanName(planFile);
     PlanCollector collector;
     bool read = false;
     if (planFile == kPlanFromStandardInput) {
-        read = Collect(collector, [standardInput](std::span<char> chunk) { return ReadSome(standardInput, chunk); });
+        read = Collect(collector,
+                       [standardInput](std::span<char> chunk) { return ReadSome(standardInput, chunk); });
     } else {
         std::error_code error;
         if (std::filesystem::is_directory(planFile, error)) {

@@ -74,27 +74,27 @@ class PlanSizeTest : public PlanInputTest, public testing::WithParamInterface<Si
 TEST_P(PlanSizeTest, TakesAtMostTheLongestPlan) {
     const std::string plan = Lines(GetParam().lines, GetParam().lastLineFeed);
     const std::string path = directory.Write("plan.csv", plan);
-    const std::string error = GetParam().error.empty() ? "" : "the plan " + QuotedArgument(path) + GetParam().error;
+    const std::string error =
+        GetParam().error.empty() ? "" : "the plan " + QuotedArgument(path) + GetParam().error;
     EXPECT_EQ(Read(path), error);
     EXPECT_EQ(text, error.empty() ? plan : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlanSizeTest,
-    testing::ValuesIn(std::vector<SizeCase>{
-        {"Longest", kLongestPlan, true, ""},
-        {"LongestWithoutTheLastLineFeed", kLongestPlan, false, ""},
-        {"OneLineMore", kLongestPlan + 1, false,
-         " has 100001 lines: apply takes at most 100000, the heading included"},
-        {"ThreeTimesAsLong", 3 * kLongestPlan + 48000, true,
-         " has 348000 lines: apply takes at most 100000, the heading included"},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PlanSizeTest,
+                         testing::ValuesIn(std::vector<SizeCase>{
+                             {"Longest", kLongestPlan, true, ""},
+                             {"LongestWithoutTheLastLineFeed", kLongestPlan, false, ""},
+                             {"OneLineMore", kLongestPlan + 1, false,
+                              " has 100001 lines: apply takes at most 100000, the heading included"},
+                             {"ThreeTimesAsLong", 3 * kLongestPlan + 48000, true,
+                              " has 348000 lines: apply takes at most 100000, the heading included"},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlanInputTest, APlanLargerThanAnyPlanIsRefusedWithoutReadingOn) {
     const std::string path = directory.Write("plan.csv", std::string(kLargestPlanBytes + 1, 'h'));
-    EXPECT_EQ(Read(path), "the plan " + QuotedArgument(path) + " is larger than 32 MiB, which no plan of at " +
-                              "most 100000 lines needs");
+    EXPECT_EQ(Read(path), "the plan " + QuotedArgument(path) +
+                              " is larger than 32 MiB, which no plan of at " + "most 100000 lines needs");
     EXPECT_EQ(text, "");
 }
 
