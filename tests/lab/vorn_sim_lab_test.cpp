@@ -378,5 +378,20 @@ TEST_F(SimLabTest, RefusesAFieldFileItCannotRead) {
     }
 }
 
+TEST_F(SimLabTest, PrintsItsVersionAndRefusesWhatIsNoOption) {
+    std::optional<ChildProcess> version = ChildProcess::Start({VornSimPath(), "--version"});
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->ReadLine(kLimit), "vorn-sim (Lanset) Version: 1.6.1.1");
+    EXPECT_EQ(version->WaitForExit(kLimit), 0);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{VornSimPath(), "--bogus"},
+          std::vector<std::string>{VornSimPath(), "--modules", "3", "--modules", "4"}}) {
+        std::optional<ChildProcess> refused = ChildProcess::Start(arguments);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->ReadLine(kLimit), std::nullopt) << arguments[1];
+        EXPECT_EQ(refused->WaitForExit(kLimit), 2) << arguments[1];
+    }
+}
+
 } // namespace
 } // namespace lab

@@ -165,6 +165,78 @@ TEST_F(VornctlApplyLabTest, APasswordsFileOthersMayReadIsRefused) {
     EXPECT_EQ(ReceivedRequests(), 0u);
 }
 
+TEST_F(VornctlApplyLabTest, APlanOnStandardInputAndPasswordsThroughAPipe) {
+    const std::string plan = "mac,hostname\n" + MacOf(5) + ",p_5\n";
+    const ProgramResult dryRun = Vornctl({"apply", "-", "--dry-run", "--wait", "1"}, plan);
+    EXPECT_EQ(dryRun.status, 2) << dryRun.err;
+    EXPECT_NE(dryRun.out.find("02-00-00-00-00-05 (line 2): 1 change\n  Hostname: \"m_5\" -> \"p_5\"\n"),
+              std::string::npos)
+        << dryRun.out;
+    EXPECT_NE(dryRun.out.find("the module is password protected and no password is given for it"),
+              std::string::npos)
+        << dryRun.out;
+
+    const ProgramResult applied =
+        Vornctl({"apply", files.Write("plan.csv", plan), "--wait", "1", "--passwords", "/dev/stdin"},
+                MacOf(5) + " pw_5\n");
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_NE(applied.out.find("02-00-00-00-00-05  2     confirmed  Hostname: \"m_5\" -> \"p_5\"\n"),
+              std::string::npos)
+        << applied.out;
+    EXPECT_EQ(ReceivedRequests(), 1u);
+}
+
+struct UnusablePlanCase {
+    const char* name;
+    std::string plan;  // written to plan.csv; empty: the directory of the files is the plan
+    std::string error; // after "vornctl: " and the plan's name
+    friend void PrintTo(const UnusablePlanCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class VornctlUnusablePlanLabTest : public VornctlApplyLabTest,
+                                   public testing::WithParamInterface<UnusablePlanCase> {};
+
+std::string LongPlan(int lines) {
+    std::string plan = "mac,hostname\n";
+    for (int i = 1; i < lines; ++i) {
+        plan += MacOf(1 + i % kFieldModules) + ",p\n";
+    }
+    return plan;
+}
+
+TEST_P(VornctlUnusablePlanLabTest, IsRefusedWithWhatItIsAndNothingSent) {
+    const std::string planFile =
+        GetParam().plan.empty() ? files.Path().string() : files.Write("plan.csv", GetParam().plan);
+    const ProgramResult result = Vornctl({"apply", planFile, "--wait", "1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "vornctl: " + std::string(GetParam().plan.empty() ? "the plan '" : "'") + planFile +
+                              "'" + GetParam().error + "\n");
+    EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VornctlUnusablePlanLabTest,
+    testing::ValuesIn(std::vector<UnusablePlanCase>{
+        {"SemicolonSeparated", "mac;ip\n" + MacOf(1) + ";198.18.3.1\n",
+         ": the plan looks separated by ';': save it as CSV with ','"},
+        {"Utf16", std::string("\xFF\xFEm\0a\0c\0\n\0", 10),
+         ": the plan looks like UTF-16 text: save it as CSV in UTF-8"},
+        {"CarriageReturnsAlone", "mac,ip\r" + MacOf(1) + ",198.18.3.1\r",
+         ": the plan's lines look ended by a carriage return alone: save it as CSV with line feeds"},
+        {"ADirectory", "", " is a directory, not a file"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VornctlApplyLabTest, APlanOfMoreThanTheLongestIsRefusedAtOnceWithItsSize) {
+    const std::string planFile = files.Write("plan.csv", LongPlan(348000));
+    const ProgramResult result = Vornctl({"apply", planFile, "--wait", "1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "vornctl: the plan '" + planFile +
+                              "' has 348000 lines: apply takes at most 100000, the heading included\n");
+    EXPECT_EQ(ReceivedRequests(), 0u);
+}
+
 // Five modules that restart for half a second after each change.
 class VornctlApplyStopLabTest : public VornctlLabTest {};
 

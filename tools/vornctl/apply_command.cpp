@@ -4,17 +4,15 @@
 #include "tools/vornctl/apply_report.h"
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/module_scan.h"
+#include "tools/vornctl/plan_input.h"
 #include "tools/vornctl/plan_review.h"
 #include "tools/vornctl/private_file.h"
 #include "tools/vornctl/wait_argument.h"
 
 #include "core/modules/mac_text.h"
-#include "platform/quoted_argument.h"
 #include "platform/secure_wipe.h"
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace vornctl {
 
@@ -22,19 +20,6 @@ namespace {
 
 // The start of the detail of a line whose module was sent nothing.
 constexpr std::string_view kNotSentText = "not sent: ";
-
-std::optional<std::string> ReadPlanFile(const std::string& path, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) {
-        text << file.rdbuf();
-    }
-    if (!file || file.bad()) {
-        err << "vornctl: the plan " << QuotedArgument(path) << " cannot be read\n";
-        return std::nullopt;
-    }
-    return text.str();
-}
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -76,25 +61,17 @@ void PrintDryRun(const PlanReview& review, std::ostream& out) {
     }
 }
 
-bool IsFirstOfItsMac(const PlanReview& review, const ModuleReview& module) {
-    for (const ModuleReview& other : review.modules) {
-        if (other.planned.mac == module.planned.mac) {
-            return &other == &module;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 bool ApplyInputs::Read(const VornctlCommand& command, int input, int prompt, std::ostream& err) {
-    const std::optional<std::string> text = ReadPlanFile(command.planFile, err);
-    if (!text) {
+    std::string text;
+    if (const std::string error = ReadPlanText(command.planFile, input, text); !error.empty()) {
+        err << "vornctl: " << PlainText(error) << '\n';
         return false;
     }
-    PlanRead read = ParseConfigurePlan(*text);
+    PlanRead read = ParseConfigurePlan(text);
     for (const std::string& error : read.errors) {
-        err << "vornctl: " << QuotedArgument(command.planFile) << ": " << PlainText(error) << '\n';
+        err << "vornctl: " << PlanName(command.planFile) << ": " << PlainText(error) << '\n';
     }
     if (!read.errors.empty()) {
         return false;
@@ -161,7 +138,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     bool engineFailed = false;
     for (const ModuleReview& module : review.modules) {
         ApplyReportLine line{module.planned.mac, module.planned.line, ApplyResult::Failed, {}};
-        if (!IsFirstOfItsMac(review, module)) {
+        if (!module.firstOfItsMac) {
             line.detail = std::string(kNotSentText) + "the module is planned on an earlier line";
         } else if (!module.record) {
             line.detail = std::string(kNotSentText) + "no module with this MAC answered the scan within " +

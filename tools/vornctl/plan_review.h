@@ -6,7 +6,8 @@
 // (send_checks.h) find in each module's request. For a new IP address the plan's own address checks
 // stand for the question about an address another module has, as they know where every planned
 // module goes; an IP address kept is asked about against the modules outside the plan. A value the
-// plan leaves empty is not a change. Pure.
+// plan leaves empty is not a change. Of planned modules that would share an IP address, each names the
+// next one. The time taken grows with the plan and the field alike, not with their product. Pure.
 #pragma once
 
 #include "tools/vornctl/configure_plan.h"
@@ -36,6 +37,7 @@ struct ModuleReview {
     PlannedModule planned;
     std::optional<VORN_ModuleScanResponseType> record; // nothing: the module did not answer
     std::vector<PlannedChange> changes;                // empty: the module already matches the plan
+    bool firstOfItsMac = true;                         // false: its MAC is planned on an earlier line
 };
 
 struct PlanReview {

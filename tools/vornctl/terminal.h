@@ -2,6 +2,7 @@
 // writes of the C library's descriptors 0 to 2 (QuietTerminal switches the echo off). Main thread only.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace vornctl {
@@ -14,6 +15,10 @@ inline constexpr int kReadInterrupted = -2;
 // Reads one byte into byte: 1 when one was read, 0 at the end of the input, -1 on an error,
 // kReadInterrupted when a signal came first.
 [[nodiscard]] int ReadByte(int fd, char& byte);
+
+// Reads what is there, up to buffer's size: the bytes read, 0 at the end of the input, -1 on an error
+// (a read that a signal interrupts is made again).
+[[nodiscard]] long ReadSome(int fd, std::span<char> buffer);
 
 // Writes all of text, or as much as the descriptor takes before it fails.
 void WriteText(int fd, std::string_view text);

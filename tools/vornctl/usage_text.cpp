@@ -39,14 +39,15 @@ configure   scans, finds the module by its MAC (as in 00-30-11-AA-BB-CC), sends
             sending question are refused unless --force.
 apply       carries out PLAN, a CSV file with the heading line
             mac,ip,mask,gateway,dns1,dns2,hostname,dhcp (mac and any others),
-            one line per module, an empty cell keeping the module's value.
+            one line per module, an empty cell keeping the module's value
+            ("-" reads PLAN from standard input; at most 100000 lines).
             --dry-run shows what would change and every problem of the plan,
             and sends nothing. Otherwise a plan with problems is refused unless
             --force; each module is configured and confirmed in turn, and a
             report of every line is printed. Ctrl-C stops after the module
             under way. --password-stdin reads one password for every protected
             module; --passwords FILE reads lines "MAC password" from a file
-            that only its owner may read.
+            that only its owner may read, or from a pipe.
 
 Exit status: 0 scan found a module; configure: confirmed; apply: every
                module confirmed or unchanged (dry run: no problem found);

@@ -119,6 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
          },
          "Hostname: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"",
          [](const DialogView& view) { return static_cast<QWidget*>(view.hostName); }},
+        {"HostNameTooLongForItsItem",
+         [](DialogView& view) {
+             view.hostName->clear();
+             QTest::keyClicks(view.hostName, QString(94, 'h'));
+         },
+         "Hostname: 94 characters do not fit the request, which carries at most 93",
+         [](const DialogView& view) { return static_cast<QWidget*>(view.hostName); }},
         {"NewPasswordWithASemicolon",
          [](DialogView& view) {
              QTest::mouseClick(view.changePassword, Qt::LeftButton);

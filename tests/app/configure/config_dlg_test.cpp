@@ -204,12 +204,11 @@ TEST_F(ConfigureModuleTest, TabFollowsTheLayoutThenSetAndCancel) {
 
 TEST_F(ConfigureModuleTest, TypedTextStopsAt127Characters) {
     Configure(FullRecord(), [](DialogView& view) {
-        view.hostName->clear();
-        QTest::keyClicks(view.hostName, QString(130, 'h'));
-        EXPECT_EQ(view.hostName->text().size(), 127);
+        QTest::keyClicks(view.password, QString(130, 'p'));
+        EXPECT_EQ(view.password->text().size(), 127);
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(std::string(OnlyRequest().hostName), std::string(127, 'h'));
+    EXPECT_EQ(std::string(OnlyRequest().password), std::string(127, 'p'));
 }
 
 TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankDisabledAndSentAsZero) {

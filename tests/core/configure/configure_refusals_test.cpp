@@ -97,9 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
         {"HostNameTypedWithSpace",
          [](auto& d, auto&) { d.hostNameEntry = "plc 01"; },
          {{ConfigField::HostName, "Hostname: the space" + hostNameRule}}},
+        // The dialog hands its entries over in Latin-1.
         {"HostNameTypedWithLatin1Letter",
          [](auto& d, auto&) { d.hostNameEntry = "k\xF6ln"; },
-         {{ConfigField::HostName, "Hostname: \"\xC3\xB6\" (0xF6)" + hostNameRule}}},
+         {{ConfigField::HostName, "Hostname: \"\xC3\xB6\" (U+00F6)" + hostNameRule}}},
+        // vornctl hands over its arguments and plans in UTF-8, as the terminal gave them.
+        {"HostNameGivenWithAUtf8Letter",
+         [](auto& d, auto&) { d.hostNameEntry = "m\xC3\xABnster"; },
+         {{ConfigField::HostName, "Hostname: \"\xC3\xAB\" (U+00EB)" + hostNameRule}}},
+        {"HostNameGivenWithAThreeByteCharacter",
+         [](auto& d, auto&) { d.hostNameEntry = "plc\xE2\x82\xAC"; },
+         {{ConfigField::HostName, "Hostname: \"\xE2\x82\xAC\" (U+20AC)" + hostNameRule}}},
+        {"HostNameWithALeadByteAlone",
+         [](auto& d, auto&) { d.hostNameEntry = "plc\xC3"; },
+         {{ConfigField::HostName, "Hostname: \"\xC3\x83\" (U+00C3)" + hostNameRule}}},
+        {"HostNameOf93Passes", [](auto& d, auto&) { d.hostNameEntry = std::string(93, 'h'); }, {}},
+        {"HostNameOf94DoesNotFitItsItem",
+         [](auto& d, auto&) { d.hostNameEntry = std::string(94, 'h'); },
+         {{ConfigField::HostName,
+           "Hostname: 94 characters do not fit the request, which carries at most 93"}}},
+        {"HostNameOf94AsReportedDoesNotFitEither",
+         [](auto& d, auto& r) {
+             SetHostName(r, std::string(94, 'h'));
+             d.hostNameEntry = std::string(94, 'h');
+         },
+         {{ConfigField::HostName,
+           "Hostname: 94 characters do not fit the request, which carries at most 93"}}},
         {"HostNameTypedLegal", [](auto& d, auto&) { d.hostNameEntry = "plc_01"; }, {}},
         {"HostNameEmptied", [](auto& d, auto&) { d.hostNameEntry.clear(); }, {}},
         {"HostNameOfAModuleThatReportedNone",

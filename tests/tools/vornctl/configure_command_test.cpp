@@ -501,7 +501,7 @@ TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
         engine.fake.FailScans(GetParam().reason, 1);
         break;
     }
-    command.changes.hostName = std::string(100, 'h');
+    command.changes.hostName = std::string(93, 'h');
     EXPECT_EQ(Run(), GetParam().status);
     EXPECT_EQ(engine.fake.ConfigureRequests().size(), GetParam().requests);
     EXPECT_EQ(out.str(), GetParam().out);

@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
          {{"IP address: 198.18.0.1 -> 198.18.1.7"}, {"IP address: 198.18.0.2 -> 198.18.1.7"}},
          {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
           "198.18.1.7"}},
+        // Each names the next, so that a plan of many on one address gives one problem per module.
+        {"ThreeOnOneAddressEachNamesTheNext",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 7)}},
+          {3, Mac(2), {.ip = Address(198, 18, 1, 7)}},
+          {4, Mac(3), {.ip = Address(198, 18, 1, 7)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.1.7"},
+          {"IP address: 198.18.0.2 -> 198.18.1.7"},
+          {"IP address: 198.18.0.3 -> 198.18.1.7"}},
+         {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
+          "198.18.1.7",
+          "line 3, 02-00-00-00-00-02: it and 02-00-00-00-00-03 (line 4) would both have the IP address "
+          "198.18.1.7"}},
         {"APlannedModuleOntoTheAddressAnotherPlannedOneKeeps",
          {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
          {},

@@ -26,6 +26,11 @@ int ReadByte(int fd, char& byte) {
     return got < 0 ? -1 : got;
 }
 
+long ReadSome(int fd, std::span<char> buffer) {
+    const unsigned chunk = buffer.size() > INT_MAX ? INT_MAX : static_cast<unsigned>(buffer.size());
+    return ::_read(fd, buffer.data(), chunk);
+}
+
 void WriteText(int fd, std::string_view text) {
     while (!text.empty()) {
         const unsigned chunk = text.size() > INT_MAX ? INT_MAX : static_cast<unsigned>(text.size());
