@@ -2,6 +2,7 @@
 
 #include "app/main/configure_controller.h"
 #include "app/main/engine_session.h"
+#include "app/main/list_save.h"
 #include "app/main/minimum_size.h"
 #include "app/main/status_text.h"
 #include "app/main/window_settings.h"
@@ -16,15 +17,11 @@
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/binding/engine_binding.h"
 #include "core/modules/cell_texts.h"
-#include "core/modules/list_export.h"
-
-#include "platform/whole_file.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +30,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -87,7 +83,7 @@ ModalResult CProberDlg::DoModal() {
     ModalResult result = ModalResult::Cancel;
     if (OnInitDialog()) {
         result = exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
-        KeepSettings();
+        KeepWindowSettings(*this, *moduleList);
     }
     OnDestroy();
     return result;
@@ -134,7 +130,7 @@ bool CProberDlg::OnInitDialog() {
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
     static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
-    RestoreSettings();
+    RestoreWindowSettings(*this, *moduleList);
 
     if (const std::optional<std::string> warning = session->Start()) {
         // Over the window once it shows, which is when the run begins; the window keeps running so that
@@ -250,7 +246,7 @@ void CProberDlg::AddListActions(QAction* about) {
     connect(copy, &QAction::triggered, this, &CProberDlg::OnCopy);
     auto* save = new QAction("Save list as...", this);
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &CProberDlg::OnSaveList);
+    connect(save, &QAction::triggered, this, [this] { SaveListAs(*this, *moduleList, messageBoxes); });
     addAction(save);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
@@ -276,27 +272,6 @@ void CProberDlg::OnCopy() {
     }
 }
 
-void CProberDlg::OnSaveList() {
-    const QString csvFilter = "CSV files (*.csv)";
-    const QString jsonFilter = "JSON files (*.json)";
-    QString chosenFilter = csvFilter;
-    QString path = QFileDialog::getSaveFileName(this, "Save list as", QString(),
-                                                csvFilter + ";;" + jsonFilter, &chosenFilter);
-    if (path.isEmpty()) {
-        return;
-    }
-    // A name without either extension takes the one of the kind chosen in the dialog.
-    if (!ListFileFormatOf(path.toStdString())) {
-        path += chosenFilter == jsonFilter ? ".json" : ".csv";
-    }
-    const std::string file = path.toStdString();
-    const std::string contents = FormatList(moduleList->ExportRows(), *ListFileFormatOf(file));
-    if (const std::optional<std::string> error = platform::SaveWholeFile(file, contents)) {
-        messageBoxes.Show(MessageIcon::Warning, "Save list as",
-                          "The list could not be saved to " + file + ": " + *error);
-    }
-}
-
 void CProberDlg::UpdateStatusLine() {
     ListSummary summary{.scanning = session->IsScanning(), .stationNote = session->StationNote()};
     // While answers arrive the line says "Scanning..." alone: no need to count per answer.
@@ -306,41 +281,4 @@ void CProberDlg::UpdateStatusLine() {
         summary.shown = moduleList->ShownRowCount();
     }
     statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));
-}
-
-void CProberDlg::RestoreSettings() {
-    const WindowSettings settings = LoadWindowSettings();
-    if (settings.shownExtraColumns) {
-        for (int i = 0; i < kExtraCellTextCount; ++i) {
-            const std::string heading(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
-            const auto& shown = *settings.shownExtraColumns;
-            moduleList->SetColumnShown(kCellTextCount + i,
-                                       std::find(shown.begin(), shown.end(), heading) != shown.end());
-        }
-    }
-    moduleList->SetColumnWidths(settings.columnWidths);
-    if (settings.sort && settings.sort->column < moduleList->columnCount()) {
-        moduleList->SortByColumn(settings.sort->column, settings.sort->direction);
-    }
-    if (settings.size) {
-        resize(settings.size->expandedTo(minimumSize()));
-    }
-}
-
-void CProberDlg::KeepSettings() {
-    WindowSettings settings;
-    settings.size = size();
-    settings.columnWidths = moduleList->ColumnWidths();
-    settings.sort = moduleList->Sort();
-    std::vector<std::string> shown;
-    for (int i = 0; i < kExtraCellTextCount; ++i) {
-        if (moduleList->IsColumnShown(kCellTextCount + i)) {
-            shown.emplace_back(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
-        }
-    }
-    settings.shownExtraColumns = shown;
-    if (const std::optional<std::string> error = SaveWindowSettings(settings)) {
-        // The window has closed: standard error is where the user can still be told.
-        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << *error << '\n';
-    }
 }

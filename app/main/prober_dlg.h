@@ -86,10 +86,7 @@ private:
     void UpdateMinimumSize();
     void AddListActions(QAction* about);
     void OnCopy();
-    void OnSaveList();
     void UpdateStatusLine();
-    void RestoreSettings();
-    void KeepSettings();
 
     std::string selectedIp;
     std::string selectedMac;
