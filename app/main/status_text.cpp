@@ -16,9 +16,11 @@ std::string StatusText(const ListSummary& summary, std::string_view message) {
             text += ", " + std::to_string(summary.shown) + " shown";
         }
     }
-    if (!message.empty()) {
-        text += "; ";
-        text += message;
+    for (const std::string_view note : {std::string_view(summary.stationNote), message}) {
+        if (!note.empty()) {
+            text += "; ";
+            text += note;
+        }
     }
     return text;
 }

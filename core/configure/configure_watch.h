@@ -31,9 +31,16 @@ struct WatchOutcome {
     std::vector<SettingDifference> differences; // Differs only
 };
 
-// The outcome in words: "00-30-11-00-00-02: new settings confirmed" for Confirmed, else the text of
-// the warning box.
+// The outcome in a few words of its text, as short as the main window's status line wants them:
+// "00-30-11-00-00-02: new settings confirmed", "00-30-11-00-00-02 reports other settings than it was
+// sent", "No answer from 00-30-11-00-00-02", "00-30-11-00-00-02: the new settings are not confirmed".
+[[nodiscard]] std::string WatchOutcomeLine(const WatchOutcome& outcome);
+// The outcome in words: the line for Confirmed, else the text of the warning box, which for Differs
+// goes on with ":" and each difference on a line of its own.
 [[nodiscard]] std::string WatchOutcomeText(const WatchOutcome& outcome);
+// "00-30-11-00-00-02: the new settings are not confirmed": the line of NoAnswerAgain, and of a
+// read-back that could not be scanned for.
+[[nodiscard]] std::string NotConfirmedLine(const MacAddress& mac);
 
 class ConfigureWatch {
 public:

@@ -38,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
          "00-30-11-00-00-02: new settings confirmed",
          "20 modules, 3 with warnings; 00-30-11-00-00-02: new settings confirmed"},
         {"MessageWhileScanning", {true, 0, 0, 0}, "done", "Scanning...; done"},
+        {"StationNoteBeforeTheMessage",
+         {false, 2, 0, 2, "this computer's addresses could not be read (Permission denied)"},
+         "Configuring 00-30-11-00-00-02...",
+         "2 modules; this computer's addresses could not be read (Permission denied); Configuring "
+         "00-30-11-00-00-02..."},
+        {"StationNoteWhileScanning", {true, 0, 0, 0, "not read"}, "", "Scanning...; not read"},
     }),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 

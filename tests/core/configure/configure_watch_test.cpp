@@ -197,6 +197,38 @@ TEST_P(ConfigureWatchCase, ScansAndOutcome) {
 INSTANTIATE_TEST_SUITE_P(Watch, ConfigureWatchCase, testing::ValuesIn(kWatchCases),
                          [](const testing::TestParamInfo<WatchCase>& info) { return info.param.name; });
 
+struct LineCase {
+    const char* name;
+    WatchOutcome::Kind kind;
+    std::string line;
+};
+
+class WatchOutcomeLineTest : public testing::TestWithParam<LineCase> {};
+
+// Short enough for the status line, in the words of the box.
+TEST_P(WatchOutcomeLineTest, SaysTheOutcomeInAFewWordsOfItsText) {
+    const WatchOutcome outcome{
+        .kind = GetParam().kind,
+        .mac = MacOf(Before()),
+        .differences = {{ConfigField::IpAddress, "192.168.0.77", "192.168.0.20"}},
+    };
+    EXPECT_EQ(WatchOutcomeLine(outcome), GetParam().line);
+    EXPECT_NE(WatchOutcomeText(outcome).find(GetParam().line.substr(GetParam().line.find(':') + 1)),
+              std::string::npos)
+        << WatchOutcomeText(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WatchOutcomeLineTest,
+    testing::Values(LineCase{"Confirmed", WatchOutcome::Kind::Confirmed,
+                             "00-30-11-AA-BB-CC: new settings confirmed"},
+                    LineCase{"Differs", WatchOutcome::Kind::Differs,
+                             "00-30-11-AA-BB-CC reports other settings than it was sent"},
+                    LineCase{"NoReply", WatchOutcome::Kind::NoReply, "No answer from 00-30-11-AA-BB-CC"},
+                    LineCase{"NoAnswerAgain", WatchOutcome::Kind::NoAnswerAgain,
+                             "00-30-11-AA-BB-CC: the new settings are not confirmed"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
 TEST(ConfigureWatchTest, NewRequestReplacesTheWatchBefore) {
     ConfigureWatch watch;
     watch.Start(MacOf(OtherModule()), MovedTo(kNewIp), OtherModule(), kSent);
