@@ -86,6 +86,10 @@ bool CIPAddressCtrl::HasBlankField() const {
     return std::ranges::any_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
 }
 
+bool CIPAddressCtrl::IsBlank() const {
+    return std::ranges::all_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
+}
+
 bool CIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QFrame::eventFilter(watched, event);

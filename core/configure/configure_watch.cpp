@@ -9,8 +9,11 @@ std::string WatchOutcomeText(const WatchOutcome& outcome) {
     switch (outcome.kind) {
     case WatchOutcome::Kind::Confirmed:
         return mac + ": new settings confirmed";
-    case WatchOutcome::Kind::Differs: {
-        std::string text = mac + " reports other settings than it was sent:";
+    case WatchOutcome::Kind::Differs:
+    case WatchOutcome::Kind::NotVerified: {
+        std::string text = outcome.kind == WatchOutcome::Kind::Differs
+                               ? mac + " reports other settings than it was sent:"
+                               : mac + ": the new settings are not verified:";
         for (const SettingDifference& difference : outcome.differences) {
             text += "\n" + DescribeDifference(difference);
         }
@@ -24,6 +27,16 @@ std::string WatchOutcomeText(const WatchOutcome& outcome) {
                " s: the new settings are not confirmed";
     }
     return {};
+}
+
+WatchOutcome::Kind ReadBackKind(std::span<const SettingDifference> differences) {
+    if (differences.empty()) {
+        return WatchOutcome::Kind::Confirmed;
+    }
+    const bool reportsOther = std::ranges::any_of(differences, [](const SettingDifference& difference) {
+        return difference.kind == SettingDifference::Kind::Differs;
+    });
+    return reportsOther ? WatchOutcome::Kind::Differs : WatchOutcome::Kind::NotVerified;
 }
 
 void ConfigureWatch::Start(const MacAddress& mac, const SentSettings& sent,
@@ -54,9 +67,7 @@ std::optional<WatchOutcome> ConfigureWatch::OnAnswer(const VORN_ModuleScanRespon
     }
     WatchOutcome outcome = End(WatchOutcome::Kind::Confirmed);
     outcome.differences = CompareWithSent(sentSettings, reported, record);
-    if (!outcome.differences.empty()) {
-        outcome.kind = WatchOutcome::Kind::Differs;
-    }
+    outcome.kind = ReadBackKind(outcome.differences);
     return outcome;
 }
 

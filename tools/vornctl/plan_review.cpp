@@ -1,9 +1,9 @@
 #include "tools/vornctl/plan_review.h"
 
 #include "tools/vornctl/configure_changes.h"
-#include "tools/vornctl/send_checks.h"
 
 #include "core/configure/config_dialog_fill.h"
+#include "core/configure/send_checks.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
 
@@ -14,10 +14,6 @@
 namespace vornctl {
 
 namespace {
-
-std::string Where(const PlannedModule& module) {
-    return "line " + std::to_string(module.line) + ", " + FormatMacText(module.mac) + ": ";
-}
 
 std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
     return {record.hostName, strnlen(record.hostName, sizeof record.hostName)};
@@ -73,17 +69,6 @@ bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_Modu
     return false;
 }
 
-std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
-                                     const VORN_ModuleScanResponseType& record) {
-    const SentSettings planned = PlannedSettings(changes);
-    std::vector<PlannedChange> found;
-    for (const ConfigField field : kComparedFields) {
-        if (Changes(field, changes, record)) {
-            found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
-        }
-    }
-    return found;
-}
 
 // The IP address the module will have once the plan is applied, if it has one.
 std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
@@ -96,21 +81,23 @@ std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
     return std::nullopt;
 }
 
-bool DhcpStaysOn(const ModuleReview& module) {
-    if (module.planned.changes.dhcp) {
-        return *module.planned.changes.dhcp == DhcpSetting::On;
-    }
-    return module.record->dhcpValid != 0 && module.record->dhcp == 1;
-}
-
-bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
-    return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
-        return change.field == ConfigField::IpAddress || change.field == ConfigField::SubnetMask ||
-               change.field == ConfigField::DefaultGateway;
-    });
-}
-
 } // namespace
+
+std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
+                                     const VORN_ModuleScanResponseType& record) {
+    const SentSettings planned = PlannedSettings(changes);
+    std::vector<PlannedChange> found;
+    for (const ConfigField field : kComparedFields) {
+        if (Changes(field, changes, record)) {
+            found.push_back({field, ReportedSettingText(field, record), SentSettingText(field, planned)});
+        }
+    }
+    return found;
+}
+
+std::string DescribeProblem(const PlanProblem& problem) {
+    return "line " + std::to_string(problem.line) + ", " + FormatMacText(problem.mac) + ": " + problem.reason;
+}
 
 std::string DescribeChange(const PlannedChange& change) {
     return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
@@ -133,47 +120,40 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         review.modules.push_back(std::move(module));
     }
 
-    std::vector<std::string>& problems = review.problems;
+    std::vector<PlanProblem>& problems = review.problems;
     const auto isPlanned = [&plan](const MacAddress& mac) {
         return std::any_of(plan.begin(), plan.end(), [&mac](const PlannedModule& p) { return p.mac == mac; });
     };
     for (auto module = review.modules.begin(); module != review.modules.end(); ++module) {
-        const std::string where = Where(module->planned);
+        const auto problem = [&module](std::optional<ConfigField> field, std::string reason) {
+            return PlanProblem{module->planned.line, module->planned.mac, field, std::move(reason)};
+        };
         const auto earlier =
             std::find_if(review.modules.begin(), module, [&module](const ModuleReview& other) {
                 return other.planned.mac == module->planned.mac;
             });
         if (earlier != module) {
-            problems.push_back(where + "planned twice, on line " + std::to_string(earlier->planned.line) +
-                               " already");
+            problems.push_back(
+                problem(std::nullopt, "planned twice, on line " + std::to_string(earlier->planned.line) + " already"));
             continue;
         }
         if (!module->record) {
-            problems.push_back(where + "no module with this MAC answered the scan within " + scanWait);
+            problems.push_back(problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
             continue;
         }
         const std::optional<std::uint32_t> ip = FinalIp(*module);
         for (auto other = std::next(module); other != review.modules.end() && ip; ++other) {
             if (other->planned.mac != module->planned.mac && FinalIp(*other) == ip) {
-                problems.push_back(where + "it and " + FormatMacText(other->planned.mac) + " (line " +
-                                   std::to_string(other->planned.line) + ") would both have the IP address " +
-                                   FormatDottedQuad(*ip));
+                problems.push_back(problem(ConfigField::IpAddress,
+                                           "it and " + FormatMacText(other->planned.mac) + " (line " +
+                                               std::to_string(other->planned.line) +
+                                               ") would both have the IP address " + FormatDottedQuad(*ip)));
             }
         }
         if (module->changes.empty()) {
             continue;
         }
-        if (ChangesAnAddressOfTheSubnet(*module) && DhcpStaysOn(*module)) {
-            problems.push_back(where + "an address is planned, but DHCP stays on, so the module takes its "
-                                       "addresses from a DHCP server");
-        }
-        const bool isProtected =
-            module->record->passwordEnabledValid != 0 && module->record->passwordEnabled != 0;
         const std::optional<std::string_view> password = passwordFor(module->planned.mac);
-        if (isProtected && !password) {
-            problems.push_back(where + "the module is password protected and no password is given for it "
-                                       "(--password-stdin or --passwords)");
-        }
         const bool movesIp =
             module->planned.changes.ip &&
             (module->record->ipValid == 0 || module->record->ip != *module->planned.changes.ip);
@@ -188,19 +168,19 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         FillConfigDialog(dialog, *module->record);
         ApplyConfigureChanges(dialog, module->planned.changes, {.current = password});
         const SendCheckResult checks =
-            CheckBeforeSending(dialog, *module->record, unplanned, station, ForceChoice::Ask);
+            CheckBeforeSending(dialog, *module->record, unplanned, station, SendQuestions::Ask);
         WipePasswords(dialog);
-        for (const std::string& text : checks.refusals) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.refusals) {
+            problems.push_back(problem(found.field, found.reason));
         }
-        for (const std::string& text : checks.questions) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.questions) {
+            problems.push_back(problem(found.field, found.reason));
         }
         for (const VORN_ModuleScanResponseType& record : scanned) {
             if (movesIp && record.ipValid != 0 && record.ip == *ip && !isPlanned(MacOf(record))) {
-                problems.push_back(where + "the planned IP address " + FormatDottedQuad(*ip) +
-                                   " is that of " + FormatMacText(MacOf(record)) +
-                                   ", which the plan leaves as it is");
+                problems.push_back(problem(ConfigField::IpAddress, "the planned IP address " + FormatDottedQuad(*ip) +
+                                                                       " is that of " + FormatMacText(MacOf(record)) +
+                                                                       ", which the plan leaves as it is"));
             }
         }
     }
