@@ -21,7 +21,8 @@ std::optional<ConfigField> AddressGivenWithDhcpOn(const ConfigDialogData& dialog
     if (IsGiven(dialog.ipKnown, dialog.ipValue, reported.ipValid, reported.ip)) {
         return ConfigField::IpAddress;
     }
-    if (IsGiven(dialog.subnetMaskKnown, dialog.subnetMaskValue, reported.subnetMaskValid, reported.subnetMask)) {
+    if (IsGiven(dialog.subnetMaskKnown, dialog.subnetMaskValue, reported.subnetMaskValid,
+                reported.subnetMask)) {
         return ConfigField::SubnetMask;
     }
     if (IsGiven(dialog.gatewayKnown, dialog.gatewayValue, reported.gatewayValid, reported.gateway)) {
@@ -32,9 +33,11 @@ std::optional<ConfigField> AddressGivenWithDhcpOn(const ConfigDialogData& dialog
 
 } // namespace
 
-SendCheckResult CheckBeforeSending(const ConfigDialogData& dialog, const VORN_ModuleScanResponseType& reported,
+SendCheckResult CheckBeforeSending(const ConfigDialogData& dialog,
+                                   const VORN_ModuleScanResponseType& reported,
                                    std::span<const VORN_ModuleScanResponseType> listed,
-                                   const platform::StationInterfacesReading& station, SendQuestions questions) {
+                                   const platform::StationInterfacesReading& station,
+                                   SendQuestions questions) {
     SendCheckResult result;
     for (const ConfigRefusal& refusal : FindRefusals(dialog, reported)) {
         result.refusals.push_back({refusal.field, refusal.message});

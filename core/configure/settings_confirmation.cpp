@@ -159,8 +159,9 @@ std::vector<SettingDifference> CompareWithSent(const SentSettings& sent,
         if (!asked || asked == now || (!now && !Reported(field, before) && GoesOutUnset(field, *asked))) {
             continue;
         }
-        differences.push_back({field, Words(field, asked), Words(field, now),
-                               now ? SettingDifference::Kind::Differs : SettingDifference::Kind::NotReported});
+        differences.push_back(
+            {field, Words(field, asked), Words(field, now),
+             now ? SettingDifference::Kind::Differs : SettingDifference::Kind::NotReported});
     }
     return differences;
 }

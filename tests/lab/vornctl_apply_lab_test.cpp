@@ -215,7 +215,8 @@ TEST_P(VornctlApplyStopLabTest, StopsAfterTheModuleUnderWayAndTheReportListsEver
     EXPECT_TRUE(result->out.starts_with("MAC                Line  Result     Detail\n" + MacOf(1) +
                                         "  2     confirmed  Host name: \"m_1\" -> \"p_1\"\n"))
         << result->out;
-    EXPECT_EQ(Lines(result->out, "  not sent   stopped by " + GetParam().stoppedBy + "\n"), 4u) << result->out;
+    EXPECT_EQ(Lines(result->out, "  not sent   stopped by " + GetParam().stoppedBy + "\n"), 4u)
+        << result->out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, VornctlApplyStopLabTest,

@@ -71,7 +71,8 @@ protected:
     static std::vector<std::string> RequestLines(const std::string& dryRun) {
         std::vector<std::string> requests;
         constexpr std::string_view kPrefix = "  request: ";
-        for (std::size_t at = dryRun.find(kPrefix); at != std::string::npos; at = dryRun.find(kPrefix, at + 1)) {
+        for (std::size_t at = dryRun.find(kPrefix); at != std::string::npos;
+             at = dryRun.find(kPrefix, at + 1)) {
             const std::size_t start = at + kPrefix.size();
             requests.push_back(dryRun.substr(start, dryRun.find('\n', start) - start));
         }
@@ -86,7 +87,8 @@ TEST_F(VornctlApplyOutcomesLabTest, TheDryRunShowsTheRequestsThatGoOut) {
                                                      "02-00-00-00-00-01,198.18.3.1,\n"
                                                      "02-00-00-00-00-02,198.18.3.2,\n"
                                                      "02-00-00-00-00-03,,p_3\n");
-    const ProgramResult dryRun = Vornctl({"apply", plan, "--dry-run", "--wait", "1", "--password-stdin"}, "pw_3\n");
+    const ProgramResult dryRun =
+        Vornctl({"apply", plan, "--dry-run", "--wait", "1", "--password-stdin"}, "pw_3\n");
     EXPECT_EQ(dryRun.status, 0) << dryRun.err << dryRun.out;
     EXPECT_EQ(RequestLines(dryRun.out),
               (std::vector<std::string>{
@@ -118,7 +120,8 @@ TEST_F(VornctlApplyOutcomesLabTest, TheDryRunInJson) {
 }
 
 TEST_F(VornctlApplyOutcomesLabTest, ARefusedPlanIsItsProblemsInJson) {
-    const std::string plan = files.Write("plan.csv", "mac,hostname\n02-00-00-00-00-03,p_3\n02-00-00-00-00-09,x\n");
+    const std::string plan =
+        files.Write("plan.csv", "mac,hostname\n02-00-00-00-00-03,p_3\n02-00-00-00-00-09,x\n");
     const ProgramResult result = Vornctl({"apply", plan, "--wait", "1", "--format", "json"});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(ReadBackJson(result.out),
@@ -144,10 +147,11 @@ TEST_F(VornctlApplyOutcomesLabTest, AValueTheModuleDoesNotReportIsUnverifiedAndT
     const ProgramResult json = Vornctl({"apply", plan, "--wait", "1", "--format", "json", "--quiet"});
     EXPECT_EQ(json.status, 9);
     EXPECT_EQ(json.err, "");
-    EXPECT_EQ(ReadBackJson(json.out),
-              R"([{"mac": "02-00-00-00-00-01", "line": 2, "result": "unchanged", "detail": "", "fields": []}, )"
-              R"({"mac": "02-00-00-00-00-02", "line": 3, "result": "unverified", "detail": )"
-              R"("Host name: sent \"p_2\", the module does not report it", "fields": ["hostname"]}])");
+    EXPECT_EQ(
+        ReadBackJson(json.out),
+        R"([{"mac": "02-00-00-00-00-01", "line": 2, "result": "unchanged", "detail": "", "fields": []}, )"
+        R"({"mac": "02-00-00-00-00-02", "line": 3, "result": "unverified", "detail": )"
+        R"("Host name: sent \"p_2\", the module does not report it", "fields": ["hostname"]}])");
 }
 
 } // namespace

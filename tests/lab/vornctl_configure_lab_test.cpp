@@ -143,9 +143,9 @@ TEST_F(VornctlConfigureLabTest, EveryOtherSettingOfAModuleWithoutPassword) {
 }
 
 TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
-    std::optional<PipedProcess> vornctl = PipedProcess::Start(
-        VornctlPath(),
-        {"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2", "--dhcp", "off"});
+    std::optional<PipedProcess> vornctl =
+        PipedProcess::Start(VornctlPath(), {"configure", "02-00-00-00-00-09", "--password-stdin", "--ip",
+                                            "198.18.2.2", "--dhcp", "off"});
     ASSERT_TRUE(vornctl);
     // It waits for its password line, so it is running while its arguments are looked at.
     const std::string arguments = ArgumentsOfRunning(vornctl->Pid(), VornctlPath(), 10s);
@@ -321,8 +321,9 @@ protected:
 TEST_F(VornctlPlayedModuleLabTest, NoAnswerIsStatusFour) {
     const std::unique_ptr<PlayedModule> module = Play({});
     ASSERT_TRUE(module);
-    const ProgramResult result = Vornctl(
-        {"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34", "--wait", "1"}, "played\n");
+    const ProgramResult result =
+        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34", "--wait", "1"},
+                "played\n");
     EXPECT_EQ(result.status, 4);
     EXPECT_EQ(result.err, "vornctl: no answer from 02-00-00-00-00-33 within 1 s\n");
     EXPECT_EQ(module->ConfigureRequests(),

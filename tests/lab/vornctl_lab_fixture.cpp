@@ -37,7 +37,8 @@ for module in modules:
 )";
 
 constexpr const char* kAnyJsonReader =
-    "import json, sys\nprint(json.dumps(json.loads(sys.stdin.buffer.read().decode('utf-8')), ensure_ascii=True))\n";
+    "import json, sys\nprint(json.dumps(json.loads(sys.stdin.buffer.read().decode('utf-8')), "
+    "ensure_ascii=True))\n";
 
 } // namespace
 

@@ -43,23 +43,22 @@ protected:
 };
 
 TEST_P(VornctlOutputLabTest, IsAFailureWithItsReason) {
-    const std::optional<ProgramResult> result =
-        RunProgram("/bin/sh", {"-c", "exec \"$0\" " + GetParam().command + " " + GetParam().redirection,
-                               VornctlPath()});
+    const std::optional<ProgramResult> result = RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" " + GetParam().command + " " + GetParam().redirection, VornctlPath()});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 10);
     EXPECT_EQ(result->err, "vornctl: the output could not be written: " + GetParam().reason + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VornctlOutputLabTest,
-    testing::ValuesIn(std::vector<OutputCase>{
-        {"ScanToAFullDevice", "scan --wait 0.5", ">/dev/full", "No space left on device"},
-        {"ScanToAClosedDescriptor", "scan --wait 0.5", ">&-", "Bad file descriptor"},
-        {"ConfigureToAFullDevice", "configure 02-00-00-00-00-0A --hostname renamed", ">/dev/full",
-         "No space left on device"},
-    }),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, VornctlOutputLabTest,
+                         testing::ValuesIn(std::vector<OutputCase>{
+                             {"ScanToAFullDevice", "scan --wait 0.5", ">/dev/full",
+                              "No space left on device"},
+                             {"ScanToAClosedDescriptor", "scan --wait 0.5", ">&-", "Bad file descriptor"},
+                             {"ConfigureToAFullDevice", "configure 02-00-00-00-00-0A --hostname renamed",
+                              ">/dev/full", "No space left on device"},
+                         }),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace lab

@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VornctlNothingToChangeLabTest,
                          testing::ValuesIn(std::vector<NothingCase>{
                              {"NoSettingGiven", {"configure", "02-00-00-00-00-0A"}},
                              {"TheValuesItHas",
-                              {"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.10", "--hostname", "plc_10",
-                               "--dhcp", "off"}},
+                              {"configure", "02-00-00-00-00-0A", "--ip", "198.18.0.10", "--hostname",
+                               "plc_10", "--dhcp", "off"}},
                          }),
                          [](const auto& info) { return info.param.name; });
 
@@ -144,10 +144,11 @@ TEST_F(VornctlUnsetLabTest, JsonSaysTheOutcomeAndNamesTheFieldNotVerified) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0C", "--hostname", "abc", "--format", "json"});
     EXPECT_EQ(result.status, 9);
-    EXPECT_EQ(ReadBackJson(result.out),
-              R"({"mac": "02-00-00-00-00-0C", "result": "unverified", "status": 9, "reconfigured": true, )"
-              R"("fields": ["hostname"], "details": ["Host name: sent \"abc\", the module does not report it"], )"
-              R"("problems": []})");
+    EXPECT_EQ(
+        ReadBackJson(result.out),
+        R"({"mac": "02-00-00-00-00-0C", "result": "unverified", "status": 9, "reconfigured": true, )"
+        R"("fields": ["hostname"], "details": ["Host name: sent \"abc\", the module does not report it"], )"
+        R"("problems": []})");
 }
 
 struct SharedRuleCase {
@@ -178,7 +179,8 @@ TEST_P(VornctlSharedRuleLabTest, IsAProblemInJson) {
     EXPECT_EQ(ReadBackJson(result.out),
               R"({"mac": "02-00-00-00-00-09", "result": "not sent", "status": 2, "reconfigured": false, )"
               R"("fields": [], "details": [")" +
-                  GetParam().reason + R"("], "problems": [{"line": null, "mac": "02-00-00-00-00-09", "field": ")" +
+                  GetParam().reason +
+                  R"("], "problems": [{"line": null, "mac": "02-00-00-00-00-09", "field": ")" +
                   GetParam().field + R"(", "reason": ")" + GetParam().reason + R"("}]})");
     EXPECT_TRUE(ReceivedRequests().empty());
 }

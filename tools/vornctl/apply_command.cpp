@@ -80,7 +80,8 @@ std::string DryRunText(const std::vector<DryRunModule>& modules, const PlanRevie
             out += "unchanged\n";
             continue;
         }
-        out += std::to_string(module.changes.size()) + (module.changes.size() == 1 ? " change\n" : " changes\n");
+        out +=
+            std::to_string(module.changes.size()) + (module.changes.size() == 1 ? " change\n" : " changes\n");
         for (const PlannedChange& change : module.changes) {
             out += "  " + PlainText(DescribeChange(change)) + '\n';
         }
@@ -101,14 +102,18 @@ std::string DryRunJson(const std::vector<DryRunModule>& modules, const PlanRevie
     std::string out = "{\n  \"modules\": [";
     for (std::size_t i = 0; i < modules.size(); ++i) {
         const ModuleReview& module = *modules[i].module;
-        const std::string result = !module.record ? "not found" : module.changes.empty() ? "unchanged" : "changes";
-        out += std::string(i == 0 ? "\n" : ",\n") + "    {\"mac\": " + JsonString(FormatMacText(module.planned.mac)) +
+        const std::string result = !module.record           ? "not found"
+                                   : module.changes.empty() ? "unchanged"
+                                                            : "changes";
+        out += std::string(i == 0 ? "\n" : ",\n") +
+               "    {\"mac\": " + JsonString(FormatMacText(module.planned.mac)) +
                ", \"line\": " + std::to_string(module.planned.line) + ", \"result\": " + JsonString(result) +
                ", \"changes\": [";
         for (std::size_t c = 0; c < module.changes.size(); ++c) {
             const PlannedChange& change = module.changes[c];
             out += std::string(c == 0 ? "" : ", ") + "{\"field\": " + JsonString(FieldKey(change.field)) +
-                   ", \"now\": " + JsonString(change.now) + ", \"planned\": " + JsonString(change.planned) + "}";
+                   ", \"now\": " + JsonString(change.now) + ", \"planned\": " + JsonString(change.planned) +
+                   "}";
         }
         const RequestPreview& request = modules[i].request;
         out += "], \"request\": " + (request.text ? JsonString(*request.text) : "null") +

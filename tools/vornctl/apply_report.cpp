@@ -17,7 +17,8 @@ constexpr std::size_t kColumnCount = 4;
 using Line = std::array<std::string, kColumnCount>;
 
 constexpr std::array<std::string_view, kColumnCount> kHeadings{"MAC", "Line", "Result", "Detail"};
-constexpr std::array<std::string_view, kColumnCount + 1> kJsonKeys{"mac", "line", "result", "detail", "fields"};
+constexpr std::array<std::string_view, kColumnCount + 1> kJsonKeys{"mac", "line", "result", "detail",
+                                                                   "fields"};
 
 Line LineOf(const ApplyReportLine& line) {
     return {FormatMacText(line.mac), std::to_string(line.line), std::string(ApplyResultText(line.result)),

@@ -50,7 +50,8 @@ int CheckedOutput::sync() {
 // After a failure the bytes are dropped: what follows them cannot make the output whole again.
 void CheckedOutput::WriteBuffered() {
     if (!failure) {
-        if (const int error = WriteAll(fd, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+        if (const int error =
+                WriteAll(fd, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
             error != 0) {
             failure = error;
         }

@@ -74,7 +74,7 @@ ExitStatus RunApply(const VornctlCommand& command) {
         return *failed;
     }
     const InterruptRequest interrupt;
-    const ProgressStyle progress = command.quiet                 ? ProgressStyle::Quiet
+    const ProgressStyle progress = command.quiet               ? ProgressStyle::Quiet
                                    : IsTerminal(STDERR_FILENO) ? ProgressStyle::Bar
                                                                : ProgressStyle::Lines;
     return RunApplyCommand(

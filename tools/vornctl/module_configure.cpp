@@ -49,27 +49,29 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
                           const SendContext& context, NotificationDispatch& dispatch) {
     SequenceOutcome outcome;
-    const SendQuestions questions = context.force == ForceChoice::Force ? SendQuestions::Pass : SendQuestions::Ask;
+    const SendQuestions questions =
+        context.force == ForceChoice::Force ? SendQuestions::Pass : SendQuestions::Ask;
     const auto check = [&](const ConfigDialogData& dialog) {
         outcome.checks = CheckBeforeSending(dialog, record, context.listed, *context.station, questions);
         return outcome.checks.Passed();
     };
-    RunCommandSequence(record, changes, passwords, check,
-                       {
-                           .sendConfigure =
-                               [&](const VORN_ConfigureRequestType* request) {
-                                   DropQueuedAnswers(engine);
-                                   outcome.sent = true;
-                                   outcome.settings = SentSettingsOf(*request);
-                                   outcome.sendResult = engine.sendConfigure(request);
-                                   if (outcome.sendResult == 0) {
-                                       outcome.sendFailureReason = LastSendFailureReason();
-                                   }
-                                   return outcome.sendResult;
-                               },
-                           .setLastConfiguredMac = [&](const MacAddress& mac) { dispatch.SetLastConfiguredMac(mac); },
-                           .showMessage = [&](const std::string& message) { outcome.message = message; },
-                       });
+    RunCommandSequence(
+        record, changes, passwords, check,
+        {
+            .sendConfigure =
+                [&](const VORN_ConfigureRequestType* request) {
+                    DropQueuedAnswers(engine);
+                    outcome.sent = true;
+                    outcome.settings = SentSettingsOf(*request);
+                    outcome.sendResult = engine.sendConfigure(request);
+                    if (outcome.sendResult == 0) {
+                        outcome.sendFailureReason = LastSendFailureReason();
+                    }
+                    return outcome.sendResult;
+                },
+            .setLastConfiguredMac = [&](const MacAddress& mac) { dispatch.SetLastConfiguredMac(mac); },
+            .showMessage = [&](const std::string& message) { outcome.message = message; },
+        });
     return outcome;
 }
 
@@ -108,15 +110,15 @@ RequestPreview PreviewRequest(const VORN_ModuleScanResponseType& record, const C
         WipePasswords(masked);
         return 1;
     };
-    RunCommandSequence(record, changes, passwords, [](const ConfigDialogData&) { return true; },
-                       {
-                           .sendConfigure = describe,
-                           .setLastConfiguredMac = [](const MacAddress&) {},
-                           .showMessage = [&preview](const std::string& message) { preview.notSent = message; },
-                       });
+    RunCommandSequence(
+        record, changes, passwords, [](const ConfigDialogData&) { return true; },
+        {
+            .sendConfigure = describe,
+            .setLastConfiguredMac = [](const MacAddress&) {},
+            .showMessage = [&preview](const std::string& message) { preview.notSent = message; },
+        });
     return preview;
 }
-
 
 ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
                                      const VORN_ModuleScanResponseType& record,
@@ -128,7 +130,8 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
     if (!outcome.checks.Passed()) {
         ModuleConfigured refused;
         refused.status = ExitStatus::UsageError;
-        refused.refused = outcome.checks.refusals.empty() ? outcome.checks.questions : outcome.checks.refusals;
+        refused.refused =
+            outcome.checks.refusals.empty() ? outcome.checks.questions : outcome.checks.refusals;
         for (const SendProblem& problem : refused.refused) {
             refused.reasons.push_back(problem.reason);
         }
@@ -146,9 +149,9 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
         if (IsTooLongReason(outcome.sendFailureReason)) {
             return Failed(ExitStatus::TooLong, outcome.message, false);
         }
-        return Failed(ExitStatus::EngineFailed,
-                      "the configure request could not be sent: " + SendFailureText(outcome.sendFailureReason),
-                      false);
+        return Failed(
+            ExitStatus::EngineFailed,
+            "the configure request could not be sent: " + SendFailureText(outcome.sendFailureReason), false);
     }
     const MacAddress mac = MacOf(record);
 
@@ -170,7 +173,8 @@ ModuleConfigured ConfigureAndConfirm(const EngineEntryPoints& engine,
     }
     if (!reconfigured) {
         return Failed(ExitStatus::NoAnswer,
-                      "no answer from " + FormatMacText(mac) + " within " + FormatWait(timing.answerWait), true);
+                      "no answer from " + FormatMacText(mac) + " within " + FormatWait(timing.answerWait),
+                      true);
     }
     ModuleConfigured configured;
     configured.reconfigured = true;

@@ -69,7 +69,6 @@ bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_Modu
     return false;
 }
 
-
 // The IP address the module will have once the plan is applied, if it has one.
 std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
     if (module.planned.changes.ip) {
@@ -133,12 +132,13 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                 return other.planned.mac == module->planned.mac;
             });
         if (earlier != module) {
-            problems.push_back(
-                problem(std::nullopt, "planned twice, on line " + std::to_string(earlier->planned.line) + " already"));
+            problems.push_back(problem(std::nullopt, "planned twice, on line " +
+                                                         std::to_string(earlier->planned.line) + " already"));
             continue;
         }
         if (!module->record) {
-            problems.push_back(problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
+            problems.push_back(
+                problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
             continue;
         }
         const std::optional<std::uint32_t> ip = FinalIp(*module);
@@ -178,9 +178,10 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         }
         for (const VORN_ModuleScanResponseType& record : scanned) {
             if (movesIp && record.ipValid != 0 && record.ip == *ip && !isPlanned(MacOf(record))) {
-                problems.push_back(problem(ConfigField::IpAddress, "the planned IP address " + FormatDottedQuad(*ip) +
-                                                                       " is that of " + FormatMacText(MacOf(record)) +
-                                                                       ", which the plan leaves as it is"));
+                problems.push_back(
+                    problem(ConfigField::IpAddress, "the planned IP address " + FormatDottedQuad(*ip) +
+                                                        " is that of " + FormatMacText(MacOf(record)) +
+                                                        ", which the plan leaves as it is"));
             }
         }
     }

@@ -3,10 +3,10 @@
 // line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
 // IP address, a planned IP address that a module outside the plan has, an address planned for a module
 // whose DHCP stays on, a protected module without a password, and whatever else the checks before
-// sending (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's request. For a new IP address the plan's own address checks
-// stand for the question about an address another module has, as they know where every planned
-// module goes; an IP address kept is asked about against the modules outside the plan. A value the
-// plan leaves empty is not a change. Pure.
+// sending (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's request.
+// For a new IP address the plan's own address checks stand for the question about an address another module
+// has, as they know where every planned module goes; an IP address kept is asked about against the modules
+// outside the plan. A value the plan leaves empty is not a change. Pure.
 #pragma once
 
 #include "tools/vornctl/configure_plan.h"

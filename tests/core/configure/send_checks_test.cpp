@@ -22,47 +22,66 @@ struct SendCheckCase {
     friend void PrintTo(const SendCheckCase& row, std::ostream* out) { *out << row.name; }
 };
 
-constexpr const char* kDhcpStaysOn = ": DHCP stays on, so the module takes its addresses from a DHCP server; set "
-                                     "DHCP off to give it this one";
-constexpr const char* kNoPassword = "Password: the module is password protected and no password is given for it";
+constexpr const char* kDhcpStaysOn =
+    ": DHCP stays on, so the module takes its addresses from a DHCP server; set "
+    "DHCP off to give it this one";
+constexpr const char* kNoPassword =
+    "Password: the module is password protected and no password is given for it";
 
 const SendCheckCase kCases[] = {
-    {"NothingChangedWithItsPassword", [](ConfigDialogData& d) { d.passwordEntry = "pw"; }, SendQuestions::Ask, {}, {}},
-    {"AProtectedModuleWithoutPassword", [](ConfigDialogData&) {}, SendQuestions::Ask,
-     {{ConfigField::Password, kNoPassword}}, {}},
+    {"NothingChangedWithItsPassword",
+     [](ConfigDialogData& d) { d.passwordEntry = "pw"; },
+     SendQuestions::Ask,
+     {},
+     {}},
+    {"AProtectedModuleWithoutPassword",
+     [](ConfigDialogData&) {},
+     SendQuestions::Ask,
+     {{ConfigField::Password, kNoPassword}},
+     {}},
     {"AnAddressWhileDhcpStaysOn",
      [](ConfigDialogData& d) {
          d.passwordEntry = "pw";
          d.ipValue = 0xC0A80063;
      },
-     SendQuestions::Ask, {{ConfigField::IpAddress, std::string("IP address") + kDhcpStaysOn}}, {}},
+     SendQuestions::Ask,
+     {{ConfigField::IpAddress, std::string("IP address") + kDhcpStaysOn}},
+     {}},
     {"AGatewayWhereTheModuleReportedNoneWhileDhcpStaysOn",
      [](ConfigDialogData& d) {
          d.passwordEntry = "pw";
          d.gatewayKnown = 1;
          d.gatewayValue = 0xC0A800FE;
      },
-     SendQuestions::Ask, {{ConfigField::DefaultGateway, std::string("Default gateway") + kDhcpStaysOn}}, {}},
+     SendQuestions::Ask,
+     {{ConfigField::DefaultGateway, std::string("Default gateway") + kDhcpStaysOn}},
+     {}},
     {"AnAddressWithDhcpOffIsAskedAbout",
      [](ConfigDialogData& d) {
          d.passwordEntry = "pw";
          d.dhcpChoice = ConfigDialogData::kDhcpOff;
          d.subnetMaskValue = 0xFF00FF00;
      },
-     SendQuestions::Ask, {}, {ConfigField::SubnetMask}},
+     SendQuestions::Ask,
+     {},
+     {ConfigField::SubnetMask}},
     {"TheQuestionsPassed",
      [](ConfigDialogData& d) {
          d.passwordEntry = "pw";
          d.dhcpChoice = ConfigDialogData::kDhcpOff;
          d.subnetMaskValue = 0xFF00FF00;
      },
-     SendQuestions::Pass, {}, {}},
+     SendQuestions::Pass,
+     {},
+     {}},
     {"ARefusalOfTheDialogsRules",
      [](ConfigDialogData& d) {
          d.passwordEntry = "pw";
          d.hostNameEntry = "a;b";
      },
-     SendQuestions::Ask, {{ConfigField::HostName, "Host name: \";\" is not allowed"}}, {}},
+     SendQuestions::Ask,
+     {{ConfigField::HostName, "Host name: \";\" is not allowed"}},
+     {}},
 };
 
 class SendCheckTest : public testing::TestWithParam<SendCheckCase> {};

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornctl {
@@ -98,16 +98,15 @@ TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
     command.format = OutputFormat::Json;
     Answers({{Module(1)}, {Moved(1, 1)}});
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
-    EXPECT_EQ(
-        out.str(),
-        "[\n"
-        "  {\"mac\": \"02-00-00-00-00-09\", \"line\": 2, \"result\": \"not sent\", \"detail\": \"no "
-        "module with this MAC answered the scan within 0 s\", \"fields\": []},\n"
-        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 3, \"result\": \"confirmed\", \"detail\": \"IP "
-        "address: 198.18.0.1 -> 198.18.1.1\", \"fields\": []},\n"
-        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 4, \"result\": \"not sent\", \"detail\": \"the "
-        "module is planned on an earlier line\", \"fields\": []}\n"
-        "]\n");
+    EXPECT_EQ(out.str(),
+              "[\n"
+              "  {\"mac\": \"02-00-00-00-00-09\", \"line\": 2, \"result\": \"not sent\", \"detail\": \"no "
+              "module with this MAC answered the scan within 0 s\", \"fields\": []},\n"
+              "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 3, \"result\": \"confirmed\", \"detail\": \"IP "
+              "address: 198.18.0.1 -> 198.18.1.1\", \"fields\": []},\n"
+              "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 4, \"result\": \"not sent\", \"detail\": \"the "
+              "module is planned on an earlier line\", \"fields\": []}\n"
+              "]\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
 }
 
@@ -143,13 +142,12 @@ TEST_P(ApplyStopTest, EndsTheWorkAfterTheModuleUnderWayWithTheStopsStatus) {
     StopSignal stop = StopSignal::None;
     engine.fake.ReactToConfigures({}, {}, {VORN_NOTIFY_RECONFIGURED});
     // The signal comes while the first module is configured.
-    const auto stopRequested = [&stop] {
-        return std::exchange(stop, GetParam().signal);
-    };
+    const auto stopRequested = [&stop] { return std::exchange(stop, GetParam().signal); };
     EXPECT_EQ(Run(stopRequested), GetParam().status);
-    EXPECT_EQ(out.str(), std::string("MAC                Line  Result     Detail\n"
-                                     "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n") +
-                             GetParam().line + "02-00-00-00-00-03  4     unchanged\n");
+    EXPECT_EQ(out.str(),
+              std::string("MAC                Line  Result     Detail\n"
+                          "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n") +
+                  GetParam().line + "02-00-00-00-00-03  4     unchanged\n");
     EXPECT_EQ(err.str(), "1/3 02-00-00-00-00-01 confirmed\n2/3 02-00-00-00-00-02 not sent\n"
                          "3/3 02-00-00-00-00-03 unchanged\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));

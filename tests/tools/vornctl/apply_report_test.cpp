@@ -25,14 +25,15 @@ const std::vector<ApplyReportLine> kReport{
 };
 
 TEST(ApplyReportTest, Table) {
-    EXPECT_EQ(FormatApplyReport(kReport, OutputFormat::Table),
-              "MAC                Line  Result      Detail\n"
-              "02-00-00-00-00-0A  2     confirmed   IP address: 198.18.0.10 -> 198.18.1.10\n"
-              "02-00-00-00-00-0B  3     unchanged\n"
-              "02-00-00-00-00-0C  12    failed      Host name: sent \"a\", module reports \"b,\\x01\"\n"
-              "02-00-00-00-00-0D  13    unverified  Primary DNS: sent 10.0.0.9, the module does not report it; "
-              "Host name: sent \"c\", the module does not report it\n"
-              "02-00-00-00-00-0E  14    not sent    stopped by SIGTERM\n");
+    EXPECT_EQ(
+        FormatApplyReport(kReport, OutputFormat::Table),
+        "MAC                Line  Result      Detail\n"
+        "02-00-00-00-00-0A  2     confirmed   IP address: 198.18.0.10 -> 198.18.1.10\n"
+        "02-00-00-00-00-0B  3     unchanged\n"
+        "02-00-00-00-00-0C  12    failed      Host name: sent \"a\", module reports \"b,\\x01\"\n"
+        "02-00-00-00-00-0D  13    unverified  Primary DNS: sent 10.0.0.9, the module does not report it; "
+        "Host name: sent \"c\", the module does not report it\n"
+        "02-00-00-00-00-0E  14    not sent    stopped by SIGTERM\n");
 }
 
 TEST(ApplyReportTest, Csv) {
@@ -47,20 +48,21 @@ TEST(ApplyReportTest, Csv) {
 }
 
 TEST(ApplyReportTest, Json) {
-    EXPECT_EQ(FormatApplyReport(kReport, OutputFormat::Json),
-              "[\n"
-              "  {\"mac\": \"02-00-00-00-00-0A\", \"line\": 2, \"result\": \"confirmed\", \"detail\": \"IP "
-              "address: 198.18.0.10 -> 198.18.1.10\", \"fields\": []},\n"
-              "  {\"mac\": \"02-00-00-00-00-0B\", \"line\": 3, \"result\": \"unchanged\", \"detail\": \"\", "
-              "\"fields\": []},\n"
-              "  {\"mac\": \"02-00-00-00-00-0C\", \"line\": 12, \"result\": \"failed\", \"detail\": \"Host name: "
-              "sent \\\"a\\\", module reports \\\"b,\\u0001\\\"\", \"fields\": [\"hostname\"]},\n"
-              "  {\"mac\": \"02-00-00-00-00-0D\", \"line\": 13, \"result\": \"unverified\", \"detail\": "
-              "\"Primary DNS: sent 10.0.0.9, the module does not report it; Host name: sent \\\"c\\\", the module "
-              "does not report it\", \"fields\": [\"dns1\", \"hostname\"]},\n"
-              "  {\"mac\": \"02-00-00-00-00-0E\", \"line\": 14, \"result\": \"not sent\", \"detail\": "
-              "\"stopped by SIGTERM\", \"fields\": []}\n"
-              "]\n");
+    EXPECT_EQ(
+        FormatApplyReport(kReport, OutputFormat::Json),
+        "[\n"
+        "  {\"mac\": \"02-00-00-00-00-0A\", \"line\": 2, \"result\": \"confirmed\", \"detail\": \"IP "
+        "address: 198.18.0.10 -> 198.18.1.10\", \"fields\": []},\n"
+        "  {\"mac\": \"02-00-00-00-00-0B\", \"line\": 3, \"result\": \"unchanged\", \"detail\": \"\", "
+        "\"fields\": []},\n"
+        "  {\"mac\": \"02-00-00-00-00-0C\", \"line\": 12, \"result\": \"failed\", \"detail\": \"Host name: "
+        "sent \\\"a\\\", module reports \\\"b,\\u0001\\\"\", \"fields\": [\"hostname\"]},\n"
+        "  {\"mac\": \"02-00-00-00-00-0D\", \"line\": 13, \"result\": \"unverified\", \"detail\": "
+        "\"Primary DNS: sent 10.0.0.9, the module does not report it; Host name: sent \\\"c\\\", the module "
+        "does not report it\", \"fields\": [\"dns1\", \"hostname\"]},\n"
+        "  {\"mac\": \"02-00-00-00-00-0E\", \"line\": 14, \"result\": \"not sent\", \"detail\": "
+        "\"stopped by SIGTERM\", \"fields\": []}\n"
+        "]\n");
     EXPECT_EQ(FormatApplyReport({}, OutputFormat::Json), "[]\n");
 }
 

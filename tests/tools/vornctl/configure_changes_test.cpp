@@ -171,15 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          // Left out of the request, so the module keeps whatever it has.
          [] {
-             return RequestValues{Address(192, 168, 0, 10), kLeftOut, kLeftOut, kLeftOut, kLeftOut, 0, "", "", 0, ""};
+             return RequestValues{
+                 Address(192, 168, 0, 10), kLeftOut, kLeftOut, kLeftOut, kLeftOut, 0, "", "", 0, ""};
          }},
         {"WhatTheModuleDidNotReportGiven",
          Sparse,
          {.dns2 = Address(10, 0, 0, 3), .hostName = "named", .dhcp = DhcpSetting::On},
          {},
          [] {
-             return RequestValues{
-                 Address(192, 168, 0, 10), kLeftOut, kLeftOut, kLeftOut, Address(10, 0, 0, 3), 1, "named", "", 0, ""};
+             return RequestValues{Address(192, 168, 0, 10),
+                                  kLeftOut,
+                                  kLeftOut,
+                                  kLeftOut,
+                                  Address(10, 0, 0, 3),
+                                  1,
+                                  "named",
+                                  "",
+                                  0,
+                                  ""};
          }},
         {"DhcpNeitherOnNorOffStaysOn", DhcpNeither, {}, {}, Unchanged},
         {"DhcpNeitherOnNorOffSwitchedOff",

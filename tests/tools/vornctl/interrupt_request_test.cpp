@@ -71,14 +71,12 @@ TEST_P(StopSignalTest, TheFirstIsTheRequestAndTheNextIsNotHeld) {
     ::sigaction(other, &saved, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
-                         testing::Values(SignalCase{"Sigint", SIGINT, StopSignal::Interrupt,
-                                                    ExitStatus::StoppedByInterrupt},
-                                         SignalCase{"Sigterm", SIGTERM, StopSignal::Terminate,
-                                                    ExitStatus::StoppedByTerminate},
-                                         SignalCase{"Sighup", SIGHUP, StopSignal::HangUp,
-                                                    ExitStatus::StoppedByHangUp}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StopSignalTest,
+    testing::Values(SignalCase{"Sigint", SIGINT, StopSignal::Interrupt, ExitStatus::StoppedByInterrupt},
+                    SignalCase{"Sigterm", SIGTERM, StopSignal::Terminate, ExitStatus::StoppedByTerminate},
+                    SignalCase{"Sighup", SIGHUP, StopSignal::HangUp, ExitStatus::StoppedByHangUp}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vornctl
