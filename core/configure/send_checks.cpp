@@ -3,7 +3,7 @@
 #include "core/configure/configure_questions.h"
 #include "core/configure/configure_refusals.h"
 
-#include <array>
+#include <optional>
 
 namespace {
 

@@ -202,7 +202,10 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
             shown.push_back(std::move(entry));
         }
         out << (json ? DryRunJson(shown, review) : DryRunText(shown, review));
-        return review.problems.empty() ? ExitStatus::Success : ExitStatus::UsageError;
+        // A request that the sequence or the engine would not send is a problem of the plan too.
+        const bool unsendable = std::ranges::any_of(
+            shown, [](const DryRunModule& entry) { return !entry.request.notSent.empty(); });
+        return review.problems.empty() && !unsendable ? ExitStatus::Success : ExitStatus::UsageError;
     }
     if (!review.problems.empty() && command.force == ForceChoice::Ask) {
         for (const PlanProblem& problem : review.problems) {
