@@ -110,6 +110,10 @@ bool CIPAddressCtrl::HasBlankField() const {
     return std::ranges::any_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
 }
 
+bool CIPAddressCtrl::IsBlank() const {
+    return std::ranges::all_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
+}
+
 bool CIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     const auto found = std::find(fields.begin(), fields.end(), watched);
     if (found == fields.end()) {

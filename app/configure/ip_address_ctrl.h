@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::uint32_t GetAddress() const;
     // True when at least one of the four fields is blank (and reads as 0).
     [[nodiscard]] bool HasBlankField() const;
+    // True when all four fields are blank: no address was typed.
+    [[nodiscard]] bool IsBlank() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -32,7 +32,8 @@ void CheckItemText(ConfigField field, std::string_view text, std::vector<ConfigR
     }
 }
 
-// The user can edit an address that the module reported, unless DHCP on keeps it as reported.
+// An address is sent when its known flag is 1 at closing; the user can edit it unless DHCP on keeps it
+// as reported.
 bool IsEditable(std::uint8_t known, const ConfigDialogData& data) {
     return known == 1 && data.dhcpChoice != ConfigDialogData::kDhcpOn;
 }

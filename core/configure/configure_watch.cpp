@@ -22,6 +22,8 @@ std::string WatchOutcomeLine(const WatchOutcome& outcome) {
         return mac + ": new settings confirmed";
     case WatchOutcome::Kind::Differs:
         return mac + " reports other settings than it was sent";
+    case WatchOutcome::Kind::NotVerified:
+        return mac + ": the new settings are not verified";
     case WatchOutcome::Kind::NoReply:
         return "No answer from " + mac;
     case WatchOutcome::Kind::NoAnswerAgain:
@@ -36,6 +38,7 @@ std::string WatchOutcomeText(const WatchOutcome& outcome) {
     case WatchOutcome::Kind::Confirmed:
         break;
     case WatchOutcome::Kind::Differs:
+    case WatchOutcome::Kind::NotVerified:
         text += ":";
         for (const SettingDifference& difference : outcome.differences) {
             text += "\n" + DescribeDifference(difference);
@@ -51,6 +54,16 @@ std::string WatchOutcomeText(const WatchOutcome& outcome) {
         break;
     }
     return text;
+}
+
+WatchOutcome::Kind ReadBackKind(std::span<const SettingDifference> differences) {
+    if (differences.empty()) {
+        return WatchOutcome::Kind::Confirmed;
+    }
+    const bool reportsOther = std::ranges::any_of(differences, [](const SettingDifference& difference) {
+        return difference.kind == SettingDifference::Kind::Differs;
+    });
+    return reportsOther ? WatchOutcome::Kind::Differs : WatchOutcome::Kind::NotVerified;
 }
 
 void ConfigureWatch::Start(const MacAddress& mac, const SentSettings& sent,
@@ -81,9 +94,7 @@ std::optional<WatchOutcome> ConfigureWatch::OnAnswer(const VORN_ModuleScanRespon
     }
     WatchOutcome outcome = End(WatchOutcome::Kind::Confirmed);
     outcome.differences = CompareWithSent(sentSettings, reported, record);
-    if (!outcome.differences.empty()) {
-        outcome.kind = WatchOutcome::Kind::Differs;
-    }
+    outcome.kind = ReadBackKind(outcome.differences);
     return outcome;
 }
 

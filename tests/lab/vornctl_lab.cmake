@@ -25,3 +25,7 @@ add_dependencies(vornctl_configure_lab_test fake_vorn_1_4_0_0)
 lanset_add_lab_test(vornctl_warnings_lab_test SOURCES vornctl_warnings_lab_test.cpp LIBS vornctl_lab_support)
 lanset_add_lab_test(vornctl_confirm_lab_test SOURCES vornctl_confirm_lab_test.cpp LIBS vornctl_lab_support)
 lanset_add_lab_test(vornctl_apply_lab_test SOURCES vornctl_apply_lab_test.cpp LIBS vornctl_lab_support)
+lanset_add_lab_test(vornctl_unset_lab_test SOURCES vornctl_unset_lab_test.cpp LIBS vornctl_lab_support)
+lanset_add_lab_test(vornctl_apply_outcomes_lab_test SOURCES vornctl_apply_outcomes_lab_test.cpp
+    LIBS vornctl_lab_support)
+lanset_add_lab_test(vornctl_output_lab_test SOURCES vornctl_output_lab_test.cpp LIBS vornctl_lab_support)

@@ -36,6 +36,10 @@ for module in modules:
     print(json.dumps(module, ensure_ascii=True))
 )";
 
+constexpr const char* kAnyJsonReader =
+    "import json, sys\nprint(json.dumps(json.loads(sys.stdin.buffer.read().decode('utf-8')), "
+    "ensure_ascii=True))\n";
+
 } // namespace
 
 void VornctlLabTest::SetUp() {
@@ -83,6 +87,16 @@ std::vector<std::string> VornctlLabTest::ParsedJson(const std::string& json) {
         modules.push_back(line);
     }
     return modules;
+}
+
+std::string VornctlLabTest::ReadBackJson(const std::string& json) {
+    const std::optional<ProgramResult> result = RunProgram(PYTHON3_PATH, {"-c", kAnyJsonReader}, json);
+    if (!result || result->status != 0) {
+        ADD_FAILURE() << "python3 did not read the JSON back: " << (result ? result->err : "") << "\n"
+                      << json;
+        return {};
+    }
+    return result->out.substr(0, result->out.find_last_not_of('\n') + 1);
 }
 
 } // namespace lab

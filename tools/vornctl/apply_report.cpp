@@ -2,6 +2,7 @@
 
 #include "core/modules/list_export.h"
 #include "core/modules/module_text.h"
+#include "tools/vornctl/json_output.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,8 @@ constexpr std::size_t kColumnCount = 4;
 using Line = std::array<std::string, kColumnCount>;
 
 constexpr std::array<std::string_view, kColumnCount> kHeadings{"MAC", "Line", "Result", "Detail"};
-constexpr std::array<std::string_view, kColumnCount> kJsonKeys{"mac", "line", "result", "detail"};
+constexpr std::array<std::string_view, kColumnCount + 1> kJsonKeys{"mac", "line", "result", "detail",
+                                                                   "fields"};
 
 Line LineOf(const ApplyReportLine& line) {
     return {FormatMacText(line.mac), std::to_string(line.line), std::string(ApplyResultText(line.result)),
@@ -77,7 +79,8 @@ std::string Json(std::span<const ApplyReportLine> report) {
         out += "  {\"" + std::string(kJsonKeys[0]) + "\": \"" + FormatMacText(line.mac) + "\", \"" +
                std::string(kJsonKeys[1]) + "\": " + std::to_string(line.line) + ", \"" +
                std::string(kJsonKeys[2]) + "\": \"" + std::string(ApplyResultText(line.result)) + "\", \"" +
-               std::string(kJsonKeys[3]) + "\": \"" + JsonStringContents(line.detail) + "\"}";
+               std::string(kJsonKeys[3]) + "\": \"" + JsonStringContents(line.detail) + "\", \"" +
+               std::string(kJsonKeys[4]) + "\": " + FieldKeysJson(line.fields) + "}";
         out += r + 1 < report.size() ? ",\n" : "\n";
     }
     return out + "]\n";
@@ -91,6 +94,10 @@ std::string_view ApplyResultText(ApplyResult result) {
         return "confirmed";
     case ApplyResult::Unchanged:
         return "unchanged";
+    case ApplyResult::Unverified:
+        return "unverified";
+    case ApplyResult::NotSent:
+        return "not sent";
     case ApplyResult::Failed:
         break;
     }

@@ -1,9 +1,9 @@
 #include "tools/vornctl/plan_review.h"
 
 #include "tools/vornctl/configure_changes.h"
-#include "tools/vornctl/send_checks.h"
 
 #include "core/configure/config_dialog_fill.h"
+#include "core/configure/send_checks.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
 
@@ -14,10 +14,6 @@
 namespace vornctl {
 
 namespace {
-
-std::string Where(const PlannedModule& module) {
-    return "line " + std::to_string(module.line) + ", " + FormatMacText(module.mac) + ": ";
-}
 
 std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
     return {record.hostName, strnlen(record.hostName, sizeof record.hostName)};
@@ -73,6 +69,19 @@ bool Changes(ConfigField field, const ConfigureChanges& changes, const VORN_Modu
     return false;
 }
 
+// The IP address the module will have once the plan is applied, if it has one.
+std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
+    if (module.planned.changes.ip) {
+        return module.planned.changes.ip;
+    }
+    if (module.record && module.record->ipValid != 0) {
+        return module.record->ip;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
                                      const VORN_ModuleScanResponseType& record) {
     const SentSettings planned = PlannedSettings(changes);
@@ -85,32 +94,9 @@ std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
     return found;
 }
 
-// The IP address the module will have once the plan is applied, if it has one.
-std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
-    if (module.planned.changes.ip) {
-        return module.planned.changes.ip;
-    }
-    if (module.record && module.record->ipValid != 0) {
-        return module.record->ip;
-    }
-    return std::nullopt;
+std::string DescribeProblem(const PlanProblem& problem) {
+    return "line " + std::to_string(problem.line) + ", " + FormatMacText(problem.mac) + ": " + problem.reason;
 }
-
-bool DhcpStaysOn(const ModuleReview& module) {
-    if (module.planned.changes.dhcp) {
-        return *module.planned.changes.dhcp == DhcpSetting::On;
-    }
-    return module.record->dhcpValid != 0 && module.record->dhcp == 1;
-}
-
-bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
-    return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
-        return change.field == ConfigField::IpAddress || change.field == ConfigField::SubnetMask ||
-               change.field == ConfigField::DefaultGateway;
-    });
-}
-
-} // namespace
 
 std::string DescribeChange(const PlannedChange& change) {
     return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
@@ -156,24 +142,28 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
     }
     std::map<std::uint32_t, std::size_t> seenAt; // how many lines of each address were passed
 
-    std::vector<std::string>& problems = review.problems;
+    std::vector<PlanProblem>& problems = review.problems;
     for (std::size_t i = 0; i < review.modules.size(); ++i) {
         const ModuleReview& module = review.modules[i];
+        const auto problem = [&module](std::optional<ConfigField> field, std::string reason) {
+            return PlanProblem{module.planned.line, module.planned.mac, field, std::move(reason)};
+        };
         const std::optional<std::uint32_t> ip = FinalIp(module);
         // This line's place among those of its address, whatever becomes of it below.
         std::size_t place = 0;
         if (ip) {
             place = seenAt[*ip]++;
         }
-        const std::string where = Where(module.planned);
         if (!module.firstOfItsMac) {
             const std::size_t earlier = firstPlanned.at(module.planned.mac);
-            problems.push_back(where + "planned twice, on line " +
-                               std::to_string(review.modules[earlier].planned.line) + " already");
+            problems.push_back(
+                problem(std::nullopt, "planned twice, on line " +
+                                          std::to_string(review.modules[earlier].planned.line) + " already"));
             continue;
         }
         if (!module.record) {
-            problems.push_back(where + "no module with this MAC answered the scan within " + scanWait);
+            problems.push_back(
+                problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
             continue;
         }
         if (ip) {
@@ -183,25 +173,16 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                 [&](std::size_t other) { return review.modules[other].planned.mac != module.planned.mac; });
             if (next != same.end()) {
                 const PlannedModule& other = review.modules[*next].planned;
-                problems.push_back(where + "it and " + FormatMacText(other.mac) + " (line " +
-                                   std::to_string(other.line) + ") would both have the IP address " +
-                                   FormatDottedQuad(*ip));
+                problems.push_back(problem(ConfigField::IpAddress,
+                                           "it and " + FormatMacText(other.mac) + " (line " +
+                                               std::to_string(other.line) +
+                                               ") would both have the IP address " + FormatDottedQuad(*ip)));
             }
         }
         if (module.changes.empty()) {
             continue;
         }
-        if (ChangesAnAddressOfTheSubnet(module) && DhcpStaysOn(module)) {
-            problems.push_back(where + "an address is planned, but DHCP stays on, so the module takes its "
-                                       "addresses from a DHCP server");
-        }
-        const bool isProtected =
-            module.record->passwordEnabledValid != 0 && module.record->passwordEnabled != 0;
         const std::optional<std::string_view> password = passwordFor(module.planned.mac);
-        if (isProtected && !password) {
-            problems.push_back(where + "the module is password protected and no password is given for it "
-                                       "(--password-stdin or --passwords)");
-        }
         const bool movesIp = module.planned.changes.ip &&
                              (module.record->ipValid == 0 || module.record->ip != *module.planned.changes.ip);
         const auto unplanned = ip ? unplannedAt.find(*ip) : unplannedAt.end();
@@ -216,19 +197,20 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
         ApplyConfigureChanges(dialog, module.planned.changes, {.current = password});
         const SendCheckResult checks = CheckBeforeSending(
             dialog, *module.record, movesIp ? std::span<const VORN_ModuleScanResponseType>{} : othersAtIp,
-            station, ForceChoice::Ask);
+            station, SendQuestions::Ask);
         WipePasswords(dialog);
-        for (const std::string& text : checks.refusals) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.refusals) {
+            problems.push_back(problem(found.field, found.reason));
         }
-        for (const std::string& text : checks.questions) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.questions) {
+            problems.push_back(problem(found.field, found.reason));
         }
         if (movesIp) {
             for (const VORN_ModuleScanResponseType& record : othersAtIp) {
-                problems.push_back(where + "the planned IP address " + FormatDottedQuad(*ip) +
-                                   " is that of " + FormatMacText(MacOf(record)) +
-                                   ", which the plan leaves as it is");
+                problems.push_back(
+                    problem(ConfigField::IpAddress, "the planned IP address " + FormatDottedQuad(*ip) +
+                                                        " is that of " + FormatMacText(MacOf(record)) +
+                                                        ", which the plan leaves as it is"));
             }
         }
     }

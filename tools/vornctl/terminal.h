@@ -2,6 +2,7 @@
 // writes of the C library's descriptors 0 to 2 (QuietTerminal switches the echo off). Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -22,5 +23,15 @@ inline constexpr int kReadInterrupted = -2;
 
 // Writes all of text, or as much as the descriptor takes before it fails.
 void WriteText(int fd, std::string_view text);
+
+// Writes all of text: 0 when every byte went out, else the error number of the write that failed.
+[[nodiscard]] int WriteAll(int fd, std::string_view text);
+
+// True when fd is open. A closed one is opened on the null device, so that no file the program opens
+// later (the engine's socket, say) takes its number and receives what was meant for it.
+[[nodiscard]] bool HoldDescriptor(int fd);
+
+// Closes fd: 0, or the error number of the close.
+[[nodiscard]] int CloseDescriptor(int fd);
 
 } // namespace vornctl

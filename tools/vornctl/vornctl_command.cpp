@@ -37,6 +37,7 @@ enum class OptionId {
     Force,
     DryRun,
     PasswordsFile,
+    Quiet,
 };
 
 struct OptionTableEntry {
@@ -67,6 +68,7 @@ constexpr std::array kConfigureOptions{
     OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
     OptionTableEntry{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
     OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
 };
 
 constexpr std::array kApplyOptions{
@@ -78,6 +80,7 @@ constexpr std::array kApplyOptions{
     OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
     OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
     OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
+    OptionTableEntry{"--quiet", OptionId::Quiet, OptionTakes::Nothing},
 };
 
 // Sets error and returns false when the address is not one the records can carry.
@@ -149,6 +152,9 @@ public:
         }
         if (command.kind == CommandKind::Apply && !hasOperand) {
             return Failed("apply needs the file of the plan");
+        }
+        if (command.kind == CommandKind::Configure && command.format == OutputFormat::Csv) {
+            return Failed("--format of configure is table or json, not 'csv'");
         }
         if (!command.passwordLines.empty() && !command.passwordsFile.empty()) {
             return Failed("--password-stdin and --passwords exclude each other: give one of them");
@@ -228,6 +234,9 @@ private:
             return true;
         case OptionId::DryRun:
             command.dryRun = DryRunChoice::DryRun;
+            return true;
+        case OptionId::Quiet:
+            command.quiet = true;
             return true;
         case OptionId::PasswordsFile:
             if (value.empty()) {

@@ -60,7 +60,7 @@ struct ConfigureChanges {
 struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
-    OutputFormat format = OutputFormat::Table; // scan, apply
+    OutputFormat format = OutputFormat::Table; // scan, configure (table or json), apply
     bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
@@ -71,6 +71,7 @@ struct VornctlCommand {
     std::string planFile;                                        // apply: "-" for standard input
     DryRunChoice dryRun = DryRunChoice::Send;                    // apply
     std::string passwordsFile;                                   // apply: empty when not given
+    bool quiet = false;                                          // apply: no progress on standard error
 
     bool operator==(const VornctlCommand&) const = default;
 };

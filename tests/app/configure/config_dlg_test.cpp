@@ -211,17 +211,27 @@ TEST_F(ConfigureModuleTest, TypedTextStopsAt127Characters) {
     EXPECT_EQ(std::string(OnlyRequest().password), std::string(127, 'p'));
 }
 
-TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankDisabledAndSentAsZero) {
+// An address nobody set is left out of the request, so the module keeps what it has.
+TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankAndNotSent) {
     VORN_ModuleScanResponseType record = FullRecord();
     record.dns2Valid = 0;
     Configure(record, [](DialogView& view) {
-        EXPECT_FALSE(view.dns2->isEnabled());
+        EXPECT_TRUE(view.dns2->isEnabled());
         EXPECT_TRUE(IsBlank(view.dns2));
-        EXPECT_TRUE(view.dns1->isEnabled());
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().dns2, 0u);
+    EXPECT_EQ(OnlyRequest().dns2, 0xFFFFFFFFu);
     EXPECT_EQ(OnlyRequest().dns1, 0xC0A80002u);
+}
+
+TEST_F(ConfigureModuleTest, MissingSecondaryDnsTypedIntoIsSent) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dns2Valid = 0;
+    Configure(record, [](DialogView& view) {
+        view.TypeAddress(view.dns2, "10.0.0.53");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dns2, 0x0A000035u);
 }
 
 TEST_F(ConfigureModuleTest, MissingHostNameIsEmptyDisabledAndSentEmpty) {

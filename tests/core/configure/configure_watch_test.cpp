@@ -45,6 +45,13 @@ VORN_ModuleScanResponseType AnswerAt(std::uint32_t ip) {
     return record;
 }
 
+// The module at its new address that no longer reports its host name.
+VORN_ModuleScanResponseType NamelessAt(std::uint32_t ip) {
+    VORN_ModuleScanResponseType record = AnswerAt(ip);
+    record.hostNameValid = 0;
+    return record;
+}
+
 VORN_ModuleScanResponseType OtherModule() {
     VORN_ModuleScanResponseType record = AnswerAt(kNewIp);
     record.mac[5] = 0xCD;
@@ -145,6 +152,19 @@ const WatchCase kWatchCases[] = {
      {},
      "00-30-11-AA-BB-CC reports other settings than it was sent:\n"
      "IP address: sent 192.168.0.77, module reports 192.168.0.20",
+     60},
+    {"ModuleThatDoesNotReportAValueSent",
+     {At(40, Kind::Reconfigured), AnswerEvent(60, NamelessAt(kNewIp))},
+     {},
+     "00-30-11-AA-BB-CC: the new settings are not verified:\n"
+     "Host name: sent \"node1\", the module does not report it",
+     60},
+    {"ModuleThatDiffersAndDoesNotReportAValue",
+     {At(40, Kind::Reconfigured), AnswerEvent(60, NamelessAt(0xC0A80014))},
+     {},
+     "00-30-11-AA-BB-CC reports other settings than it was sent:\n"
+     "IP address: sent 192.168.0.77, module reports 192.168.0.20\n"
+     "Host name: sent \"node1\", the module does not report it",
      60},
     {"OtherModulesAnswersDecideNothing",
      {At(40, Kind::Reconfigured), AnswerEvent(60, OtherModule()), AnswerEvent(900, AnswerAt(kNewIp))},

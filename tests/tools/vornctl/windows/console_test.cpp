@@ -149,9 +149,9 @@ TEST_F(ConsoleTest, CtrlCWhileTheEchoIsOffPutsItBackBeforeTheNextHandlerActs) {
 TEST_F(ConsoleTest, CtrlCIsARequestWhileItLivesAndTheEarlierHandlerAfterwards) {
     {
         const InterruptRequest interrupt;
-        EXPECT_FALSE(interrupt.Requested());
+        EXPECT_EQ(interrupt.Requested(), StopSignal::None);
         PressCtrlC();
-        ASSERT_TRUE(WaitFor([&] { return interrupt.Requested(); }));
+        ASSERT_TRUE(WaitFor([&] { return interrupt.Requested() == StopSignal::Interrupt; }));
         // The second Ctrl-C is left to the handler before, which would end the program.
         PressCtrlC();
         ASSERT_TRUE(WaitFor([] { return earlierCalls.load() >= 1; }));
@@ -161,7 +161,7 @@ TEST_F(ConsoleTest, CtrlCIsARequestWhileItLivesAndTheEarlierHandlerAfterwards) {
     ASSERT_TRUE(WaitFor([] { return earlierCalls.load() >= 2; }));
     EXPECT_EQ(earlierCalls.load(), 2);
     const InterruptRequest next;
-    EXPECT_FALSE(next.Requested());
+    EXPECT_EQ(next.Requested(), StopSignal::None);
 }
 
 TEST_F(ConsoleTest, APasswordTypedAtThePromptIsReadWithoutBeingShown) {
