@@ -46,9 +46,6 @@ namespace {
 // The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
 // modules brings them faster than the list takes them in; in slices the window keeps answering input.
 constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
-// How long the answers must have stopped before a scan counts as complete: every module answers a scan
-// within milliseconds, so a second of silence means no further answer is coming.
-constexpr auto kScanQuietTime = std::chrono::seconds(1);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -64,7 +61,8 @@ PixelRect ToPixelRect(const QRect& rect) {
 
 } // namespace
 
-CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
+CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
+                       std::chrono::milliseconds scanQuietTime)
     : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()), engineFile(std::move(engineFile)) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
@@ -82,7 +80,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
     statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     scanQuiet = new QTimer(this);
     scanQuiet->setSingleShot(true);
-    scanQuiet->setInterval(kScanQuietTime);
+    scanQuiet->setInterval(scanQuietTime);
     connect(scanQuiet, &QTimer::timeout, this, [this] {
         scanning = false;
         UpdateStatusLine();

@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+// How long the answers must have stopped before a scan counts as complete: every module answers a scan
+// within milliseconds, so a second of silence means no further answer is coming.
+inline constexpr std::chrono::milliseconds kScanQuietTime{1000};
+
 // Longest selection text kept, as the list's cell buffer allows.
 inline constexpr std::size_t kSelectionTextLength = 17;
 
@@ -48,7 +53,8 @@ class CProberDlg : public QDialog, private ModuleListSink {
 
 public:
     // engineFile: the engine library to check and load, or nothing when none was found.
-    explicit CProberDlg(std::optional<std::filesystem::path> engineFile);
+    explicit CProberDlg(std::optional<std::filesystem::path> engineFile,
+                        std::chrono::milliseconds scanQuietTime = kScanQuietTime);
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }
