@@ -15,17 +15,15 @@ namespace {
 // The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
 // modules brings them faster than the list takes them in; in slices the window keeps answering input.
 constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
-// How long the answers must have stopped before a scan counts as complete: every module answers a scan
-// within milliseconds, so a second of silence means no further answer is coming.
-constexpr auto kScanQuietTime = std::chrono::seconds(1);
 
 } // namespace
 
-EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list)
+EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list,
+                             std::chrono::milliseconds scanQuietTime)
     : engineFile(std::move(engineFile)), list(list) {
     scanQuiet = new QTimer(this);
     scanQuiet->setSingleShot(true);
-    scanQuiet->setInterval(kScanQuietTime);
+    scanQuiet->setInterval(scanQuietTime);
     connect(scanQuiet, &QTimer::timeout, this, [this] {
         scanning = false;
         emit ScanStateChanged();

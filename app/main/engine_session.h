@@ -20,6 +20,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,13 +29,18 @@
 class CVornListCtrl;
 class QTimer;
 
+// How long the answers must have stopped before a scan counts as complete: every module answers a scan
+// within milliseconds, so a second of silence means no further answer is coming.
+inline constexpr std::chrono::milliseconds kScanQuietTime{1000};
+
 class EngineSession : public QObject, private ModuleListSink {
     Q_OBJECT
 
 public:
     // engineFile: the engine library to check and load, or nothing when none was found. The list
     // outlives the session.
-    EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list);
+    EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list,
+                  std::chrono::milliseconds scanQuietTime = kScanQuietTime);
     ~EngineSession() override;
 
     [[nodiscard]] BindResult Bind();
@@ -51,7 +57,7 @@ public:
     // For the configure sequence, just before it hands a request to the engine.
     void SetLastConfiguredMac(const MacAddress& mac) { notificationDispatch.SetLastConfiguredMac(mac); }
 
-    // From a scan until its answers have stopped for kScanQuietTime.
+    // From a scan until its answers have stopped for the scan's quiet time.
     [[nodiscard]] bool IsScanning() const { return scanning; }
     // Why this computer's addresses are unknown to the list, when the reading for the last scan
     // failed; empty otherwise.

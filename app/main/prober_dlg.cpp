@@ -47,7 +47,8 @@ PixelRect ToPixelRect(const QRect& rect) {
 
 } // namespace
 
-CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
+CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
+                       std::chrono::milliseconds scanQuietTime)
     : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
@@ -63,7 +64,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile)
     statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // What it says can be selected and copied, into a report say.
     statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    session = std::make_unique<EngineSession>(std::move(engineFile), *moduleList);
+    session = std::make_unique<EngineSession>(std::move(engineFile), *moduleList, scanQuietTime);
     configure = std::make_unique<ConfigureController>(
         *session, *moduleList, messageBoxes, [this](const std::string& text) { ShowStatusMessage(text); });
     connect(session.get(), &EngineSession::ScanStateChanged, this, &CProberDlg::UpdateStatusLine);

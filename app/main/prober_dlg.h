@@ -15,6 +15,7 @@
 // size and the list's columns and order are kept between runs. What the engine does and what a
 // configuration does are the session's and the controller's; the window lays out, shows and keeps.
 #include "app/main/command_line.h"
+#include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
 #include "app/main/modal_result.h"
 
@@ -24,6 +25,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,7 +33,6 @@
 
 class CVornListCtrl;
 class ConfigureController;
-class EngineSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +45,8 @@ class CProberDlg : public QDialog {
 
 public:
     // engineFile: the engine library to check and load, or nothing when none was found.
-    explicit CProberDlg(std::optional<std::filesystem::path> engineFile);
+    explicit CProberDlg(std::optional<std::filesystem::path> engineFile,
+                        std::chrono::milliseconds scanQuietTime = kScanQuietTime);
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }

@@ -22,10 +22,10 @@ for program in lanset vorn-sim; do
 done
 engine="$root/lib/lanset/libvorn.so"
 [ -f "$engine" ] || fail "the engine is not in lib/lanset/"
-exports=$(nm -D --defined-only "$engine" | awk '{ print $3 }' | sort | tr '\n' ' ')
-[ "$exports" = "DllGetVersion VORN_GetInvPswdMacId VORN_GetResponse VORN_RegisterCallBack \
-VORN_RemoveFirstInvPswdMacId VORN_SendConfigure VORN_SendModuleScan VORN_Start VORN_Stop " ] ||
-    fail "lib/lanset/libvorn.so exports $exports"
+exports=$(nm -D --defined-only "$engine" | awk '{ print $3 }' | LC_ALL=C sort | tr '\n' ' ')
+expected=$(grep -v '^#' "$(dirname "$0")/../../engine/vorn.exports" | LC_ALL=C sort | tr '\n' ' ')
+[ -n "$expected" ] && [ "$exports" = "$expected" ] ||
+    fail "lib/lanset/libvorn.so exports $exports, not $expected"
 "$root/bin/vorn-sim" --help | grep -q '^usage: vorn-sim' || fail "the installed vorn-sim does not run"
 
 desktop="$root/share/applications/lanset.desktop"

@@ -4,6 +4,7 @@
 // anything is sent; the checks before sending among a plan's problems, and forced past them; and Ctrl-C,
 // SIGTERM and SIGHUP in the middle of a plan for modules that restart after each change.
 #include "tests/lab/vornctl_lab_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -271,13 +272,10 @@ TEST_P(VornctlApplyStopLabTest, StopsAfterTheModuleUnderWayAndTheReportListsEver
                    line.find("\"Configure: ") != std::string::npos;
         });
     };
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (requests() == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
+    ASSERT_TRUE(vorn::test::WaitUntil([&] { return requests() != 0; }));
     ASSERT_EQ(requests(), 1);
     ASSERT_EQ(::kill(vornctl->Pid(), GetParam().signal), 0);
-    const std::optional<ProgramResult> result = vornctl->Finish(60s);
+    const std::optional<ProgramResult> result = vornctl->Finish(vorn::test::kLongPatience);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, GetParam().status) << result->err;
     EXPECT_NE(result->err.find("vornctl: stopping after the module under way"), std::string::npos)

@@ -3,6 +3,7 @@
 // a password that appears neither in the output nor in the process's arguments.
 #include "tests/lab/vornctl_lab_fixture.h"
 #include "tests/lab/vornctl_played_module.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -148,14 +149,14 @@ TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
                                             "198.18.2.2", "--dhcp", "off"});
     ASSERT_TRUE(vornctl);
     // It waits for its password line, so it is running while its arguments are looked at.
-    const std::string arguments = ArgumentsOfRunning(vornctl->Pid(), VornctlPath(), 10s);
+    const std::string arguments = ArgumentsOfRunning(vornctl->Pid(), VornctlPath(), vorn::test::kPatience);
     EXPECT_EQ(arguments, VornctlPath() + "\0configure\0"
                                          "02-00-00-00-00-09\0--password-stdin\0--ip\0"
                                          "198.18.2.2\0--dhcp\0off\0"s);
     EXPECT_EQ(arguments.find(kPassword), std::string::npos);
     EXPECT_EQ(ReadProcFile(vornctl->Pid(), "environ").find(kPassword), std::string::npos);
     ASSERT_TRUE(vornctl->Write(kPassword + "\n"));
-    const std::optional<ProgramResult> result = vornctl->Finish(60s);
+    const std::optional<ProgramResult> result = vornctl->Finish(vorn::test::kLongPatience);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0) << result->err;
     EXPECT_EQ(result->out, "Reconfigured\n02-00-00-00-00-09: new settings confirmed\n");

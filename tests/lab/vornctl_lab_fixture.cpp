@@ -1,6 +1,7 @@
 #include "tests/lab/vornctl_lab_fixture.h"
 
 #include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/wait_until.h"
 
 #include <sstream>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 
 // Reads standard input as strict UTF-8 and prints each module on a line of its own.
 constexpr const char* kJsonReader = R"(
@@ -53,7 +54,7 @@ std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldTex
     return StartVornSim(
         Field().namespaceName,
         {"--field", files.Write("field.txt", fieldText), "--log", (files.Path() / "sim.log").string()},
-        kLimit);
+        kPatience);
 }
 
 std::vector<std::string> VornctlLabTest::SimLog() const {

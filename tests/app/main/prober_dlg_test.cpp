@@ -159,7 +159,9 @@ protected:
     }
 
     FakeEngine fake{FAKE_ENGINE_RECORDING};
-    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+    // A scan ends after a tenth of the program's quiet time: the steps between two answers still take
+    // far less, and a test that waits for the end of a scan waits 100 ms, not a second.
+    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime / 10};
     // Plays the configuration dialog and answers message boxes once ConfigureListedModule started it.
     std::optional<ModalPlayer> user;
 };
@@ -669,7 +671,9 @@ TEST_F(ProberDlgTest, StatusLineSaysScanningUntilTheAnswersStopThenCounts) {
     fake.QueueResponse(ModuleWithAHoleInItsMask(0x0A010204, kSecondMac));
     std::vector<QString> seen;
     const auto status = [&] { return dialog.StatusText(); };
+    // The scan is begun again here, so that the answers follow it at once, well within the quiet time.
     Run({[&] {
+             Button(dialog, "Scan")->click();
              seen.push_back(status());
              return true;
          },
