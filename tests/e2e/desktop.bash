@@ -14,6 +14,7 @@ desktop_start() {
     desktop_start_display "$dir"
     # A configuration directory of its own: openbox runs with its packaged defaults (Alt+F4 closes).
     XDG_CONFIG_HOME="$dir/config" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    child_started $!
     desktop_pids+=($!)
     e2e_wait_for "the window manager to run" desktop_has_window_manager
     export XDG_RUNTIME_DIR="$dir/runtime"
@@ -35,6 +36,7 @@ desktop_start_display() {
         Xvfb ":$display" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" \
             >"$dir/xvfb.log" 2>&1 {lock}>&- &
         pid=$!
+        child_started "$pid"
         # It writes the number once it takes connections, and ends at once when the number is taken.
         e2e_wait_for "Xvfb to take display :$display" desktop_display_settled "$dir/display" "$pid"
         if [ -s "$dir/display" ]; then
@@ -42,14 +44,14 @@ desktop_start_display() {
             export DISPLAY=":$display"
             break
         fi
-        wait "$pid" 2>/dev/null || true
+        child_stop "$pid"
     done
     exec {lock}>&-
     [ -n "${DISPLAY:-}" ] || e2e_fail "no free display: $(cat "$dir/xvfb.log")"
 }
 
 desktop_display_settled() {
-    [ -s "$1" ] || ! e2e_running "$2"
+    [ -s "$1" ] || ! child_running "$2"
 }
 
 desktop_has_window_manager() {
@@ -58,13 +60,7 @@ desktop_has_window_manager() {
 
 # Ends the window manager and the display, the last thing a test does.
 desktop_stop() {
-    local pid
-    for pid in "${desktop_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${desktop_pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
+    child_stop "${desktop_pids[@]}"
     desktop_pids=()
 }
 
