@@ -97,15 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimLabScanTest,
 
 TEST_F(SimLabTest, AnEmptyFieldAnswersNothing) {
     const std::string log = (files.Path() / "sim.log").string();
-    const std::optional<ChildProcess> sim =
+    std::optional<ChildProcess> sim =
         StartSim({"--field", files.Write("field.txt", "# no modules\n"), "--log", log});
     const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(sim && station);
     ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
-    // A datagram's line and the lines of what it made the simulator send are written together.
-    std::string text;
-    EXPECT_TRUE(vorn::test::WaitUntil(
-        [&] { return (text = files.Read("sim.log")).find(" scan\n") != std::string::npos; }));
+    EXPECT_TRUE(
+        vorn::test::WaitUntil([&] { return files.Read("sim.log").find(" scan\n") != std::string::npos; }));
+    // The scan's line is written before any answer goes out, the answers' lines after: the whole log
+    // is there once the simulator has ended.
+    sim->Signal(SIGTERM);
+    ASSERT_EQ(sim->WaitForExit(kPatience), 0);
+    const std::string text = files.Read("sim.log");
     EXPECT_NE(text.find(" recv " + Field().stationAddress + ":3250 12 \"Module Scan\\0\" scan\n"),
               std::string::npos)
         << text;
@@ -290,6 +293,32 @@ TEST_F(SimLabTest, IgnoresWhatItDoesNotUnderstand) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->bytes.starts_with("protocol version = "))
         << "nothing before the answers: " << first->bytes;
+}
+
+// Whoever got an answer finds the scan's line in the log, even while a thousand answers are still
+// going out, and whoever got a notice finds the request's line.
+TEST_F(SimLabTest, TheLogHoldsWhatCameInBeforeTheAnswerGoesOut) {
+    const std::string log = (files.Path() / "sim.log").string();
+    const std::optional<ChildProcess> sim = StartSim({"--modules", "1000", "--seed", "3", "--log", log});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    const std::optional<PeerDatagram> answer = FromField(*station);
+    ASSERT_TRUE(answer);
+    EXPECT_NE(files.Read("sim.log").find("\"Module Scan\\0\" scan\n"), std::string::npos);
+
+    const std::size_t macAt = answer->bytes.find("mac = ");
+    ASSERT_NE(macAt, std::string::npos) << answer->bytes;
+    const std::string mac = answer->bytes.substr(macAt + 6, 17);
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, "Configure: " + mac + ";HN = moved;\0"s));
+    // Past the rest of the answers.
+    std::optional<PeerDatagram> notice;
+    while ((notice = FromField(*station)) && notice->bytes.starts_with("protocol version = ")) {
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_NE(files.Read("sim.log").find("\"Configure: " + mac + ";HN = moved;\\0\" configure "),
+              std::string::npos);
 }
 
 TEST_F(SimLabTest, LogRecordsEveryDatagramWithPasswordsMasked) {
