@@ -14,7 +14,9 @@ wine_lab_prefix() {
     local prefix="$wine_lab_root/$1" file
     if [ ! -d "$prefix" ]; then
         mkdir "$prefix"
-        cp -al "$WINE_TEMPLATE/." "$prefix/"
+        # Wine takes only a prefix of the user it runs as: the folders are the runner's (under sudo
+        # scripts/test the template is the invoking user's, the lab tests root's).
+        cp -al --no-preserve=ownership "$WINE_TEMPLATE/." "$prefix/"
         # Wine rewrites these in place of the old ones; they must not be the template's.
         for file in "$WINE_TEMPLATE"/*.reg; do
             rm "$prefix/${file##*/}"
