@@ -22,6 +22,9 @@ wine_lab_prefix() {
             rm "$prefix/${file##*/}"
             cp "$file" "$prefix/"
         done
+        # Debian's Wine names its server's folder under /tmp in the file wineserver of the prefix; the
+        # template's folder is the template owner's, so each lab prefix makes one of its own.
+        rm -f "$prefix/wineserver"
     fi
     echo "$prefix"
 }
@@ -36,10 +39,14 @@ wine_in() {
 }
 
 wine_lab_cleanup() {
-    local prefix
+    local prefix server
     for prefix in "$wine_lab_root"/*; do
         [ -d "$prefix" ] || continue
         ip netns exec "${prefix##*/}" env WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
+        server=$(cat "$prefix/wineserver" 2>/dev/null || true)
+        if [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]]; then
+            rm -rf "${TMPDIR:-/tmp}/$server"
+        fi
     done
     rm -rf "$wine_lab_root"
 }
