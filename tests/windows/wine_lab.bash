@@ -15,12 +15,17 @@ wine_lab_prefix() {
     local prefix="$wine_lab_root/$1" file
     if [ ! -d "$prefix" ]; then
         mkdir "$prefix"
-        cp -al "$WINE_TEMPLATE/." "$prefix/"
+        # Wine takes only a prefix of the user it runs as: the folders are the runner's (under sudo
+        # scripts/test the template is the invoking user's, the lab tests root's).
+        cp -al --no-preserve=ownership "$WINE_TEMPLATE/." "$prefix/"
         # Wine rewrites these in place of the old ones; they must not be the template's.
         for file in "$WINE_TEMPLATE"/*.reg; do
             rm "$prefix/${file##*/}"
             cp "$file" "$prefix/"
         done
+        # Debian's Wine names its server's folder under /tmp in the file wineserver of the prefix; the
+        # template's folder is the template owner's, so each lab prefix makes one of its own.
+        rm -f "$prefix/wineserver"
     fi
     echo "$prefix"
 }
@@ -28,18 +33,15 @@ wine_lab_prefix() {
 # How a program runs under Wine: wine_run PREFIX PROGRAM [ARGUMENTS...], in the namespace of PREFIX.
 wine_run=$(dirname "${BASH_SOURCE[0]}")/../../cmake/windows/wine-run
 
-# The directory that Wine's server makes for PREFIX and leaves: server-DEVICE-INODE (of the prefix, in
-# hexadecimal) in the folder of the temporary folder that the prefix's file "wineserver" names.
-wine_lab_server_dir() {
-    printf '%s/%s/server-%s-%x' "${TMPDIR:-/tmp}" "$(cat "$1/wineserver")" "$(stat -c %D "$1")" "$(stat -c %i "$1")"
-}
-
 wine_lab_cleanup() {
-    local prefix
+    local prefix server
     for prefix in "$wine_lab_root"/*; do
         [ -d "$prefix" ] || continue
         ip netns exec "${prefix##*/}" env WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true
-        rm -rf "$(wine_lab_server_dir "$prefix")"
+        server=$(cat "$prefix/wineserver" 2>/dev/null || true)
+        if [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]]; then
+            rm -rf "${TMPDIR:-/tmp}/$server"
+        fi
     done
     rm -rf "$wine_lab_root"
 }
