@@ -24,7 +24,9 @@ function(lanset_add_test name)
     if(CMAKE_CROSSCOMPILING)
         set(discovery_mode PRE_TEST)
     endif()
+    # A case is named by its name generator alone: the printed value of a parameter (bytes, pointers)
+    # would make the names differ between builds.
     gtest_discover_tests(${name}
         PROPERTIES ENVIRONMENT "${LANSET_TEST_ENV}" LABELS "${ARG_LABELS}"
-        DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery_mode})
+        DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${discovery_mode} NO_PRETTY_VALUES)
 endfunction()

@@ -2,8 +2,12 @@
 # Every target of ours compiles with these warnings, given to the target itself so that no flag
 # reaches code that is not ours. The presets make them errors (CMAKE_COMPILE_WARNING_AS_ERROR);
 # `cmake --compile-no-warning-as-error` turns that off for one local build.
+#
+# -Wconversion: an implicit conversion that may change a value (a narrowing, a float to an integer) is
+# written out, so that each says it was meant. GCC's alone: clang's takes in sign conversions too,
+# which would ask for casts where no value changes (SA_RESTART into sa_flags, a small int index).
 function(lanset_target_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wconversion>)
     set_property(TARGET ${target} PROPERTY LANSET_WARNINGS ON)
 endfunction()
 

@@ -17,8 +17,9 @@ thread_local const Engine* receivingEngine = nullptr;
 
 } // namespace
 
-Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress)
-    : port(port), bindAddress(bindAddress), targetAddress(targetAddress) {
+Engine::Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress,
+               std::chrono::milliseconds lockWait)
+    : port(port), bindAddress(bindAddress), targetAddress(targetAddress), lockWait(lockWait) {
     static_cast<void>(HasSocket());
 }
 
@@ -142,7 +143,7 @@ bool Engine::RemoveFirstInvPswdMacId() {
 }
 
 Engine::Lock Engine::TakeLock() {
-    return Lock(lock, kLockWait);
+    return Lock(lock, lockWait);
 }
 
 bool Engine::OnReceiveThread() const {

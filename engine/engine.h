@@ -6,9 +6,10 @@
 // each batch and releases it between batches, and calls the notification function with it held, right
 // after the entry it reports was appended; the function may call back into the engine, Stop included,
 // without blocking. Threads waiting for the lock get it in the order they came, so no fetch is kept
-// out by a flood. Every operation that needs the lock waits
-// for it at most 1000 ms and fails when it doesn't get it. The socket is set up at construction and,
-// while there is none, again at each Start and each send; once set up it lives until destruction.
+// out by a flood. Every operation that needs the lock waits for it at most the lock wait given at
+// construction (kLockWait, that of the exported engine, unless told otherwise) and fails when it
+// doesn't get it. The socket is set up at construction and, while there is none, again at each Start
+// and each send; once set up it lives until destruction.
 // Without it sends fail and nothing arrives. Records leave the engine only as copies.
 #pragma once
 
@@ -44,7 +45,8 @@ public:
 
     // Addresses are numbers with the first octet most significant, as in the records. Requests go to
     // targetAddress at the port bound; port 0 lets the system choose that port.
-    Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress);
+    Engine(std::uint16_t port, std::uint32_t bindAddress, std::uint32_t targetAddress,
+           std::chrono::milliseconds lockWait = kLockWait);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -101,6 +103,7 @@ private:
     std::uint16_t port;
     std::uint32_t bindAddress;
     std::uint32_t targetAddress;
+    std::chrono::milliseconds lockWait;
     // Before the socket, so the socket layer outlives it.
     [[maybe_unused]] SocketLayer socketLayer; // holds the system's socket layer up; no calls go through it
     // Guarded by the lock: none until a set-up succeeds, then kept until destruction.

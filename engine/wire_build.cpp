@@ -90,7 +90,7 @@ std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& r
     } else if (request.dhcp == 1) {
         text.Add("DHCP = ", "ON");
     }
-    text.AddText("HN = ", FieldText(request.hostName));
+    text.AddText(kHostNameItem, FieldText(request.hostName));
     if (request.dns1 != kNoAddress) {
         text.Add("DNS1 = ", Dotted(request.dns1));
     }

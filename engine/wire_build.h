@@ -17,6 +17,8 @@ namespace vorn {
 inline constexpr std::string_view kScanText = "Module Scan";
 inline constexpr std::size_t kLongestConfigureItem = 99;
 inline constexpr std::size_t kLongestConfigureText = 399;
+// The name of the host name's item, which every configure text carries.
+inline constexpr std::string_view kHostNameItem = "HN = ";
 
 // Reads each text field of the record up to its NUL, and at most its 128 bytes.
 [[nodiscard]] std::optional<std::string> BuildConfigureText(const VORN_ConfigureRequestType& request);

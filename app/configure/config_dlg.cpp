@@ -37,13 +37,20 @@ void SetEntry(std::string& entry, const QLineEdit* edit) {
     SecureWipe(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())));
 }
 
+// An address the module did not report opens empty; it is sent only when the user types one into it.
 void LoadAddress(CIPAddressCtrl* ctrl, std::uint8_t known, std::uint32_t value) {
     if (known == 1) {
         ctrl->SetAddress(value);
     } else {
         ctrl->ClearAddress();
-        ctrl->setEnabled(false);
     }
+}
+
+// At closing the known flag says whether the address is sent: reported, or typed into its empty field.
+void ReadAddress(const CIPAddressCtrl* ctrl, std::uint8_t reportedValid, std::uint8_t& known,
+                 std::uint32_t& value) {
+    value = ctrl->GetAddress();
+    known = reportedValid == 1 || !ctrl->IsBlank() ? 1 : 0;
 }
 
 } // namespace
@@ -185,29 +192,28 @@ void CConfigDlg::OnChangePasswordClicked() {
 }
 
 // With DHCP on, the module takes its addresses from the network: the fields show, and the request
-// carries, what the module reported, and the user cannot edit them.
+// carries, what the module reported (nothing where it reported none), and the user cannot edit them.
 void CConfigDlg::OnDhcpChosen() {
     const bool on = dhcpGroup->checkedId() == kDhcpOn;
-    const auto apply = [on](CIPAddressCtrl* ctrl, std::uint8_t known, std::uint32_t reportedValue) {
-        if (known != 1) {
-            return;
-        }
-        if (on) {
+    const auto apply = [on](CIPAddressCtrl* ctrl, std::uint8_t reportedValid, std::uint32_t reportedValue) {
+        if (on && reportedValid == 1) {
             ctrl->SetAddress(reportedValue);
+        } else if (on) {
+            ctrl->ClearAddress();
         }
         ctrl->setEnabled(!on);
     };
-    apply(ipCtrl, ipKnown, reported.ip);
-    apply(subnetMaskCtrl, subnetMaskKnown, reported.subnetMask);
-    apply(gatewayCtrl, gatewayKnown, reported.gateway);
+    apply(ipCtrl, reported.ipValid, reported.ip);
+    apply(subnetMaskCtrl, reported.subnetMaskValid, reported.subnetMask);
+    apply(gatewayCtrl, reported.gatewayValid, reported.gateway);
 }
 
 void CConfigDlg::ReadAddresses() {
-    subnetMaskValue = subnetMaskCtrl->GetAddress();
-    ipValue = ipCtrl->GetAddress();
-    gatewayValue = gatewayCtrl->GetAddress();
-    dns1Value = dns1Ctrl->GetAddress();
-    dns2Value = dns2Ctrl->GetAddress();
+    ReadAddress(subnetMaskCtrl, reported.subnetMaskValid, subnetMaskKnown, subnetMaskValue);
+    ReadAddress(ipCtrl, reported.ipValid, ipKnown, ipValue);
+    ReadAddress(gatewayCtrl, reported.gatewayValid, gatewayKnown, gatewayValue);
+    ReadAddress(dns1Ctrl, reported.dns1Valid, dns1Known, dns1Value);
+    ReadAddress(dns2Ctrl, reported.dns2Valid, dns2Known, dns2Value);
     ipBlank = ipCtrl->HasBlankField() ? 1 : 0;
     gatewayBlank = gatewayCtrl->HasBlankField() ? 1 : 0;
 }

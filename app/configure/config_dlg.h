@@ -6,7 +6,9 @@
 // "Set" first puts the values to the rules that the caller gives: a refusal is shown in a message box
 // and the dialog stays open with the user's edits, the faulty field focused; questions are asked with
 // "Send anyway?", Yes sending and No (the default) keeping the dialog open likewise. DHCP "On" keeps the IP
-// address, mask and gateway as the module reported them, disabled. Passwords are wiped from the
+// address, mask and gateway as the module reported them, disabled. An address the module did not
+// report opens as an empty field; it is sent only when a value is typed into it (its known flag is
+// set at closing), so the module keeps its own value otherwise. Passwords are wiped from the
 // members when the dialog is destroyed. User-interface thread only.
 #pragma once
 

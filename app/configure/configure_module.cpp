@@ -14,7 +14,7 @@ ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& ca
                 const std::vector<VORN_ModuleScanResponseType>& listed,
                 const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
                 const std::function<void(const MacAddress&)>& setLastConfiguredMac, MessageBoxes& boxes,
-                const KeptEdits* edits) {
+                const KeptEdits* edits, const std::function<void()>& notSent) {
     // The window that took the double-click; it outlives the dialog, which runs modal over it.
     QWidget* const owner = QApplication::activeWindow();
     const std::string boxCaption = ModuleBoxCaption(MacOf(record));
@@ -29,6 +29,8 @@ ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& ca
         dialog.FocusAtOpening(ConfigField::Password);
     }
     std::optional<ConfigureSent> sent;
+    // The engine refused the request: the one message that follows says why.
+    bool refused = false;
     // Taken as the dialog closes, before the sequence wipes the passwords of its data.
     std::unique_ptr<KeptEdits> kept;
     const ConfigureActions actions{
@@ -37,12 +39,19 @@ ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& ca
                 const std::int32_t result = sendConfigure(request);
                 if (result != 0) {
                     sent = ConfigureSent{SentSettingsOf(*request), std::move(kept)};
+                } else {
+                    refused = true;
                 }
                 return result;
             },
         .setLastConfiguredMac = setLastConfiguredMac,
-        .showMessage = [&boxes, &boxCaption](
-                           const std::string& text) { boxes.Show(MessageIcon::Warning, boxCaption, text); },
+        .showMessage =
+            [&](const std::string& text) {
+                if (refused && notSent) {
+                    notSent();
+                }
+                boxes.Show(MessageIcon::Warning, boxCaption, text);
+            },
     };
     RunConfigureSequence(
         dialog, record, caption,

@@ -25,11 +25,12 @@ struct ConfigureSent {
 };
 
 // `edits`: the dialog opens with these instead of the module's values, the Password box focused (the
-// module refused the password of the try before). Nothing when the user cancelled, a rule refused the
+// module refused the password of the try before). `notSent`, when given, is called when the engine did
+// not send the request, before the box says why. Nothing when the user cancelled, a rule refused the
 // values or the engine did not send the request.
 [[nodiscard]] std::optional<ConfigureSent>
 ConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
                 const std::vector<VORN_ModuleScanResponseType>& listed,
                 const std::function<std::int32_t(const VORN_ConfigureRequestType*)>& sendConfigure,
                 const std::function<void(const MacAddress&)>& setLastConfiguredMac, MessageBoxes& boxes,
-                const KeptEdits* edits = nullptr);
+                const KeptEdits* edits = nullptr, const std::function<void()>& notSent = {});

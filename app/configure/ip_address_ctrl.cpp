@@ -2,10 +2,12 @@
 
 #include "app/configure/ip_address_fields.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -27,6 +29,17 @@ std::size_t CursorOf(const QLineEdit* field) {
 
 std::size_t LengthOf(const QLineEdit* field) {
     return static_cast<std::size_t>(field->text().size());
+}
+
+constexpr int kRefusalShownMs = 10000;
+
+// The digit a key types, or 0.
+char DigitOf(const QKeyEvent* key) {
+    const QString text = key->text();
+    if (text.size() != 1 || text[0] < QLatin1Char('0') || text[0] > QLatin1Char('9')) {
+        return 0;
+    }
+    return text[0].toLatin1();
 }
 
 } // namespace
@@ -59,6 +72,17 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent) : QFrame(parent) {
         fields[index] = field;
     }
     setFocusProxy(fields[0]);
+
+    refusal = new QLabel(this, Qt::ToolTip);
+    refusal->setForegroundRole(QPalette::ToolTipText);
+    refusal->setBackgroundRole(QPalette::ToolTipBase);
+    refusal->setAutoFillBackground(true);
+    refusal->setFrameStyle(QFrame::Box | QFrame::Plain);
+    refusal->setMargin(4);
+    refusalTimer = new QTimer(this);
+    refusalTimer->setSingleShot(true);
+    refusalTimer->setInterval(kRefusalShownMs);
+    connect(refusalTimer, &QTimer::timeout, this, &CIPAddressCtrl::HideRefusal);
 }
 
 void CIPAddressCtrl::SetAddress(std::uint32_t address) {
@@ -86,12 +110,20 @@ bool CIPAddressCtrl::HasBlankField() const {
     return std::ranges::any_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
 }
 
+bool CIPAddressCtrl::IsBlank() const {
+    return std::ranges::all_of(fields, [](const QLineEdit* field) { return field->text().isEmpty(); });
+}
+
 bool CIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return QFrame::eventFilter(watched, event);
-    }
     const auto found = std::find(fields.begin(), fields.end(), watched);
     if (found == fields.end()) {
+        return QFrame::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut &&
+        std::find(fields.begin(), fields.end(), QApplication::focusWidget()) == fields.end()) {
+        HideRefusal();
+    }
+    if (event->type() != QEvent::KeyPress) {
         return QFrame::eventFilter(watched, event);
     }
     const auto index = static_cast<std::size_t>(found - fields.begin());
@@ -99,6 +131,10 @@ bool CIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
     const bool first = index == 0;
     const bool last = index + 1 == fields.size();
     const auto* const key = static_cast<QKeyEvent*>(event);
+    if (const char digit = DigitOf(key); digit != 0 && RefusesDigit(index, digit)) {
+        return true;
+    }
+    HideRefusal();
     switch (key->key()) {
     case Qt::Key_Period:
         if (!last && DotMovesOn(LengthOf(field), CursorOf(field), field->hasSelectedText())) {
@@ -144,4 +180,34 @@ void CIPAddressCtrl::MoveTo(std::size_t index, Landing landing) {
     } else {
         field->end(false);
     }
+}
+
+bool CIPAddressCtrl::RefusesDigit(std::size_t index, char digit) {
+    const QLineEdit* const field = fields[index];
+    const bool selected = field->hasSelectedText();
+    const DigitEntry entry =
+        TypeDigit(field->text().toStdString(),
+                  {.cursor = CursorOf(field),
+                   .start = selected ? static_cast<std::size_t>(field->selectionStart()) : 0,
+                   .length = selected ? static_cast<std::size_t>(field->selectedText().size()) : 0},
+                  digit);
+    if (entry.outcome == DigitOutcome::Taken) {
+        return false;
+    }
+    ShowRefusal(index, QString::fromStdString(DigitRefusalText(entry)));
+    return true;
+}
+
+void CIPAddressCtrl::ShowRefusal(std::size_t index, const QString& text) {
+    const QLineEdit* const field = fields[index];
+    refusal->setText(text);
+    refusal->adjustSize();
+    refusal->move(field->mapToGlobal(QPoint(0, field->height())));
+    refusal->show();
+    refusalTimer->start();
+}
+
+void CIPAddressCtrl::HideRefusal() {
+    refusalTimer->stop();
+    refusal->hide();
 }

@@ -38,6 +38,23 @@ bool DotMovesOn(std::size_t length, std::size_t cursor, bool hasSelection) {
     return length > 0 && cursor > 0 && !hasSelection;
 }
 
+DigitEntry TypeDigit(std::string_view text, FieldCursor where, char digit) {
+    if (where.length == 0 && text.size() >= kIpFieldDigits) {
+        return {DigitOutcome::Full, std::string(text)};
+    }
+    const std::size_t at = where.length == 0 ? where.cursor : where.start;
+    std::string typed(text);
+    typed.replace(at, where.length, 1, digit);
+    return {IsAcceptableFieldText(typed) ? DigitOutcome::Taken : DigitOutcome::OverTop, typed};
+}
+
+std::string DigitRefusalText(const DigitEntry& entry) {
+    if (entry.outcome == DigitOutcome::Full) {
+        return "An octet has at most three digits: select them to type new ones, or type \".\" to go on";
+    }
+    return entry.text + " is not a valid entry: an octet is 0 to 255";
+}
+
 IPAddressOctets SplitAddress(std::uint32_t address) {
     return {static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
             static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};

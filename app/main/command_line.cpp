@@ -63,6 +63,10 @@ CommandLineResult ParseCommandLine(std::span<const std::string> arguments) {
         result.error = "SOCKETCOMM port " + QuotedArgument(text) + " is outside 1 to 65535";
         return result;
     }
+    if (std::find(arguments.begin() + 2, arguments.end(), kPickerArgument) != arguments.end()) {
+        result.error = std::string(kPickerArgument) + " is given twice";
+        return result;
+    }
     result.commandLine.mode = ProgramMode::Picker;
     result.commandLine.handoffPort = static_cast<std::uint16_t>(*port);
     return result;

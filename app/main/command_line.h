@@ -3,7 +3,8 @@
 // The program's command line, its only setting. "SOCKETCOMM" as the first argument (exactly so) asks for
 // picker mode; the second argument is then the caller's UDP port in decimal digits. A picker whose port
 // is missing, no number (nothing but digits), or outside 1 to 65535 could never be answered, so such a
-// command line is refused with a message instead of running. Arguments after the second are ignored.
+// command line is refused with a message instead of running, as is a picker command line that gives
+// SOCKETCOMM a second time. Other arguments after the second are ignored.
 // "--help", "-h" and "--version" as the first argument ask for information instead of a window; any
 // other first argument runs the program in normal mode. Pure functions.
 #include <cstdint>

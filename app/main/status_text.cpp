@@ -9,15 +9,18 @@ std::string StatusText(const ListSummary& summary, std::string_view message) {
     } else {
         text = std::to_string(summary.modules) + (summary.modules == 1 ? " module" : " modules");
         if (summary.withWarnings > 0) {
-            text += ", " + std::to_string(summary.withWarnings) + " with warnings";
+            text += ", " + std::to_string(summary.withWarnings) +
+                    (summary.withWarnings == 1 ? " with a warning" : " with warnings");
         }
         if (summary.shown < summary.modules) {
             text += ", " + std::to_string(summary.shown) + " shown";
         }
     }
-    if (!message.empty()) {
-        text += "; ";
-        text += message;
+    for (const std::string_view note : {std::string_view(summary.stationNote), message}) {
+        if (!note.empty()) {
+            text += "; ";
+            text += note;
+        }
     }
     return text;
 }

@@ -2,9 +2,10 @@
 
 // The main window's status line: "Scanning..." from a scan request until the answers have stopped
 // coming, then how many modules are listed ("No module answered", "1 module", "20 modules"), how many
-// of them carry a warning (", 3 with warnings") and, while the filter hides rows, how many are shown
-// (", 5 shown"). A message of the program's own (the outcome of a configuration, say) follows after
-// "; ". Pure.
+// of them carry a warning (", 1 with a warning", ", 3 with warnings") and, while the filter hides rows,
+// how many are shown (", 5 shown"). Why this computer's addresses are unknown to the list's warnings,
+// when they are, and a message of the program's own (the state of a configuration, say) follow, each
+// after "; ". Pure.
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ struct ListSummary {
     int modules = 0;
     int withWarnings = 0;
     int shown = 0;
+    std::string stationNote = {}; // empty while this computer's addresses are known
 };
 
 [[nodiscard]] std::string StatusText(const ListSummary& summary, std::string_view message);

@@ -1,8 +1,21 @@
 #include "app/main/window_settings.h"
 
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/sort_state.h"
+
+#include <QCoreApplication>
 #include <QSettings>
+#include <QSize>
 #include <QStringList>
 #include <QVariantList>
+#include <QWidget>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,7 +29,12 @@ constexpr const char* kSortOrderKey = "moduleList/sortOrder";
 constexpr const char* kAscendingText = "ascending";
 constexpr const char* kDescendingText = "descending";
 
-} // namespace
+struct WindowSettings {
+    std::optional<QSize> size;
+    std::vector<int> columnWidths; // every column, in column order; empty for none kept
+    std::optional<std::vector<std::string>> shownExtraColumns; // headings
+    std::optional<SortState> sort;
+};
 
 WindowSettings LoadWindowSettings() {
     const QSettings stored(kOrganisation, kApplication);
@@ -76,4 +94,42 @@ std::optional<std::string> SaveWindowSettings(const WindowSettings& settings) {
         return "the settings could not be written to " + stored.fileName().toStdString();
     }
     return std::nullopt;
+}
+
+} // namespace
+
+void RestoreWindowSettings(QWidget& window, CVornListCtrl& list) {
+    const WindowSettings settings = LoadWindowSettings();
+    if (settings.shownExtraColumns) {
+        for (int i = 0; i < kExtraCellTextCount; ++i) {
+            const std::string heading(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            const auto& shown = *settings.shownExtraColumns;
+            list.SetColumnShown(kCellTextCount + i,
+                                std::find(shown.begin(), shown.end(), heading) != shown.end());
+        }
+    }
+    list.SetColumnWidths(settings.columnWidths);
+    if (settings.sort && settings.sort->column < list.columnCount()) {
+        list.SortByColumn(settings.sort->column, settings.sort->direction);
+    }
+    if (settings.size) {
+        window.resize(settings.size->expandedTo(window.minimumSize()));
+    }
+}
+
+void KeepWindowSettings(const QWidget& window, const CVornListCtrl& list) {
+    WindowSettings settings;
+    settings.size = window.size();
+    settings.columnWidths = list.ColumnWidths();
+    settings.sort = list.Sort();
+    std::vector<std::string> shown;
+    for (int i = 0; i < kExtraCellTextCount; ++i) {
+        if (list.IsColumnShown(kCellTextCount + i)) {
+            shown.emplace_back(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+        }
+    }
+    settings.shownExtraColumns = shown;
+    if (const std::optional<std::string> error = SaveWindowSettings(settings)) {
+        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << *error << '\n';
+    }
 }

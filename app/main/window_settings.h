@@ -2,22 +2,13 @@
 
 // What the main window keeps between runs, in the user's settings of organisation "Tervo", application
 // "Lanset": its size, the list's column widths, which of the further columns are shown, and the sort
-// order. A value missing or unreadable leaves the window's own. GUI thread.
-#include "core/modules/sort_state.h"
+// order. A value missing or unreadable leaves the window's own. The window says when; the list's
+// columns are the list's. GUI thread.
+class CVornListCtrl;
+class QWidget;
 
-#include <QSize>
-
-#include <optional>
-#include <string>
-#include <vector>
-
-struct WindowSettings {
-    std::optional<QSize> size;
-    std::vector<int> columnWidths; // every column, in column order; empty for none kept
-    std::optional<std::vector<std::string>> shownExtraColumns; // headings
-    std::optional<SortState> sort;
-};
-
-[[nodiscard]] WindowSettings LoadWindowSettings();
-// The words for the user when the settings could not be written; nothing when they were.
-[[nodiscard]] std::optional<std::string> SaveWindowSettings(const WindowSettings& settings);
+// The settings kept applied to the list and the window, its size no smaller than its minimum.
+void RestoreWindowSettings(QWidget& window, CVornListCtrl& list);
+// The window's and the list's settings kept for the next run. The window has closed: a failure to
+// write them is told on standard error.
+void KeepWindowSettings(const QWidget& window, const CVornListCtrl& list);

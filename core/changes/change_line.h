@@ -14,7 +14,7 @@ inline constexpr std::string_view kChangeLogHeading = "Time,Program,MAC,Changes,
 
 inline constexpr std::string_view kPasswordChangedText = "password changed";
 
-// "IP address: 198.51.100.20 -> 198.51.100.31; Hostname: \"a\" -> \"b\"; password changed".
+// "IP address: 198.51.100.20 -> 198.51.100.31; Host name: \"a\" -> \"b\"; password changed".
 [[nodiscard]] std::string ChangesText(const ChangeRecord& record);
 
 // The record's line, ending in "\n".

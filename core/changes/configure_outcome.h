@@ -8,7 +8,8 @@ enum class ConfigureOutcome {
     Confirmed,       // the module's fresh answer shows every value sent
     Unchanged,       // the module already had the values; nothing was sent
     Differs,         // "Reconfigured", but the module's fresh answer shows other values
-    Unverified,      // "Reconfigured", and no fresh answer checked it (none came, or none was asked for)
+    Unverified,      // "Reconfigured", and no fresh answer checked every value sent: none came, none was
+                     // asked for, or it lacks values sent
     NoAnswer,        // sent, and the module said nothing within the wait
     InvalidPassword, // sent, and the module refused the password
     NotSent,         // planned, and never sent: refused, not found, or the run stopped first

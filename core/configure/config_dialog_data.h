@@ -31,6 +31,8 @@ struct ConfigDialogData {
     std::uint32_t gatewayValue = 0;
     std::uint32_t dns1Value = 0;
     std::uint32_t dns2Value = 0;
+    // The known flags of the addresses: 1 when the module reported the address and, at closing, also
+    // when a value was typed into its empty field; only those addresses are sent.
     std::uint8_t hostNameKnown = 0;
     std::uint8_t subnetMaskKnown = 0;
     std::uint8_t ipKnown = 0;

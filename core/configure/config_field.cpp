@@ -13,7 +13,7 @@ std::string_view ConfigFieldName(ConfigField field) {
     case ConfigField::SecondaryDns:
         return "Secondary DNS";
     case ConfigField::HostName:
-        return "Hostname";
+        return "Host name";
     case ConfigField::Password:
         return "Password";
     case ConfigField::NewPassword:

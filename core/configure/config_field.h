@@ -18,6 +18,6 @@ enum class ConfigField {
     Dhcp,
 };
 
-// "IP address", "Subnet mask", ... as the dialog's labels say, without their colon; "DHCP" as its
-// group box says.
+// "IP address", "Subnet mask", ... as the dialog's labels say, without their colon, the host name in
+// two words as the list's column says; "DHCP" as its group box says.
 [[nodiscard]] std::string_view ConfigFieldName(ConfigField field);

@@ -1,5 +1,6 @@
 #include "core/configure/configure_refusals.h"
 
+#include "core/configure/character_name.h"
 #include "core/configure/host_name_rule.h"
 
 #include <algorithm>
@@ -12,51 +13,27 @@ namespace {
 
 constexpr std::uint32_t noAddress = 0xFFFFFFFFu;
 
-bool IsControlByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-}
-
-// A character as a message names it: "-" in quotes, the space by name, the others by their code. The
-// texts are 8-bit, so a byte above 127 is shown as the Latin-1 letter it stands for.
-std::string CharacterName(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    char code[8];
-    std::snprintf(code, sizeof code, "0x%02X", byte);
-    if (IsControlByte(c)) {
-        return std::string("the control character ") + code;
-    }
-    if (c == ' ') {
-        return "the space";
-    }
-    if (byte < 0x80) {
-        return std::string("\"") + c + "\"";
-    }
-    const char utf8[] = {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F)),
-                         '\0'};
-    return std::string("\"") + utf8 + "\" (" + code + ")";
-}
-
 std::string Message(ConfigField field, std::string_view rule) {
     return std::string(ConfigFieldName(field)) + ": " + std::string(rule);
 }
 
 // A ";" would end the text's item and start another; a control character has no place in an item.
-std::optional<char> FirstItemBreaker(std::string_view text) {
+std::optional<std::size_t> FirstItemBreaker(std::string_view text) {
     const auto found = std::ranges::find_if(text, [](char c) { return c == ';' || IsControlByte(c); });
     if (found == text.end()) {
         return std::nullopt;
     }
-    return *found;
+    return static_cast<std::size_t>(found - text.begin());
 }
 
 void CheckItemText(ConfigField field, std::string_view text, std::vector<ConfigRefusal>& refusals) {
-    if (const std::optional<char> breaker = FirstItemBreaker(text)) {
-        refusals.push_back({field, Message(field, CharacterName(*breaker) + " is not allowed")});
+    if (const std::optional<std::size_t> breaker = FirstItemBreaker(text)) {
+        refusals.push_back({field, Message(field, CharacterName(text, *breaker) + " is not allowed")});
     }
 }
 
-// The user can edit an address that the module reported, unless DHCP on keeps it as reported.
+// An address is sent when its known flag is 1 at closing; the user can edit it unless DHCP on keeps it
+// as reported.
 bool IsEditable(std::uint8_t known, const ConfigDialogData& data) {
     return known == 1 && data.dhcpChoice != ConfigDialogData::kDhcpOn;
 }
@@ -89,12 +66,18 @@ std::vector<ConfigRefusal> FindRefusals(const ConfigDialogData& data,
     }
 
     const std::size_t before = refusals.size();
+    // A name too long for its item cannot be sent even as the module reported it.
+    if (const std::string tooLong = HostNameLengthProblem(data.hostNameEntry); !tooLong.empty()) {
+        refusals.push_back({ConfigField::HostName, Message(ConfigField::HostName, tooLong)});
+    }
     CheckItemText(ConfigField::HostName, data.hostNameEntry, refusals);
     if (refusals.size() == before && !IsAsReported(data.hostNameEntry, reported)) {
         if (const std::optional<char> illegal = FirstIllegalHostNameByte(data.hostNameEntry)) {
+            // The first byte of its value is the first one that breaks the rule.
+            const std::size_t at = data.hostNameEntry.find(*illegal);
             refusals.push_back(
                 {ConfigField::HostName,
-                 Message(ConfigField::HostName, CharacterName(*illegal) +
+                 Message(ConfigField::HostName, CharacterName(data.hostNameEntry, at) +
                                                     " is not allowed; use only the letters a-z and A-Z, the "
                                                     "digits 0-9 and \"_\"")});
         }

@@ -2,12 +2,14 @@
 // a message that names the field and the rule. Used by the dialog (which stays open with that field
 // focused) and by the configure sequence, so vornctl refuses the same values. Pure.
 //
-// - IP address and default gateway, where the user can edit them (the module reported them and DHCP
-//   is not on): no number left blank; the IP address is neither 0.0.0.0 nor 255.255.255.255.
+// - IP address and default gateway, where they are sent and the user can edit them (the module
+//   reported them or a value was typed into their empty field, and DHCP is not on): no number left
+//   blank; the IP address is neither 0.0.0.0 nor 255.255.255.255.
 // - Password, new password (when "Change password" is checked) and host name: no ";" (it would end
 //   the item and start another) and no control character (a byte below 0x20, or 0x7F).
-// - Host name: only the letters a-z and A-Z, the digits 0-9 and "_" when the user typed it; a name
-//   left as the module reported it is sent as it is.
+// - Host name: at most kLongestHostName characters (host_name_rule.h), or it does not fit its item,
+//   even as the module reported it; only the letters a-z and A-Z, the digits 0-9 and "_" when the
+//   user typed it; a name left as the module reported it is sent as it is.
 // - The new password, when "Change password" is checked, typed the same a second time.
 #pragma once
 

@@ -6,6 +6,13 @@
 
 namespace {
 
+constexpr std::uint32_t kNoAddress = 0xFFFFFFFF;
+
+// An address nobody set stays out of the request, so the module keeps what it has.
+std::uint32_t SentAddress(std::uint8_t known, std::uint32_t value) {
+    return known == 1 ? value : kNoAddress;
+}
+
 void CopyText(const ConfigText& from, char (&to)[VORN_TEXT_SIZE]) {
     std::copy(from.begin(), from.end(), to);
     to[kMaxTextLength] = '\0';
@@ -17,11 +24,11 @@ void BuildConfigureRequest(const ConfigDialogData& data, const std::uint8_t (&ma
                            VORN_ConfigureRequestType& request) {
     request = VORN_ConfigureRequestType{};
     std::copy(std::begin(mac), std::end(mac), request.mac);
-    request.ip = data.ipValue;
-    request.subnetMask = data.subnetMaskValue;
-    request.gateway = data.gatewayValue;
-    request.dns1 = data.dns1Value;
-    request.dns2 = data.dns2Value;
+    request.ip = SentAddress(data.ipKnown, data.ipValue);
+    request.subnetMask = SentAddress(data.subnetMaskKnown, data.subnetMaskValue);
+    request.gateway = SentAddress(data.gatewayKnown, data.gatewayValue);
+    request.dns1 = SentAddress(data.dns1Known, data.dns1Value);
+    request.dns2 = SentAddress(data.dns2Known, data.dns2Value);
     request.dhcp = data.dhcpChoice == ConfigDialogData::kDhcpOn ? 1 : 0;
     CopyText(data.passwordText, request.password);
     if (data.changePasswordChecked == 1) {

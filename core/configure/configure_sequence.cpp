@@ -26,7 +26,7 @@ std::optional<std::string> Send(const VORN_ConfigureRequestType& request, const 
     if (IsTooLongReason(reason)) {
         return kTooLongMessage;
     }
-    return "The configure request could not be sent: " + SendFailureText(reason);
+    return std::string(kNotSentMessage) + ": " + SendFailureText(reason);
 }
 
 } // namespace

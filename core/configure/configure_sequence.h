@@ -16,8 +16,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kTooLongMessage = "Configuration is too long! Configuration was NOT downloaded!";
+// The message about a request the engine did not send for another reason begins so, the reason after
+// ": ".
+inline constexpr std::string_view kNotSentMessage = "The configure request could not be sent";
 
 enum class DialogResult { Ok, Cancel };
 

@@ -3,27 +3,67 @@
 #include "core/modules/mac_text.h"
 
 #include <algorithm>
+#include <string_view>
 
-std::string WatchOutcomeText(const WatchOutcome& outcome) {
+namespace {
+
+constexpr std::string_view kNotConfirmed = "the new settings are not confirmed";
+
+} // namespace
+
+std::string NotConfirmedLine(const MacAddress& mac) {
+    return FormatMacText(mac) + ": " + std::string(kNotConfirmed);
+}
+
+std::string WatchOutcomeLine(const WatchOutcome& outcome) {
     const std::string mac = FormatMacText(outcome.mac);
     switch (outcome.kind) {
     case WatchOutcome::Kind::Confirmed:
         return mac + ": new settings confirmed";
-    case WatchOutcome::Kind::Differs: {
-        std::string text = mac + " reports other settings than it was sent:";
+    case WatchOutcome::Kind::Differs:
+        return mac + " reports other settings than it was sent";
+    case WatchOutcome::Kind::NotVerified:
+        return mac + ": the new settings are not verified";
+    case WatchOutcome::Kind::NoReply:
+        return "No answer from " + mac;
+    case WatchOutcome::Kind::NoAnswerAgain:
+        return NotConfirmedLine(outcome.mac);
+    }
+    return {};
+}
+
+std::string WatchOutcomeText(const WatchOutcome& outcome) {
+    std::string text = WatchOutcomeLine(outcome);
+    switch (outcome.kind) {
+    case WatchOutcome::Kind::Confirmed:
+        break;
+    case WatchOutcome::Kind::Differs:
+    case WatchOutcome::Kind::NotVerified:
+        text += ":";
         for (const SettingDifference& difference : outcome.differences) {
             text += "\n" + DescribeDifference(difference);
         }
-        return text;
-    }
+        break;
     case WatchOutcome::Kind::NoReply:
-        return "No answer from " + mac + ": the settings may not have been applied";
+        text += ": the settings may not have been applied";
+        break;
     case WatchOutcome::Kind::NoAnswerAgain:
-        return mac + " said it was reconfigured but did not answer again within " +
+        text = FormatMacText(outcome.mac) + " said it was reconfigured but did not answer again within " +
                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kReadBackWait).count()) +
-               " s: the new settings are not confirmed";
+               " s: " + std::string(kNotConfirmed);
+        break;
     }
-    return {};
+    return text;
+}
+
+WatchOutcome::Kind ReadBackKind(std::span<const SettingDifference> differences) {
+    if (differences.empty()) {
+        return WatchOutcome::Kind::Confirmed;
+    }
+    const bool reportsOther = std::ranges::any_of(differences, [](const SettingDifference& difference) {
+        return difference.kind == SettingDifference::Kind::Differs;
+    });
+    return reportsOther ? WatchOutcome::Kind::Differs : WatchOutcome::Kind::NotVerified;
 }
 
 void ConfigureWatch::Start(const MacAddress& mac, const SentSettings& sent,
@@ -54,9 +94,7 @@ std::optional<WatchOutcome> ConfigureWatch::OnAnswer(const VORN_ModuleScanRespon
     }
     WatchOutcome outcome = End(WatchOutcome::Kind::Confirmed);
     outcome.differences = CompareWithSent(sentSettings, reported, record);
-    if (!outcome.differences.empty()) {
-        outcome.kind = WatchOutcome::Kind::Differs;
-    }
+    outcome.kind = ReadBackKind(outcome.differences);
     return outcome;
 }
 

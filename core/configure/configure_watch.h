@@ -5,7 +5,8 @@
 // either the outcome is NoReply. "Reconfigured:" starts the read-back: the window scans again at once
 // (as it does for every such notice) and every kRescanInterval after, since a module may restart to
 // take its new settings and answer nothing meanwhile; the module's first answer within kReadBackWait
-// decides (Confirmed or Differs), none is NoAnswerAgain. "Invalid Password:" ends the watch without an
+// decides (Confirmed, Differs, or NotVerified when every value that is not confirmed is one the module
+// does not report), none is NoAnswerAgain. "Invalid Password:" ends the watch without an
 // outcome: the window warns and offers the dialog again. The notice names no module, so any
 // "Reconfigured:" counts; one watch at a time, a new request replacing the one before.
 //
@@ -19,21 +20,33 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 inline constexpr std::chrono::milliseconds kReplyWait{5000};
 
 struct WatchOutcome {
-    enum class Kind { Confirmed, Differs, NoReply, NoAnswerAgain };
+    enum class Kind { Confirmed, Differs, NotVerified, NoReply, NoAnswerAgain };
     Kind kind = Kind::Confirmed;
     MacAddress mac{};
-    std::vector<SettingDifference> differences; // Differs only
+    std::vector<SettingDifference> differences; // Differs and NotVerified only
 };
 
-// The outcome in words: "00-30-11-00-00-02: new settings confirmed" for Confirmed, else the text of
-// the warning box.
+// The outcome in a few words of its text, as short as the main window's status line wants them:
+// "00-30-11-00-00-02: new settings confirmed", "00-30-11-00-00-02 reports other settings than it was
+// sent", "No answer from 00-30-11-00-00-02", "00-30-11-00-00-02: the new settings are not confirmed".
+[[nodiscard]] std::string WatchOutcomeLine(const WatchOutcome& outcome);
+// The outcome in words: the line for Confirmed, else the text of the warning box, which for Differs
+// goes on with ":" and each difference on a line of its own.
 [[nodiscard]] std::string WatchOutcomeText(const WatchOutcome& outcome);
+// "00-30-11-00-00-02: the new settings are not confirmed": the line of NoAnswerAgain, and of a
+// read-back that could not be scanned for.
+[[nodiscard]] std::string NotConfirmedLine(const MacAddress& mac);
+
+// Differs when the module reports another value for any of the differences, NotVerified when it
+// reports none of them, Confirmed when there are none.
+[[nodiscard]] WatchOutcome::Kind ReadBackKind(std::span<const SettingDifference> differences);
 
 class ConfigureWatch {
 public:

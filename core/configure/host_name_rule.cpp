@@ -1,6 +1,7 @@
 #include "core/configure/host_name_rule.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -17,4 +18,12 @@ std::optional<char> FirstIllegalHostNameByte(std::string_view hostName) {
         return std::nullopt;
     }
     return *found;
+}
+
+std::string HostNameLengthProblem(std::string_view hostName) {
+    if (hostName.size() <= kLongestHostName) {
+        return {};
+    }
+    return std::to_string(hostName.size()) + " characters do not fit the request, which carries at most " +
+           std::to_string(kLongestHostName);
 }

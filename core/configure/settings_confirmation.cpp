@@ -79,6 +79,11 @@ std::optional<FieldValue> Sent(ConfigField field, const SentSettings& sent) {
     return std::nullopt;
 }
 
+// The items every request carries, set or not: the empty host name and the DHCP choice.
+bool GoesOutUnset(ConfigField field, const FieldValue& sent) {
+    return (field == ConfigField::HostName && sent.text.empty()) || field == ConfigField::Dhcp;
+}
+
 bool IsAddressOfTheSubnet(ConfigField field) {
     return field == ConfigField::IpAddress || field == ConfigField::SubnetMask ||
            field == ConfigField::DefaultGateway;
@@ -151,17 +156,22 @@ std::vector<SettingDifference> CompareWithSent(const SentSettings& sent,
         }
         const std::optional<FieldValue> asked = Sent(field, sent);
         const std::optional<FieldValue> now = Reported(field, after);
-        if (!asked || (!now && !Reported(field, before)) || asked == now) {
+        if (!asked || asked == now || (!now && !Reported(field, before) && GoesOutUnset(field, *asked))) {
             continue;
         }
-        differences.push_back({field, Words(field, asked), Words(field, now)});
+        differences.push_back(
+            {field, Words(field, asked), Words(field, now),
+             now ? SettingDifference::Kind::Differs : SettingDifference::Kind::NotReported});
     }
     return differences;
 }
 
 std::string DescribeDifference(const SettingDifference& difference) {
-    return std::string(ConfigFieldName(difference.field)) + ": sent " + difference.sent +
-           ", module reports " + difference.reported;
+    const std::string sent = std::string(ConfigFieldName(difference.field)) + ": sent " + difference.sent;
+    if (difference.kind == SettingDifference::Kind::NotReported) {
+        return sent + ", the module does not report it";
+    }
+    return sent + ", module reports " + difference.reported;
 }
 
 std::string ReportedSettingText(ConfigField field, const VORN_ModuleScanResponseType& record) {

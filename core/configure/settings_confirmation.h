@@ -4,10 +4,12 @@
 //
 // Compared: the DNS servers, the host name and the DHCP state, and the IP address, subnet mask and
 // gateway only when DHCP was sent off (with DHCP on the module takes its addresses from a server).
-// A value the request leaves out is not compared. A value that the module reported neither before nor
-// after the request is not compared either: the dialog sends its blank control for it (an address of 0,
-// an empty host name), which such a module has no key to show. A value it reported before and no longer
-// reports differs ("module reports nothing"). Every difference comes with both values in words. Pure.
+// A value the request leaves out is not compared. Two items go out in every request whether or not
+// anyone set them: the host name (empty for a module without one) and the DHCP choice ("Off" for a
+// module without one); an empty host name and a DHCP choice are not compared with a module that
+// reported neither before nor after. Any other value that was sent and that the module does not report
+// afterwards is not verified: a module that has no key for it cannot show that it took it. Every
+// difference comes with its values in words. Pure.
 #pragma once
 
 #include "core/configure/config_field.h"
@@ -46,9 +48,14 @@ struct SentSettings {
 };
 
 struct SettingDifference {
+    // Differs: the module reports another value; NotReported: it reports none, so the value sent is
+    // not verified.
+    enum class Kind { Differs, NotReported };
+
     ConfigField field = ConfigField::IpAddress;
     std::string sent;     // in words, as SentSettingText gives it
     std::string reported; // in words, as ReportedSettingText gives it
+    Kind kind = Kind::Differs;
 
     bool operator==(const SettingDifference&) const = default;
 };
@@ -61,7 +68,8 @@ struct SettingDifference {
                                                              const VORN_ModuleScanResponseType& before,
                                                              const VORN_ModuleScanResponseType& after);
 
-// "IP address: sent 10.0.0.77, module reports 10.0.0.2".
+// "IP address: sent 10.0.0.77, module reports 10.0.0.2"; "Host name: sent "abc", the module does not
+// report it".
 [[nodiscard]] std::string DescribeDifference(const SettingDifference& difference);
 
 // A value in words: an address as a.b.c.d, the host name in double quotes (a control character as

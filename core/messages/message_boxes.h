@@ -9,6 +9,8 @@
 enum class MessageIcon { Information, Warning, Error };
 
 inline constexpr std::string_view kProgramCaption = "Lanset";
+// The caption of a warning about the system rather than about one module.
+inline constexpr std::string_view kWarningCaption = "Warning";
 
 class MessageBoxes {
 public:

@@ -113,12 +113,14 @@ case_confirmed() {
     octets[1]=110
 }
 
-# The module says "Reconfigured:" and keeps its address: the warning lists the IP address.
+# The module says "Reconfigured:" and keeps its address: the warning lists the IP address, and the
+# status line tells this attempt's outcome, no longer the confirmation of the one before.
 case_module_ignores_the_ip() {
     open_configure 2
     type_ip 120
     set_and_wait_closed 2
     expect_box 2 "the IP address it kept"
+    lanset_wait_status_end "$window" "$(mac_of 2) reports other settings than it was sent"
 }
 
 # A module that answers nothing for 3 s after the request is still confirmed.
@@ -192,13 +194,15 @@ case_duplicate_address_question() {
     octets[6]=70
 }
 
-# The field goes silent: 5 s after Set the box says that the settings may not have been applied.
+# The field goes silent: 5 s after Set the box says that the settings may not have been applied, and
+# so does the status line.
 case_module_never_answers() {
     field_stop
     open_configure 1
     type_ip 111
     set_and_wait_closed 1
     expect_box 1 "no answer"
+    lanset_wait_status_end "$window" "No answer from $(mac_of 1)"
 }
 
 case_configure_confirms_and_checks() {

@@ -3,25 +3,42 @@
 # it through xdotool: windows found by title, keys, clicks. Screenshots with ImageMagick's import.
 # Sourced by e2e.bash; every wait is bounded by E2E_LIMIT seconds.
 
-desktop_pids=()
+desktop_display_pid=
+desktop_window_manager_pid=
 readonly desktop_lock=/tmp/.lanset-e2e-displays.lock
+# Starts of the window manager that may end before it runs, each told on standard error, before the
+# test fails.
+readonly desktop_window_manager_starts=3
 
 # desktop_start DIR: the display and the window manager; exports DISPLAY.
 desktop_start() {
-    local dir=$1
+    local dir=$1 start
     mkdir -p "$dir/config" "$dir/runtime"
     chmod 700 "$dir/runtime"
     desktop_start_display "$dir"
-    # A configuration directory of its own: openbox runs with its packaged defaults (Alt+F4 closes).
-    XDG_CONFIG_HOME="$dir/config" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-    desktop_pids+=($!)
-    e2e_wait_for "the window manager to run" desktop_has_window_manager
+    for ((start = 1; ; start++)); do
+        # A configuration directory of its own: openbox runs with its packaged defaults (Alt+F4 closes).
+        XDG_CONFIG_HOME="$dir/config" openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+        desktop_window_manager_pid=$!
+        child_started "$desktop_window_manager_pid"
+        e2e_wait_for "the window manager to run" desktop_window_manager_settled
+        desktop_has_window_manager && break
+        child_stop "$desktop_window_manager_pid"
+        desktop_window_manager_pid=
+        [ "$start" -lt "$desktop_window_manager_starts" ] ||
+            e2e_fail "openbox ended before it ran, $start times; the last time: $(cat "$dir/openbox.log")"
+        echo "e2e: openbox ended before it ran (start $start of $desktop_window_manager_starts)," \
+            "starting it again: $(cat "$dir/openbox.log")" >&2
+    done
     export XDG_RUNTIME_DIR="$dir/runtime"
 }
 
 # Xvfb on the first display number that no X server holds. Each namespace has abstract sockets of its
 # own, so an X server in another lab would not stop this one from taking its number: the lock files
-# in /tmp tell, and one test at a time picks a number.
+# in /tmp tell, and one test at a time picks a number. With -noreset: an X server whose last client
+# leaves resets itself and drops the connections coming in meanwhile, and the harness's own look at
+# the root window (xprop) may be that last client just as the window manager connects ("Failed to open
+# the display").
 desktop_start_display() {
     local dir=$1 lock display pid
     # Never the user's display.
@@ -32,40 +49,44 @@ desktop_start_display() {
         [ ! -e "/tmp/.X$display-lock" ] && [ ! -e "/tmp/.X11-unix/X$display" ] || continue
         : >"$dir/display"
         # Without the lock's descriptor, which would hold the lock for as long as Xvfb runs.
-        Xvfb ":$display" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" \
+        Xvfb ":$display" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" \
             >"$dir/xvfb.log" 2>&1 {lock}>&- &
         pid=$!
+        child_started "$pid"
         # It writes the number once it takes connections, and ends at once when the number is taken.
         e2e_wait_for "Xvfb to take display :$display" desktop_display_settled "$dir/display" "$pid"
         if [ -s "$dir/display" ]; then
-            desktop_pids+=("$pid")
+            desktop_display_pid=$pid
             export DISPLAY=":$display"
             break
         fi
-        wait "$pid" 2>/dev/null || true
+        child_stop "$pid"
     done
     exec {lock}>&-
     [ -n "${DISPLAY:-}" ] || e2e_fail "no free display: $(cat "$dir/xvfb.log")"
 }
 
 desktop_display_settled() {
-    [ -s "$1" ] || ! e2e_running "$2"
+    [ -s "$1" ] || ! child_running "$2"
 }
 
 desktop_has_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+desktop_window_manager_settled() {
+    desktop_has_window_manager || ! child_running "$desktop_window_manager_pid"
+}
+
 # Ends the window manager and the display, the last thing a test does.
 desktop_stop() {
-    local pid
-    for pid in "${desktop_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local pid pids=()
+    for pid in "$desktop_window_manager_pid" "$desktop_display_pid"; do
+        [ -z "$pid" ] || pids+=("$pid")
     done
-    for pid in "${desktop_pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    desktop_pids=()
+    child_stop "${pids[@]}"
+    desktop_window_manager_pid=
+    desktop_display_pid=
 }
 
 # desktop_find_windows TITLE: the ids of the visible windows titled exactly TITLE, one a line.

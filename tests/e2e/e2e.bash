@@ -14,6 +14,7 @@ e2e_dir=
 e2e_cleanups=()
 
 e2e_here=$(dirname "${BASH_SOURCE[0]}")
+source "$e2e_here/../../scripts/children.bash"
 source "$e2e_here/desktop.bash"
 source "$e2e_here/lab_field.bash"
 source "$e2e_here/handoff.bash"
@@ -106,13 +107,6 @@ e2e_wait_for() {
         [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited ${E2E_LIMIT}s for $what"
         sleep 0.05
     done
-}
-
-# e2e_running PID: the process runs; one that has ended but is not yet waited for counts as ended.
-e2e_running() {
-    local state
-    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
 }
 
 # e2e_expect_eq WHAT EXPECTED ACTUAL

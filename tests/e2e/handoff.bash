@@ -14,7 +14,8 @@ handoff_listen() {
     handoff_file="$e2e_dir/handoff.bin"
     : >"$handoff_file"
     socat -u "UDP4-RECV:$handoff_port,bind=127.0.0.1" "OPEN:$handoff_file,append" 2>"$e2e_dir/socat.log" &
-    e2e_on_end "kill $! 2>/dev/null; wait $! 2>/dev/null"
+    child_started $!
+    e2e_on_end "child_stop $!"
     e2e_wait_for "the hand-off listener to bind" handoff_is_bound
 }
 

@@ -17,25 +17,25 @@ flood_pid=
 flood_start() {
     ip netns exec "$LAB_FIELD" "$E2E_HOSTILE_SENDER" --rate "$1" >"$e2e_dir/flood.out" 2>&1 &
     flood_pid=$!
+    child_started "$flood_pid"
     e2e_on_end flood_stop
     e2e_wait_for "the flood to begin" grep -q '^hostile_sender: flooding' "$e2e_dir/flood.out"
 }
 
 # flood_pause, flood_resume: the flood's sender stopped and let go on.
 flood_pause() {
-    kill -STOP "$flood_pid"
+    child_signal STOP "$flood_pid" || e2e_fail "the flood's sender has ended: $(cat "$e2e_dir/flood.out")"
 }
 
 flood_resume() {
-    kill -CONT "$flood_pid"
+    child_signal CONT "$flood_pid" || e2e_fail "the flood's sender has ended: $(cat "$e2e_dir/flood.out")"
 }
 
 flood_stop() {
     [ -n "$flood_pid" ] || return 0
-    kill "$flood_pid" 2>/dev/null
-    # A paused sender takes the signal once it goes on.
-    kill -CONT "$flood_pid" 2>/dev/null
-    wait "$flood_pid" 2>/dev/null
+    # A paused sender goes on first, so that it takes the signal to end.
+    child_signal CONT "$flood_pid" || true
+    child_stop "$flood_pid"
     flood_pid=
 }
 
@@ -82,8 +82,8 @@ case_lists_every_module_under_a_flood() {
     field_wait_scans $((scans += 1))
     hands_off_row "row $field_modules by MAC" $((field_modules - 1)) "${rows[field_modules - 1]}"
 
-    e2e_running "$flood_pid" || e2e_fail "the flood's sender ended early: $(cat "$e2e_dir/flood.out")"
-    e2e_running "$field_pid" || e2e_fail "vorn-sim ended under the flood"
+    child_running "$flood_pid" || e2e_fail "the flood's sender ended early: $(cat "$e2e_dir/flood.out")"
+    child_running "$field_pid" || e2e_fail "vorn-sim ended under the flood"
     flood_stop
     grep '^hostile_sender: sent ' "$e2e_dir/flood.out"
 }

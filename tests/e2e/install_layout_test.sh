@@ -2,7 +2,8 @@
 # Installs the build into a staging directory, as `cmake --install` would install it under its prefix,
 # and checks what a user and a desktop find there: the programs, the engine in their private folder
 # lib/lanset (not in the loader's public library directory), a valid desktop file, the icon in every
-# hicolor size, valid AppStream metadata, manual pages that render cleanly.
+# hicolor size, valid AppStream metadata, manual pages that render cleanly, and the documentation
+# Debian asks of a package: a machine-readable copyright and the changelog of this version.
 # The end-to-end tests run this staged install.
 #   install_layout_test.sh BUILD_DIR STAGE PREFIX
 set -euo pipefail
@@ -22,10 +23,10 @@ for program in lanset vorn-sim; do
 done
 engine="$root/lib/lanset/libvorn.so"
 [ -f "$engine" ] || fail "the engine is not in lib/lanset/"
-exports=$(nm -D --defined-only "$engine" | awk '{ print $3 }' | sort | tr '\n' ' ')
-[ "$exports" = "DllGetVersion VORN_GetInvPswdMacId VORN_GetResponse VORN_RegisterCallBack \
-VORN_RemoveFirstInvPswdMacId VORN_SendConfigure VORN_SendModuleScan VORN_Start VORN_Stop " ] ||
-    fail "lib/lanset/libvorn.so exports $exports"
+exports=$(nm -D --defined-only "$engine" | awk '{ print $3 }' | LC_ALL=C sort | tr '\n' ' ')
+expected=$(grep -v '^#' "$(dirname "$0")/../../engine/vorn.exports" | LC_ALL=C sort | tr '\n' ' ')
+[ -n "$expected" ] && [ "$exports" = "$expected" ] ||
+    fail "lib/lanset/libvorn.so exports $exports, not $expected"
 "$root/bin/vorn-sim" --help | grep -q '^usage: vorn-sim' || fail "the installed vorn-sim does not run"
 
 desktop="$root/share/applications/lanset.desktop"
@@ -56,9 +57,28 @@ for page in lanset vornctl vorn-sim; do
     MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" || fail "$page(1) has no NAME section"
 done
 
+doc="$root/share/doc/lanset"
+# The copyright file's machine-readable form: a header paragraph naming the format, then paragraphs
+# of files, each with its copyright and licence.
+[ -f "$doc/copyright" ] || fail "no share/doc/lanset/copyright"
+copyright_problem=$(awk -v RS= '
+    NR == 1 { if (!/^Format: https:\/\/www\.debian\.org\/doc\/packaging-manuals\/copyright-format\/1\.0\/?(\n|$)/)
+                  problem = "its first paragraph does not name the format"; next }
+    /^Files: / { files++; if (!(/\nCopyright: / && /\nLicense: /) && !problem)
+                              problem = "paragraph " NR " lacks Copyright or License" }
+    END { if (!problem && !files) problem = "it has no Files paragraph"; print problem }' "$doc/copyright")
+[ -z "$copyright_problem" ] || fail "share/doc/lanset/copyright is not machine-readable: $copyright_problem"
+changelog="$doc/changelog.gz"
+[ -f "$changelog" ] || fail "no share/doc/lanset/changelog.gz"
+entry=$(gzip -dc "$changelog" | dpkg-parsechangelog -l - 2>&1) || fail "the changelog does not read back: $entry"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+latest=$(sed -n 's/^Source: //p; s/^Version: //p' <<<"$entry" | paste -sd ' ')
+[ "$latest" = "lanset $version" ] || fail "the changelog's latest entry is of $latest, not of lanset $version"
+
 unexpected=$(cd "$root" && find . -type f -o -type l | sort | grep -v -x -e ./bin/lanset -e ./bin/vorn-sim \
     -e ./bin/vornctl -e ./lib/lanset/libvorn.so -e ./share/applications/lanset.desktop \
     -e ./share/metainfo/invalid.lanset.lanset.metainfo.xml \
-    -e './share/icons/hicolor/[0-9]*x[0-9]*/apps/lanset.png' -e './share/man/man1/[a-z-]*\.1\.gz' || true)
+    -e './share/icons/hicolor/[0-9]*x[0-9]*/apps/lanset.png' -e './share/man/man1/[a-z-]*\.1\.gz' \
+    -e ./share/doc/lanset/copyright -e ./share/doc/lanset/changelog.gz || true)
 [ -z "$unexpected" ] || fail "the install holds files nobody asked for: $unexpected"
 echo "install: the layout under $prefix is complete"

@@ -34,14 +34,14 @@ field_start() {
     ip netns exec "$LAB_FIELD" "${field_program[@]:-$E2E_INSTALL_PREFIX/bin/vorn-sim}" --field "$field_file" \
         --log "$field_log" >"$e2e_dir/vorn-sim.out" 2>&1 &
     field_pid=$!
+    child_started "$field_pid"
     e2e_on_end field_stop
     e2e_wait_for "vorn-sim to listen" grep -q '^vorn-sim: listening' "$e2e_dir/vorn-sim.out"
 }
 
 field_stop() {
     [ -n "$field_pid" ] || return 0
-    kill "$field_pid" 2>/dev/null
-    wait "$field_pid" 2>/dev/null
+    child_stop "$field_pid"
     field_pid=
 }
 

@@ -21,19 +21,19 @@ lanset_start() {
     env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" "$program" "$@" \
         >"$e2e_dir/lanset.out" 2>&1 &
     lanset_pid=$!
+    child_started "$lanset_pid"
     lanset_status=
     e2e_on_end "lanset_kill"
 }
 
 lanset_kill() {
     [ -n "$lanset_pid" ] || return 0
-    kill "$lanset_pid" 2>/dev/null
-    wait "$lanset_pid" 2>/dev/null
+    child_stop "$lanset_pid"
     lanset_pid=
 }
 
 lanset_running() {
-    [ -n "$lanset_pid" ] && e2e_running "$lanset_pid"
+    [ -n "$lanset_pid" ] && child_running "$lanset_pid"
 }
 
 # lanset_wait_exit: waits for the program to end; its exit status in lanset_status.

@@ -20,10 +20,14 @@ fresh_root() {
     e2e_on_end "umount -R -l '$layer'"
     mkdir "$layer/upper" "$layer/work" "$layer/root"
     mount -t overlay lanset-e2e-root -o "lowerdir=/,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
-    # The machine's own /proc, /sys, /dev, and /tmp with the display's socket and the test's files.
+    # The machine's own /proc, /sys, /dev, and /tmp with the display's socket, and the test's folder
+    # wherever TMPDIR puts it: what the programs in the root write there (vorn-sim's log) would
+    # otherwise go to the overlay's upper layer, where the test does not read it.
     for directory in proc sys dev tmp; do
         mount --rbind "/$directory" "$layer/root/$directory"
     done
+    mkdir -p "$layer/root$e2e_dir"
+    mount --bind "$e2e_dir" "$layer/root$e2e_dir"
     root="$layer/root"
 }
 

@@ -12,14 +12,14 @@ holder_pid=
 hold_port() {
     socat -u "UDP4-RECV:$port" OPEN:/dev/null >"$e2e_dir/holder.log" 2>&1 &
     holder_pid=$!
+    child_started "$holder_pid"
     e2e_on_end release_port
     e2e_wait_for "the other program to hold port $port" port_is_held
 }
 
 release_port() {
     [ -n "$holder_pid" ] || return 0
-    kill "$holder_pid" 2>/dev/null
-    wait "$holder_pid" 2>/dev/null || true
+    child_stop "$holder_pid"
     holder_pid=
 }
 

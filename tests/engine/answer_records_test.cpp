@@ -3,10 +3,10 @@
 // from the tests, a fuzz run's corpus and variations of them: letters in other cases, repeated and
 // misspelt keys, missing ";", stray bytes, NULs, keys inside values and values around the 127
 // characters a text keeps. Fields absent from a line stay as in the blank record.
-#include "wire_classify.h"
-#include "wire_parse.h"
+#include "engine/wire_classify.h"
+#include "engine/wire_parse.h"
 
-#include "record_bytes.h"
+#include "tests/engine/record_bytes.h"
 
 #include <gtest/gtest.h>
 

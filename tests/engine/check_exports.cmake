@@ -1,33 +1,48 @@
-# Lists the dynamic symbols that LIBRARY defines and fails unless they are exactly the nine exports.
-execute_process(
-    COMMAND ${NM} -D --defined-only ${LIBRARY}
-    OUTPUT_VARIABLE listing
-    RESULT_VARIABLE status
-)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+# Fails unless the engine LIBRARY exports exactly the names of EXPORTS (engine/vorn.exports), each
+# undecorated. Given NM, LIBRARY is libvorn.so and its defined dynamic symbols are read; given OBJDUMP,
+# it is vorn.dll, whose export directory must also name the library vorndll.dll.
+file(STRINGS ${EXPORTS} expected REGEX "^[A-Za-z_]")
+list(SORT expected)
+list(LENGTH expected count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "${EXPORTS} names no export")
 endif()
 
-string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 set(names)
-foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^.* " "" name "${line}")
-    list(APPEND names ${name})
-endforeach()
+if(NM)
+    execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "nm failed on ${LIBRARY}")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^.* " "" name "${line}")
+        list(APPEND names ${name})
+    endforeach()
+else()
+    execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "objdump failed on ${LIBRARY}")
+    endif()
+    if(NOT listing MATCHES "\nName[ \t]+[0-9a-f]+ vorndll.dll\n")
+        message(FATAL_ERROR "the export directory of ${LIBRARY} does not name vorndll.dll")
+    endif()
+    # List elements must not hold brackets, so each entry "\t[   0] Name" is cut down to the name first.
+    string(FIND "${listing}" "[Ordinal/Name Pointer] Table\n" start)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "${LIBRARY} has no export name table")
+    endif()
+    string(SUBSTRING "${listing}" ${start} -1 table)
+    string(REGEX MATCH "Table\n(\t[^\n]+\n)*" table "${table}")
+    string(REGEX MATCHALL "\t[^\n]+" entries "${table}")
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE "^\t.* " "" name "${entry}")
+        list(APPEND names ${name})
+    endforeach()
+endif()
 list(SORT names)
 
-set(expected
-    DllGetVersion
-    VORN_GetInvPswdMacId
-    VORN_GetResponse
-    VORN_RegisterCallBack
-    VORN_RemoveFirstInvPswdMacId
-    VORN_SendConfigure
-    VORN_SendModuleScan
-    VORN_Start
-    VORN_Stop
-)
 if(NOT names STREQUAL expected)
-    message(FATAL_ERROR "libvorn.so defines [${names}], expected exactly [${expected}]")
+    message(FATAL_ERROR "${LIBRARY} exports [${names}], expected exactly [${expected}]")
 endif()
-message(STATUS "libvorn.so defines exactly the nine exports")
+message(STATUS "${LIBRARY} exports exactly the ${count} names of ${EXPORTS}")

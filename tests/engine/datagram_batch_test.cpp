@@ -3,6 +3,7 @@
 #include "engine/socket_setup.h"
 #include "tests/engine/loopback_peer.h"
 #include "tests/engine/loopback_socket.h"
+#include "tests/support/wait_until.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     void Send(std::uint8_t index, std::size_t size) { ASSERT_TRUE(peer.SendTo(port, Datagram(index, size))); }
 
     // True once something waits in the socket; loopback delivers what was sent before it returns.
-    bool Waiting() { return WaitReadable(socket.Get(), std::chrono::milliseconds(5000)); }
+    bool Waiting() { return WaitReadable(socket.Get(), kPatience); }
 
     // The indices of the datagrams handed out until a Receive finds nothing more.
     std::vector<int> Drain() {

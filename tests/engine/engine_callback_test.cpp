@@ -15,13 +15,9 @@ namespace {
 // answer is queued under the lock, so once it can be fetched its drain, notification included, is
 // over.
 std::optional<std::uint16_t> AwaitIndex(Engine& engine) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     VORN_ModuleScanResponseType record;
-    while (!engine.GetResponse(record)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return std::nullopt;
-        }
-        std::this_thread::yield();
+    if (!WaitUntil([&] { return engine.GetResponse(record); })) {
+        return std::nullopt;
     }
     return IndexOf(record);
 }
@@ -46,9 +42,7 @@ TEST_F(RunningEngineTest, SwitchingOffWaitsForTheCallUnderWay) {
         engine.RegisterCallBack(nullptr);
         switchReturned = ++order;
     });
-    while (switcher == 0) {
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(WaitUntil([&] { return switcher != 0; }));
     ASSERT_TRUE(WaitUntilAsleepOrGone(switcher));
     release.Open();
     switching.join();

@@ -8,10 +8,12 @@
 #include "tests/engine/loopback_socket.h"
 #include "tests/support/gate.h"
 #include "tests/support/notification_recorder.h"
+#include "tests/support/wait_until.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -43,6 +45,10 @@ inline VORN_ConfigureRequestType ExampleRequest() {
 
 class LoopbackEngineTest : public testing::Test {
 protected:
+    // lockWait: how long the engine's operations wait for its lock.
+    explicit LoopbackEngineTest(std::chrono::milliseconds lockWait = Engine::kLockWait)
+        : engine{0, kLoopbackAddress, kLoopbackAddress, lockWait} {}
+
     void SetUp() override {
         ASSERT_NE(engine.BoundPort(), 0);
         ASSERT_NE(module.Port(), 0);
@@ -68,12 +74,14 @@ protected:
     NotificationRecorder notifications;
     Gate entered;
     Gate release;
-    Engine engine{0, kLoopbackAddress, kLoopbackAddress};
+    Engine engine;
     LoopbackPeer module;
 };
 
 class RunningEngineTest : public LoopbackEngineTest {
 protected:
+    using LoopbackEngineTest::LoopbackEngineTest;
+
     void SetUp() override {
         LoopbackEngineTest::SetUp();
         ASSERT_TRUE(engine.Start());

@@ -81,11 +81,7 @@ TEST_F(RunningEngineTest, NotificationFunctionMayStopAndTheNextStartJoinsTheEnde
     notifications.SetHook(nullptr);
 
     // Without a Stop from this thread, a start has to wait for the old run to be over.
-    bool started = false;
-    while (!started) {
-        started = engine.Start();
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(WaitUntil([this] { return engine.Start(); }));
     Send(AnswerOf(9));
     ASSERT_TRUE(notifications.WaitFor(2));
     EXPECT_EQ(NextIndex(), 9);

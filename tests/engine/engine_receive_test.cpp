@@ -144,11 +144,7 @@ TEST_F(RunningEngineTest, WithoutNotificationFunctionAnswersAreQueued) {
 
     // Nothing is notified, so the queue itself is watched.
     std::optional<std::uint16_t> index;
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!index && std::chrono::steady_clock::now() < deadline) {
-        index = NextIndex();
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(WaitUntil([&] { return (index = NextIndex()).has_value(); }));
     EXPECT_EQ(index, 9);
     EXPECT_TRUE(notifications.Codes().empty());
 
@@ -229,7 +225,14 @@ TEST_F(StopInTheMiddleTest, AnswersReceivedBehindAStopComeInTheNextRun) {
     EXPECT_EQ(NextIndex(), std::nullopt);
 }
 
-TEST_F(RunningEngineTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
+// An engine whose operations give up on a held lock at once: the test waits for the lock to be held,
+// not for five lock waits to pass.
+class HeldLockTest : public RunningEngineTest {
+protected:
+    HeldLockTest() : RunningEngineTest(std::chrono::milliseconds(0)) {}
+};
+
+TEST_F(HeldLockTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     // The notification function runs with the lock held; while it waits, other threads can't get it.
     notifications.SetHook([this](std::int32_t code) {
         if (code == VORN_NOTIFY_RESPONSE) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/recursive_timed_lock.h"
+#include "tests/support/wait_until.h"
 
 #include <chrono>
 #include <future>

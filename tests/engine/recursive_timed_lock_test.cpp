@@ -22,7 +22,7 @@ TEST(RecursiveTimedLockTest, HolderTakesItAgainAndOthersWaitUntilEveryTakeIsRele
     EXPECT_FALSE(TakeAndReleaseElsewhere(lock, 10ms));
 
     lock.unlock();
-    EXPECT_TRUE(TakeAndReleaseElsewhere(lock, 30s));
+    EXPECT_TRUE(TakeAndReleaseElsewhere(lock, test::kPatience));
 }
 
 } // namespace

@@ -2,16 +2,14 @@
 // must know another thread is blocked before it goes on.
 #pragma once
 
-#include "tests/support/gate.h"
+#include "tests/support/wait_until.h"
 
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace vorn::test {
 
@@ -19,8 +17,7 @@ namespace vorn::test {
 // kPatience.
 inline bool WaitUntilAsleepOrGone(pid_t thread) {
     const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
+    return WaitUntil([&path] {
         std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
@@ -31,12 +28,8 @@ inline bool WaitUntilAsleepOrGone(pid_t thread) {
             return true;
         }
         const char state = stat[close + 2];
-        if (state == 'S' || state == 'D' || state == 'Z' || state == 'X') {
-            return true;
-        }
-        std::this_thread::yield();
-    }
-    return false;
+        return state == 'S' || state == 'D' || state == 'Z' || state == 'X';
+    });
 }
 
 } // namespace vorn::test

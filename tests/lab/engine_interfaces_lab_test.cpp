@@ -13,6 +13,7 @@
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/notification_recorder.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_file.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
 using vorn::test::NotificationRecorder;
 
-constexpr auto kLimit = 30000ms;
+using vorn::test::kPatience;
 
 SimModule Module(std::uint8_t field, std::uint8_t number) {
     SimModule module;
@@ -78,7 +79,7 @@ protected:
     std::optional<ChildProcess> StartSim(std::size_t k, const std::vector<SimModule>& modules) {
         const std::string field =
             files.Write("field" + std::to_string(k) + ".txt", vornsim::FormatFieldFile(modules));
-        return StartVornSim(environment.fields[k - 1].namespaceName, {"--field", field}, kLimit);
+        return StartVornSim(environment.fields[k - 1].namespaceName, {"--field", field}, kPatience);
     }
 
     void LoadAndStart() {
@@ -92,22 +93,18 @@ protected:
 
     // Takes the queued records until done says so; false when the limit passes first.
     bool CollectUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kLimit;
-        for (;;) {
-            Record record;
-            while (library->GetResponse(&record) == 1) {
-                records.push_back(record);
-            }
-            if (done()) {
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left <= 0ms) {
-                return false;
-            }
-            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, received + records.size() + 1, left);
-        }
+        return vorn::test::WaitUntil(
+            [&] {
+                Record record;
+                while (library->GetResponse(&record) == 1) {
+                    records.push_back(record);
+                }
+                return done();
+            },
+            kPatience,
+            [&](std::chrono::milliseconds left) {
+                (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, received + records.size() + 1, left);
+            });
     }
 
     // Forgets the records taken so far, so that what follows shows the effect of the next request.
@@ -140,27 +137,25 @@ protected:
         std::vector<std::string> command{"ip"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::optional<ChildProcess> ip = ChildProcess::Start(command);
-        return ip ? ip->WaitForExit(kLimit).value_or(-1) : -1;
+        return ip ? ip->WaitForExit(kPatience).value_or(-1) : -1;
     }
 
     // True once the interface of the namespace reports its link as up, carrier included.
     static bool WaitForLinkUp(const std::string& namespaceName, const std::string& interface) {
-        const auto deadline = std::chrono::steady_clock::now() + kLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
+        bool started = true;
+        const bool up = vorn::test::WaitUntil([&] {
             std::optional<ChildProcess> ip =
                 ChildProcess::Start({"ip", "-n", namespaceName, "-o", "link", "show", "dev", interface});
-            if (!ip) {
-                return false;
-            }
-            const std::optional<std::string> line = ip->ReadLine(kLimit);
-            (void)ip->WaitForExit(kLimit);
-            if (line && line->find("LOWER_UP") != std::string::npos &&
-                line->find("state UP") != std::string::npos) {
+            started = ip.has_value();
+            if (!started) {
                 return true;
             }
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+            const std::optional<std::string> line = ip->ReadLine(kPatience);
+            (void)ip->WaitForExit(kPatience);
+            return line && line->find("LOWER_UP") != std::string::npos &&
+                   line->find("state UP") != std::string::npos;
+        });
+        return started && up;
     }
 
     // First, so that it outlives the engine that calls it.
@@ -203,7 +198,7 @@ TEST_F(EngineInterfacesLabTest, ConfigureReachesAModuleInTheSecondFieldAndItsNot
     request.dhcp = 2;
     std::strcpy(request.hostName, "moved");
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kPatience));
     std::uint8_t mac[VORN_MAC_SIZE];
     EXPECT_EQ(library->GetInvPswdMacId(mac), 0);
 

@@ -8,6 +8,7 @@
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/notification_recorder.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_file.h"
 #include "tools/vorn-sim/field_generator.h"
 
@@ -30,7 +31,7 @@ using vornsim::SimModule;
 using Record = VORN_ModuleScanResponseType;
 using vorn::test::NotificationRecorder;
 
-constexpr auto kLimit = 30000ms;
+using vorn::test::kPatience;
 constexpr std::uint16_t kPort = VORN_PORT;
 
 template <std::size_t N> void SetText(char (&field)[N], const std::string& text) {
@@ -121,7 +122,7 @@ protected:
     }
 
     std::optional<ChildProcess> StartSim(const std::vector<std::string>& arguments) {
-        return StartVornSim(environment.fields[0].namespaceName, arguments, kLimit);
+        return StartVornSim(environment.fields[0].namespaceName, arguments, kPatience);
     }
 
     std::optional<ChildProcess> StartSim(const std::vector<SimModule>& modules) {
@@ -130,23 +131,19 @@ protected:
 
     // Takes the queued records into records until done says so; false when limit passes first. Each
     // record follows its own code-1 notification, so one more notification means one more to take.
-    bool CollectUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kLimit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            Record record;
-            while (library->GetResponse(&record) == 1) {
-                records.push_back(record);
-            }
-            if (done()) {
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left <= 0ms) {
-                return false;
-            }
-            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
-        }
+    bool CollectUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kPatience) {
+        return vorn::test::WaitUntil(
+            [&] {
+                Record record;
+                while (library->GetResponse(&record) == 1) {
+                    records.push_back(record);
+                }
+                return done();
+            },
+            limit,
+            [&](std::chrono::milliseconds left) {
+                (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, records.size() + 1, left);
+            });
     }
 
     // The last record taken that carries the module's MAC.
@@ -197,7 +194,7 @@ TEST_F(EngineLabTest, ScanDeliversEveryModulesRecordWithItsNotification) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kPatience))
         << notifications.Count(VORN_NOTIFY_RESPONSE) << " answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }));
 
@@ -217,7 +214,7 @@ TEST_F(EngineLabTest, BurstOfAThousandModulesIsQueuedWhole) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit))
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kPatience))
         << notifications.Count(VORN_NOTIFY_RESPONSE) << " of 1000 answers notified";
     ASSERT_TRUE(CollectUntil([&] { return records.size() >= modules.size(); }, 1ms))
         << records.size() << " of 1000 records queued";
@@ -257,7 +254,7 @@ TEST_P(EngineLabConfigureTest, ModulesNoticeGivesItsNotification) {
     request.ip = 0xC6120100 + module.mac[5];
     SetText(request.hostName, "renamed");
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(notifications.WaitForCount(GetParam().code, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(GetParam().code, 1, kPatience));
 
     SimModule expected = module;
     std::uint8_t mac[VORN_MAC_SIZE];
@@ -303,7 +300,7 @@ TEST_F(EngineLabTest, ConfigureRequestArrivesInTheFieldAsItsTextWithItsNul) {
     const VORN_ConfigureRequestType request = EveryItemRequest({0x00, 0x30, 0x11, 0x02, 0xA0, 0x5F});
     ASSERT_EQ(library->SendConfigure(&request), 1);
 
-    const std::optional<PeerDatagram> arrived = field->Receive(kLimit);
+    const std::optional<PeerDatagram> arrived = field->Receive(kPatience);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->bytes, "Configure: 00-30-11-02-A0-5F;Password: hush:1;New Password = new pw;"
                               "IP = 198.18.1.99;SN = 255.255.255.0;GW = 198.18.1.254;DHCP = ON;HN = renamed;"
@@ -322,7 +319,7 @@ TEST_F(EngineLabTest, AModuleTakesEveryItemOfARequestAndItsNewPassword) {
 
     const VORN_ConfigureRequestType request = EveryItemRequest(kGuardedModule.mac);
     ASSERT_EQ(library->SendConfigure(&request), 1);
-    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 1, kPatience));
 
     SimModule expected = kGuardedModule;
     expected.ip = request.ip;
@@ -340,10 +337,10 @@ TEST_F(EngineLabTest, AModuleTakesEveryItemOfARequestAndItsNewPassword) {
     VORN_ConfigureRequestType again = Request(kGuardedModule.mac);
     SetText(again.password, "hush:1");
     ASSERT_EQ(library->SendConfigure(&again), 1);
-    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_INVALID_PASSWORD, 1, kLimit)) << "the old password";
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_INVALID_PASSWORD, 1, kPatience)) << "the old password";
     SetText(again.password, "new pw");
     ASSERT_EQ(library->SendConfigure(&again), 1);
-    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 2, kLimit)) << "the new password";
+    EXPECT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RECONFIGURED, 2, kPatience)) << "the new password";
 }
 
 TEST_F(EngineLabTest, ScanRequestArrivesInTheFieldAsItsTextWithItsNul) {
@@ -353,7 +350,7 @@ TEST_F(EngineLabTest, ScanRequestArrivesInTheFieldAsItsTextWithItsNul) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart());
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    const std::optional<PeerDatagram> arrived = field->Receive(kLimit);
+    const std::optional<PeerDatagram> arrived = field->Receive(kPatience);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->bytes, "Module Scan\0"s);
     EXPECT_EQ(arrived->destination, kBroadcast);
@@ -370,7 +367,7 @@ TEST_F(EngineLabTest, StartStopStartBeginsAFreshRun) {
     EXPECT_EQ(library->Start(), 0) << "a second start while running";
 
     ASSERT_EQ(library->SendModuleScan(), 1);
-    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kLimit));
+    ASSERT_TRUE(notifications.WaitForCount(VORN_NOTIFY_RESPONSE, modules.size(), kPatience));
     EXPECT_EQ(library->Stop(), 1);
     Record record;
     EXPECT_EQ(library->GetResponse(&record), 1) << "the queue keeps its records after a stop";

@@ -2,6 +2,7 @@
 // afterwards (also when the script is signalled), the command's status comes back.
 #include "tests/lab/support/child_process.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 60s;
+using vorn::test::kLongPatience;
 
 class LabScriptTest : public testing::Test {
 protected:
@@ -58,7 +59,7 @@ TEST_F(LabScriptTest, ExitsWithTheCommandsStatus) {
     for (const int status : {0, 3, 77}) {
         std::optional<ChildProcess> lab = Lab({"run", "--", "sh", "-c", "exit " + std::to_string(status)});
         ASSERT_TRUE(lab);
-        EXPECT_EQ(lab->WaitForExit(kLimit), status);
+        EXPECT_EQ(lab->WaitForExit(kLongPatience), status);
     }
 }
 
@@ -75,7 +76,7 @@ TEST_F(LabScriptTest, GivesTheCommandItsLabAndRemovesItAfterwards) {
     ASSERT_TRUE(lab);
     std::map<std::string, std::string> values;
     std::vector<std::string> existing;
-    while (const std::optional<std::string> line = lab->ReadLine(kLimit)) {
+    while (const std::optional<std::string> line = lab->ReadLine(kLongPatience)) {
         const std::size_t equals = line->find('=');
         ASSERT_NE(equals, std::string::npos) << *line;
         if (line->starts_with("exists=")) {
@@ -84,7 +85,7 @@ TEST_F(LabScriptTest, GivesTheCommandItsLabAndRemovesItAfterwards) {
             values[line->substr(0, equals)] = line->substr(equals + 1);
         }
     }
-    ASSERT_EQ(lab->WaitForExit(kLimit), 0);
+    ASSERT_EQ(lab->WaitForExit(kLongPatience), 0);
 
     EXPECT_EQ(values["LAB_FIELDS"], "3");
     EXPECT_EQ(values["LAB_FIELD"], values["LAB_FIELD1"]);
@@ -114,12 +115,12 @@ TEST_F(LabScriptTest, ParallelLabsGetNamesOfTheirOwn) {
     std::optional<ChildProcess> one = Lab({"run", "--", "sh", "-c", "echo \"$LAB_STATION $LAB_FIELD\""});
     std::optional<ChildProcess> two = Lab({"run", "--", "sh", "-c", "echo \"$LAB_STATION $LAB_FIELD\""});
     ASSERT_TRUE(one && two);
-    const std::optional<std::string> first = one->ReadLine(kLimit);
-    const std::optional<std::string> second = two->ReadLine(kLimit);
+    const std::optional<std::string> first = one->ReadLine(kLongPatience);
+    const std::optional<std::string> second = two->ReadLine(kLongPatience);
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
-    EXPECT_EQ(one->WaitForExit(kLimit), 0);
-    EXPECT_EQ(two->WaitForExit(kLimit), 0);
+    EXPECT_EQ(one->WaitForExit(kLongPatience), 0);
+    EXPECT_EQ(two->WaitForExit(kLongPatience), 0);
 }
 
 struct SignalCase {
@@ -137,7 +138,7 @@ TEST_P(LabScriptSignalTest, EndsTheCommandAndRemovesTheLab) {
                                            "echo \"$LAB_STATION $LAB_FIELD $$\"; "
                                            "exec ip netns exec \"$LAB_FIELD\" sleep 600"});
     ASSERT_TRUE(lab);
-    const std::optional<std::string> line = lab->ReadLine(kLimit);
+    const std::optional<std::string> line = lab->ReadLine(kLongPatience);
     ASSERT_TRUE(line);
     std::istringstream words(*line);
     std::string station, field, pid;
@@ -146,14 +147,11 @@ TEST_P(LabScriptSignalTest, EndsTheCommandAndRemovesTheLab) {
     ASSERT_TRUE(NamespaceExists(field));
 
     lab->Signal(GetParam().signal);
-    EXPECT_EQ(lab->WaitForExit(kLimit), GetParam().status);
+    EXPECT_EQ(lab->WaitForExit(kLongPatience), GetParam().status);
     EXPECT_FALSE(NamespaceExists(station));
     EXPECT_FALSE(NamespaceExists(field));
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    while (!ProcessEnded(pid) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(ProcessEnded(pid)) << "the command outlived its lab";
+    EXPECT_TRUE(vorn::test::WaitUntil([&] { return ProcessEnded(pid); }, kLongPatience))
+        << "the command outlived its lab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabScriptSignalTest,
@@ -174,7 +172,7 @@ class LabScriptUsageTest : public LabScriptTest, public testing::WithParamInterf
 TEST_P(LabScriptUsageTest, RefusesWithStatus2) {
     std::optional<ChildProcess> lab = Lab(GetParam().arguments);
     ASSERT_TRUE(lab);
-    EXPECT_EQ(lab->WaitForExit(kLimit), 2);
+    EXPECT_EQ(lab->WaitForExit(kLongPatience), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabScriptUsageTest,
@@ -208,7 +206,7 @@ TEST_F(LabScriptTest, WithoutRootSaysSoAndExits77) {
         ChildProcess::Start({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env",
                              "--chdir=/", script.string(), "run", "--", "true"});
     ASSERT_TRUE(lab);
-    EXPECT_EQ(lab->WaitForExit(kLimit), 77);
+    EXPECT_EQ(lab->WaitForExit(kLongPatience), 77);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/lab/support/child_process.h"
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/udp_peer.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 constexpr std::uint16_t kPort = 3250;
 
 class LabTopologyTest : public testing::Test {
@@ -28,7 +29,7 @@ protected:
 
     // The first datagram that arrives, as text.
     static std::string FirstArrival(const UdpPeer& peer) {
-        const std::optional<PeerDatagram> datagram = peer.Receive(kLimit);
+        const std::optional<PeerDatagram> datagram = peer.Receive(kPatience);
         return datagram ? datagram->bytes : "(nothing)";
     }
 
@@ -36,7 +37,7 @@ protected:
         std::vector<std::string> command{"ip"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         std::optional<ChildProcess> ip = ChildProcess::Start(command);
-        return ip ? ip->WaitForExit(kLimit).value_or(-1) : -1;
+        return ip ? ip->WaitForExit(kPatience).value_or(-1) : -1;
     }
 
     LabEnvironment environment;
@@ -62,7 +63,7 @@ TEST_F(LabTopologyTest, StationBroadcastReachesTheFirstFieldOnly) {
     // Had the broadcast gone out towards field 2, it would arrive there before this marker.
     ASSERT_TRUE(station->SendTo(AddressValue(environment.fields[1].address), kPort, "marker"));
 
-    const std::optional<PeerDatagram> arrived = field1->Receive(kLimit);
+    const std::optional<PeerDatagram> arrived = field1->Receive(kPatience);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->bytes, "broadcast");
     EXPECT_EQ(arrived->destination, kBroadcast);
@@ -78,7 +79,7 @@ TEST_F(LabTopologyTest, FieldBroadcastReachesTheStationOnly) {
     ASSERT_TRUE(station && field1 && field2);
 
     ASSERT_TRUE(field2->SendTo(kBroadcast, kPort, "from field 2"));
-    const std::optional<PeerDatagram> arrived = station->Receive(kLimit);
+    const std::optional<PeerDatagram> arrived = station->Receive(kPatience);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(arrived->bytes, "from field 2");
     EXPECT_EQ(arrived->source, AddressValue(environment.fields[1].address));

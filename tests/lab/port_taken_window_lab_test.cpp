@@ -11,6 +11,7 @@
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/udp_peer.h"
 #include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_generator.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 constexpr std::size_t kModules = 5;
 constexpr std::uint16_t kPort = 3250;
 
@@ -63,8 +64,9 @@ TEST(PortTakenWindowLabTest, WarnsWhileThePortIsTakenAndScanListsTheFieldOnceItI
     for (const vornsim::SimModule& module : vornsim::GenerateField(kModules, 3)) {
         macTexts.insert(vornsim::MacText(module.mac));
     }
-    std::optional<ChildProcess> sim = StartVornSim(
-        environment->fields[0].namespaceName, {"--modules", std::to_string(kModules), "--seed", "3"}, kLimit);
+    std::optional<ChildProcess> sim =
+        StartVornSim(environment->fields[0].namespaceName,
+                     {"--modules", std::to_string(kModules), "--seed", "3"}, kPatience);
     ASSERT_TRUE(sim);
     std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(holder);
@@ -92,7 +94,7 @@ TEST(PortTakenWindowLabTest, WarnsWhileThePortIsTakenAndScanListsTheFieldOnceItI
         boxCloser.start(10);
         const auto play = [&] {
             ASSERT_TRUE(
-                QTest::qWaitFor([&] { return warning.has_value(); }, static_cast<int>(kLimit.count())))
+                QTest::qWaitFor([&] { return warning.has_value(); }, static_cast<int>(kPatience.count())))
                 << "no warning at start-up";
             holder.reset();
             QPushButton* const scan = ScanButton(window);
@@ -100,7 +102,7 @@ TEST(PortTakenWindowLabTest, WarnsWhileThePortIsTakenAndScanListsTheFieldOnceItI
             QTest::mouseClick(scan, Qt::LeftButton);
             // Checked below, with what was listed when the wait ended.
             static_cast<void>(QTest::qWaitFor([&] { return ListedMacs(window.ModuleList()) == macTexts; },
-                                              static_cast<int>(kLimit.count())));
+                                              static_cast<int>(kPatience.count())));
             listed = ListedMacs(window.ModuleList());
         };
         QTimer::singleShot(0, [&] {

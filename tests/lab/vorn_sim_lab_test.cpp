@@ -5,6 +5,7 @@
 #include "tests/lab/support/udp_peer.h"
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_file.h"
 #include "tools/vorn-sim/field_generator.h"
 #include "tools/vorn-sim/scan_answer.h"
@@ -26,7 +27,7 @@ using namespace std::chrono_literals;
 using namespace std::string_literals;
 using vornsim::SimModule;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 constexpr std::uint16_t kPort = 3250;
 const std::string kScan = "Module Scan\0"s;
 
@@ -40,7 +41,7 @@ protected:
     }
 
     std::optional<ChildProcess> StartSim(const std::vector<std::string>& arguments) {
-        return StartVornSim(Field().namespaceName, arguments, kLimit);
+        return StartVornSim(Field().namespaceName, arguments, kPatience);
     }
 
     const LabField& Field() const { return environment.fields[0]; }
@@ -48,7 +49,7 @@ protected:
     // The next datagram from the field; the station's own broadcasts come back to it and are skipped.
     std::optional<PeerDatagram> FromField(const UdpPeer& station) const {
         for (;;) {
-            std::optional<PeerDatagram> datagram = station.Receive(kLimit);
+            std::optional<PeerDatagram> datagram = station.Receive(kPatience);
             if (!datagram || datagram->source == AddressValue(Field().address)) {
                 return datagram;
             }
@@ -96,18 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimLabScanTest,
 
 TEST_F(SimLabTest, AnEmptyFieldAnswersNothing) {
     const std::string log = (files.Path() / "sim.log").string();
-    const std::optional<ChildProcess> sim =
+    std::optional<ChildProcess> sim =
         StartSim({"--field", files.Write("field.txt", "# no modules\n"), "--log", log});
     const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(sim && station);
     ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
-    // A datagram's line and the lines of what it made the simulator send are written together.
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    while ((text = files.Read("sim.log")).find(" scan\n") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
+    EXPECT_TRUE(
+        vorn::test::WaitUntil([&] { return files.Read("sim.log").find(" scan\n") != std::string::npos; }));
+    // The scan's line is written before any answer goes out, the answers' lines after: the whole log
+    // is there once the simulator has ended.
+    sim->Signal(SIGTERM);
+    ASSERT_EQ(sim->WaitForExit(kPatience), 0);
+    const std::string text = files.Read("sim.log");
     EXPECT_NE(text.find(" recv " + Field().stationAddress + ":3250 12 \"Module Scan\\0\" scan\n"),
               std::string::npos)
         << text;
@@ -222,21 +223,24 @@ TEST_F(SimLabTest, ARebootingModuleMissesScansUntilItIsUpWithItsNewSettings) {
     // Scan again and again, as a program waiting for the module would, until it answers.
     int scansAnsweredByTheOther = 0;
     std::optional<std::string> slowAnswer;
-    while (!slowAnswer && std::chrono::steady_clock::now() - noticed < kLimit) {
-        ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
-        for (;;) {
-            const std::optional<PeerDatagram> answer = station->Receive(200ms);
-            if (!answer) {
-                break;
+    // Each scan waits until 200 ms have passed without an answer.
+    const bool back = vorn::test::WaitUntil(
+        [&] {
+            if (!station->SendTo(kBroadcast, kPort, kScan)) {
+                ADD_FAILURE() << "a scan was not sent";
+                return true;
             }
-            if (answer->bytes.find("mac = 02-00-00-00-00-01;") != std::string::npos) {
-                slowAnswer = answer->bytes;
-            } else if (answer->bytes.find("mac = 02-00-00-00-00-02;") != std::string::npos) {
-                ++scansAnsweredByTheOther;
+            while (const std::optional<PeerDatagram> answer = station->Receive(200ms)) {
+                if (answer->bytes.find("mac = 02-00-00-00-00-01;") != std::string::npos) {
+                    slowAnswer = answer->bytes;
+                } else if (answer->bytes.find("mac = 02-00-00-00-00-02;") != std::string::npos) {
+                    ++scansAnsweredByTheOther;
+                }
             }
-        }
-    }
-    ASSERT_TRUE(slowAnswer) << "the module came back";
+            return slowAnswer.has_value();
+        },
+        kPatience, [](std::chrono::milliseconds) {});
+    ASSERT_TRUE(back && slowAnswer) << "the module came back";
     EXPECT_GT(std::chrono::steady_clock::now() - noticed, 1000ms) << "it was silent while it rebooted";
     EXPECT_GT(scansAnsweredByTheOther, 1) << "the other module answered every scan";
     EXPECT_NE(slowAnswer->find("ip = 198.18.1.1;"), std::string::npos) << *slowAnswer;
@@ -291,6 +295,32 @@ TEST_F(SimLabTest, IgnoresWhatItDoesNotUnderstand) {
         << "nothing before the answers: " << first->bytes;
 }
 
+// Whoever got an answer finds the scan's line in the log, even while a thousand answers are still
+// going out, and whoever got a notice finds the request's line.
+TEST_F(SimLabTest, TheLogHoldsWhatCameInBeforeTheAnswerGoesOut) {
+    const std::string log = (files.Path() / "sim.log").string();
+    const std::optional<ChildProcess> sim = StartSim({"--modules", "1000", "--seed", "3", "--log", log});
+    const std::optional<UdpPeer> station = UdpPeer::Open(kAnyAddress, kPort);
+    ASSERT_TRUE(sim && station);
+
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, kScan));
+    const std::optional<PeerDatagram> answer = FromField(*station);
+    ASSERT_TRUE(answer);
+    EXPECT_NE(files.Read("sim.log").find("\"Module Scan\\0\" scan\n"), std::string::npos);
+
+    const std::size_t macAt = answer->bytes.find("mac = ");
+    ASSERT_NE(macAt, std::string::npos) << answer->bytes;
+    const std::string mac = answer->bytes.substr(macAt + 6, 17);
+    ASSERT_TRUE(station->SendTo(kBroadcast, kPort, "Configure: " + mac + ";HN = moved;\0"s));
+    // Past the rest of the answers.
+    std::optional<PeerDatagram> notice;
+    while ((notice = FromField(*station)) && notice->bytes.starts_with("protocol version = ")) {
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_NE(files.Read("sim.log").find("\"Configure: " + mac + ";HN = moved;\\0\" configure "),
+              std::string::npos);
+}
+
 TEST_F(SimLabTest, LogRecordsEveryDatagramWithPasswordsMasked) {
     const std::string log = (files.Path() / "sim.log").string();
     std::optional<ChildProcess> sim =
@@ -306,7 +336,7 @@ TEST_F(SimLabTest, LogRecordsEveryDatagramWithPasswordsMasked) {
         station->SendTo(kBroadcast, kPort, "Configure: 02-00-00-00-00-02;Password: next;2;HN = g;\0"s));
     ASSERT_TRUE(FromField(*station));
     sim->Signal(SIGTERM);
-    ASSERT_EQ(sim->WaitForExit(kLimit), 0);
+    ASSERT_EQ(sim->WaitForExit(kPatience), 0);
 
     const std::string text = files.Read("sim.log");
     EXPECT_EQ(text.find("hush"), std::string::npos) << text;
@@ -339,7 +369,7 @@ TEST_P(SimLabSignalTest, EndsCleanly) {
     std::optional<ChildProcess> sim = StartSim({"--modules", "4"});
     ASSERT_TRUE(sim);
     sim->Signal(GetParam().signal);
-    EXPECT_EQ(sim->WaitForExit(kLimit), 0);
+    EXPECT_EQ(sim->WaitForExit(kPatience), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SimLabSignalTest,
@@ -354,13 +384,13 @@ TEST_F(SimLabTest, BindAndTargetKeepItOnLoopback) {
     ASSERT_TRUE(peer);
     const std::string port = std::to_string(peer->Port());
     const std::optional<ChildProcess> sim = StartVornSim(
-        "", {"--modules", "3", "--bind", "127.0.0.2", "--target", "127.0.0.1", "--port", port}, kLimit);
+        "", {"--modules", "3", "--bind", "127.0.0.2", "--target", "127.0.0.1", "--port", port}, kPatience);
     ASSERT_TRUE(sim);
     const std::vector<SimModule> modules = vornsim::GenerateField(3, 1);
 
     ASSERT_TRUE(peer->SendTo(0x7F000002, peer->Port(), kScan));
     for (const SimModule& module : modules) {
-        const std::optional<PeerDatagram> answer = peer->Receive(kLimit);
+        const std::optional<PeerDatagram> answer = peer->Receive(kPatience);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->bytes, vornsim::ScanAnswer(module));
         EXPECT_EQ(answer->source, 0x7F000002u);
@@ -374,7 +404,22 @@ TEST_F(SimLabTest, RefusesAFieldFileItCannotRead) {
          {files.Write("field.txt", "module\nmac = nonsense\n"), files.Path().string()}) {
         std::optional<ChildProcess> sim = ChildProcess::Start({VornSimPath(), "--field", field});
         ASSERT_TRUE(sim);
-        EXPECT_EQ(sim->WaitForExit(kLimit), 1) << field;
+        EXPECT_EQ(sim->WaitForExit(kPatience), 1) << field;
+    }
+}
+
+TEST_F(SimLabTest, PrintsItsVersionAndRefusesWhatIsNoOption) {
+    std::optional<ChildProcess> version = ChildProcess::Start({VornSimPath(), "--version"});
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->ReadLine(kPatience), "vorn-sim (Lanset) Version: 1.6.1.1");
+    EXPECT_EQ(version->WaitForExit(kPatience), 0);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{VornSimPath(), "--bogus"},
+          std::vector<std::string>{VornSimPath(), "--modules", "3", "--modules", "4"}}) {
+        std::optional<ChildProcess> refused = ChildProcess::Start(arguments);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->ReadLine(kPatience), std::nullopt) << arguments[1];
+        EXPECT_EQ(refused->WaitForExit(kPatience), 2) << arguments[1];
     }
 }
 

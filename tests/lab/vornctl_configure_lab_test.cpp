@@ -3,6 +3,7 @@
 // a password that appears neither in the output nor in the process's arguments.
 #include "tests/lab/vornctl_lab_fixture.h"
 #include "tests/lab/vornctl_played_module.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -123,53 +124,57 @@ TEST_F(VornctlConfigureLabTest, AHostNameLeftAsReportedIsSentAsItIs) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-0B;IP = 198.18.0.12;SN = 255.254.0.0;"
-                                        "GW = 198.19.255.254;DHCP = OFF;HN = vs-00000b;DNS1 = 0.0.0.0;"
-                                        "DNS2 = 0.0.0.0;"}));
+                                        "GW = 198.19.255.254;DHCP = OFF;HN = vs-00000b;"}));
 }
 
 TEST_F(VornctlConfigureLabTest, EveryOtherSettingOfAModuleWithoutPassword) {
     const ProgramResult result =
         Vornctl({"configure", "02-00-00-00-00-0A", "--mask=255.255.0.0", "--gateway", "198.18.255.254",
-                 "--dhcp", "on", "--dns1", "198.19.255.9", "--dns2", "0.0.0.0", "--wait", "5"});
+                 "--dns1", "198.19.255.9", "--dns2", "0.0.0.0", "--wait", "5"});
     EXPECT_EQ(result.status, 0) << result.err;
+    const ProgramResult dhcp = Vornctl({"configure", "02-00-00-00-00-0A", "--dhcp", "on"});
+    EXPECT_EQ(dhcp.status, 0) << dhcp.err;
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-0A;IP = 198.18.0.10;SN = 255.255.0.0;"
+                                        "GW = 198.18.255.254;DHCP = OFF;HN = plc_10;DNS1 = 198.19.255.9;"
+                                        "DNS2 = 0.0.0.0;",
+                                        "Configure: 02-00-00-00-00-0A;IP = 198.18.0.10;SN = 255.255.0.0;"
                                         "GW = 198.18.255.254;DHCP = ON;HN = plc_10;DNS1 = 198.19.255.9;"
                                         "DNS2 = 0.0.0.0;"}));
 }
 
 TEST_F(VornctlConfigureLabTest, IpOfAProtectedModuleWithItsPassword) {
-    std::optional<PipedProcess> vornctl = PipedProcess::Start(
-        VornctlPath(), {"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"});
+    std::optional<PipedProcess> vornctl =
+        PipedProcess::Start(VornctlPath(), {"configure", "02-00-00-00-00-09", "--password-stdin", "--ip",
+                                            "198.18.2.2", "--dhcp", "off"});
     ASSERT_TRUE(vornctl);
     // It waits for its password line, so it is running while its arguments are looked at.
-    const std::string arguments = ArgumentsOfRunning(vornctl->Pid(), VornctlPath(), 10s);
+    const std::string arguments = ArgumentsOfRunning(vornctl->Pid(), VornctlPath(), vorn::test::kPatience);
     EXPECT_EQ(arguments, VornctlPath() + "\0configure\0"
                                          "02-00-00-00-00-09\0--password-stdin\0--ip\0"
-                                         "198.18.2.2\0"s);
+                                         "198.18.2.2\0--dhcp\0off\0"s);
     EXPECT_EQ(arguments.find(kPassword), std::string::npos);
     EXPECT_EQ(ReadProcFile(vornctl->Pid(), "environ").find(kPassword), std::string::npos);
     ASSERT_TRUE(vornctl->Write(kPassword + "\n"));
-    const std::optional<ProgramResult> result = vornctl->Finish(60s);
+    const std::optional<ProgramResult> result = vornctl->Finish(vorn::test::kLongPatience);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0) << result->err;
     EXPECT_EQ(result->out, "Reconfigured\n02-00-00-00-00-09: new settings confirmed\n");
     ExpectNoPassword(*result, kPassword);
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-09;Password: ***;IP = 198.18.2.2;"
-                                        "SN = 255.254.0.0;GW = 198.19.255.254;DHCP = ON;HN = guarded;"
-                                        "DNS1 = 0.0.0.0;DNS2 = 0.0.0.0;"}));
+                                        "SN = 255.254.0.0;GW = 198.19.255.254;DHCP = OFF;HN = guarded;"}));
     EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.2.2")"), std::string::npos);
 }
 
 TEST_F(VornctlConfigureLabTest, AWrongPasswordIsStatusThree) {
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.2"}, "wrong:2\n");
+        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--hostname", "renamed"}, "wrong:2\n");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "vornctl: Invalid password\n");
     ExpectNoPassword(result, "wrong:2");
-    EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.0.9")"), std::string::npos);
+    EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("hostName": "guarded")"), std::string::npos);
 }
 
 TEST_F(VornctlConfigureLabTest, ANewPasswordReplacesTheOld) {
@@ -183,14 +188,14 @@ TEST_F(VornctlConfigureLabTest, ANewPasswordReplacesTheOld) {
     EXPECT_EQ(ReceivedRequests(),
               (std::vector<std::string>{"Configure: 02-00-00-00-00-09;Password: ***;New Password = ***;"
                                         "IP = 198.18.0.9;SN = 255.254.0.0;GW = 198.19.255.254;DHCP = ON;"
-                                        "HN = guarded;DNS1 = 0.0.0.0;DNS2 = 0.0.0.0;"}));
+                                        "HN = guarded;"}));
     const ProgramResult old = Vornctl(
-        {"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.3"}, kPassword + "\n");
+        {"configure", "02-00-00-00-00-09", "--password-stdin", "--hostname", "old_one"}, kPassword + "\n");
     EXPECT_EQ(old.status, 3) << old.err;
-    const ProgramResult fresh =
-        Vornctl({"configure", "02-00-00-00-00-09", "--password-stdin", "--ip", "198.18.2.4"}, "fresh_2\n");
+    const ProgramResult fresh = Vornctl(
+        {"configure", "02-00-00-00-00-09", "--password-stdin", "--hostname", "fresh_one"}, "fresh_2\n");
     EXPECT_EQ(fresh.status, 0) << fresh.err;
-    EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("ip": "198.18.2.4")"), std::string::npos);
+    EXPECT_NE(ModuleNow("02-00-00-00-00-09").find(R"("hostName": "fresh_one")"), std::string::npos);
 }
 
 TEST_F(VornctlConfigureLabTest, ForceSendsAnAddressAnotherModuleHas) {
@@ -251,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
          {"configure", "02-00-00-00-00-0A", "--hostname", "plc-10"},
          "",
          2,
-         "vornctl: Hostname: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and "
+         "vornctl: Host name: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and "
          "\"_\"\n",
          true},
         {"IpOfZeros",
@@ -260,9 +265,23 @@ INSTANTIATE_TEST_SUITE_P(
          2,
          "vornctl: IP address: 0.0.0.0 is no address for a module\n",
          true},
-        {"TooLong",
-         {"configure", "02-00-00-00-00-0A", "--hostname", std::string(100, 'h')},
+        {"HostNameTooLongForItsItem",
+         {"configure", "02-00-00-00-00-0A", "--hostname", std::string(94, 'h')},
          "",
+         2,
+         "vornctl: --hostname: 94 characters do not fit the request, which carries at most 93\n"
+         "Try 'vornctl --help' for more.\n",
+         false},
+        {"HostNameGivenInUtf8",
+         {"configure", "02-00-00-00-00-0A", "--hostname", "m\xC3\xABnster"},
+         "",
+         2,
+         "vornctl: Host name: \"\xC3\xAB\" (U+00EB) is not allowed; use only the letters a-z and A-Z, the "
+         "digits 0-9 and \"_\"\n",
+         true},
+        {"TooLong",
+         {"configure", "02-00-00-00-00-09", "--password-stdin", "--new-password-stdin"},
+         std::string(90, 'p') + "\n" + std::string(90, 'q') + "\n",
          6,
          "vornctl: Configuration is too long! Configuration was NOT downloaded!\n",
          true},
@@ -318,13 +337,13 @@ TEST_F(VornctlPlayedModuleLabTest, NoAnswerIsStatusFour) {
     const std::unique_ptr<PlayedModule> module = Play({});
     ASSERT_TRUE(module);
     const ProgramResult result =
-        Vornctl({"configure", "02-00-00-00-00-33", "--ip", "198.18.0.34", "--wait", "1"});
+        Vornctl({"configure", "02-00-00-00-00-33", "--password-stdin", "--ip", "198.18.0.34", "--wait", "1"},
+                "played\n");
     EXPECT_EQ(result.status, 4);
     EXPECT_EQ(result.err, "vornctl: no answer from 02-00-00-00-00-33 within 1 s\n");
     EXPECT_EQ(module->ConfigureRequests(),
-              (std::vector<std::string>{"Configure: 02-00-00-00-00-33;IP = 198.18.0.34;SN = 255.254.0.0;"
-                                        "GW = 198.19.255.254;DHCP = OFF;HN = played;DNS1 = 0.0.0.0;"
-                                        "DNS2 = 0.0.0.0;"}));
+              (std::vector<std::string>{"Configure: 02-00-00-00-00-33;Password: played;IP = 198.18.0.34;"
+                                        "SN = 255.254.0.0;GW = 198.19.255.254;DHCP = OFF;HN = played;"}));
 }
 
 TEST_F(VornctlPlayedModuleLabTest, ARefusalOfAnotherModuleIsNotOurs) {

@@ -1,6 +1,7 @@
 #include "tests/lab/vornctl_lab_fixture.h"
 
 #include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/wait_until.h"
 
 #include <stdlib.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 
 // Reads standard input as strict UTF-8 and prints each module on a line of its own.
 constexpr const char* kJsonReader = R"(
@@ -38,6 +39,10 @@ for module in modules:
     print(json.dumps(module, ensure_ascii=True))
 )";
 
+constexpr const char* kAnyJsonReader =
+    "import json, sys\nprint(json.dumps(json.loads(sys.stdin.buffer.read().decode('utf-8')), "
+    "ensure_ascii=True))\n";
+
 } // namespace
 
 void VornctlLabTest::SetUp() {
@@ -57,7 +62,7 @@ std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldTex
     return StartVornSim(
         Field().namespaceName,
         {"--field", files.Write("field.txt", fieldText), "--log", (files.Path() / "sim.log").string()},
-        kLimit);
+        kPatience);
 }
 
 std::vector<std::string> VornctlLabTest::SimLog() const {
@@ -91,6 +96,16 @@ std::vector<std::string> VornctlLabTest::ParsedJson(const std::string& json) {
         modules.push_back(line);
     }
     return modules;
+}
+
+std::string VornctlLabTest::ReadBackJson(const std::string& json) {
+    const std::optional<ProgramResult> result = RunProgram(PYTHON3_PATH, {"-c", kAnyJsonReader}, json);
+    if (!result || result->status != 0) {
+        ADD_FAILURE() << "python3 did not read the JSON back: " << (result ? result->err : "") << "\n"
+                      << json;
+        return {};
+    }
+    return result->out.substr(0, result->out.find_last_not_of('\n') + 1);
 }
 
 } // namespace lab

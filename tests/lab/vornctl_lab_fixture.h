@@ -43,6 +43,10 @@ protected:
     // keys, or bytes that are not UTF-8.
     [[nodiscard]] std::vector<std::string> ParsedJson(const std::string& json);
 
+    // Any JSON value as python3 writes it back on one line (keys in their order, non-ASCII as \u
+    // escapes); a failure, and empty, when python3 cannot read it.
+    [[nodiscard]] std::string ReadBackJson(const std::string& json);
+
     LabEnvironment environment;
     TempDirectory files;
 };

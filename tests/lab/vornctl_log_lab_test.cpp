@@ -100,16 +100,17 @@ TEST_F(VornctlLogLabTest, AConfigureAppendsItsLineAndTheLogShowsIt) {
     EXPECT_LE(*time, after);
     EXPECT_EQ(line.substr(line.find(',')),
               ",vornctl,02-00-00-00-00-0A,\"IP address: 198.18.0.10 -> 198.18.1.1; "
-              "Hostname: \"\"plc_10\"\" -> \"\"renamed\"\"\",confirmed\n");
+              "Host name: \"\"plc_10\"\" -> \"\"renamed\"\"\",confirmed\n");
 
     const std::string timeText = FormatUtcTime(*time);
     const ProgramResult table = Vornctl({"log"});
     EXPECT_EQ(table.status, 0) << table.err;
-    EXPECT_EQ(table.out, "Time                  Program  MAC                Changes"
-                         "                                                                 Outcome\n" +
-                             timeText +
-                             "  vornctl  02-00-00-00-00-0A  IP address: 198.18.0.10 -> 198.18.1.1; Hostname: "
-                             "\"plc_10\" -> \"renamed\"  confirmed\n");
+    EXPECT_EQ(table.out,
+              "Time                  Program  MAC                Changes"
+              "                                                                  Outcome\n" +
+                  timeText +
+                  "  vornctl  02-00-00-00-00-0A  IP address: 198.18.0.10 -> 198.18.1.1; Host name: "
+                  "\"plc_10\" -> \"renamed\"  confirmed\n");
     EXPECT_EQ(UsersOwnLog(), usersOwn);
 }
 
@@ -128,7 +129,7 @@ TEST_F(VornctlLogLabTest, AnApplyAppendsItsModulesAndTheLogIsNewestFirst) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->status, 0) << read->err << json.out;
     EXPECT_EQ(read->out, "02-00-00-00-00-0B confirmed DHCP: Off -> On\n"
-                         "02-00-00-00-00-0A confirmed Hostname: \"plc_10\" -> \"first\"\n");
+                         "02-00-00-00-00-0A confirmed Host name: \"plc_10\" -> \"first\"\n");
 
     const ProgramResult tomorrow =
         Vornctl({"log", "--since", FormatUtcTime(Now() + std::chrono::days{1}).substr(0, 10)});

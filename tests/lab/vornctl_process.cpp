@@ -1,5 +1,7 @@
 #include "tests/lab/vornctl_process.h"
 
+#include "tests/support/wait_until.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -168,7 +170,7 @@ std::optional<ProgramResult> RunProgram(const std::string& program, const std::v
     }
     // A program that ends without reading its input leaves the write to fail; its result still counts.
     static_cast<void>(process->Write(input));
-    return process->Finish(std::chrono::seconds(60));
+    return process->Finish(vorn::test::kLongPatience);
 }
 
 std::string ReadProcFile(pid_t pid, const std::string& name) {
@@ -177,18 +179,13 @@ std::string ReadProcFile(pid_t pid, const std::string& name) {
 }
 
 std::string ArgumentsOfRunning(pid_t pid, const std::string& program, std::chrono::milliseconds limit) {
-    const Clock::time_point deadline = Clock::now() + limit;
+    std::string arguments;
     // The kernel offers no event for the end of an exec, so its result is looked for.
-    for (;;) {
-        std::string arguments = ReadProcFile(pid, "cmdline");
-        if (arguments.starts_with(program + '\0')) {
-            return arguments;
-        }
-        if (Clock::now() >= deadline) {
-            return {};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!vorn::test::WaitUntil(
+            [&] { return (arguments = ReadProcFile(pid, "cmdline")).starts_with(program + '\0'); }, limit)) {
+        return {};
     }
+    return arguments;
 }
 
 } // namespace lab

@@ -2,13 +2,11 @@
 // a moment while the kernel finishes its exit, so a test that expects a count waits for it to settle.
 #pragma once
 
-#include "tests/support/gate.h"
+#include "tests/support/wait_until.h"
 
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 namespace vorn::test {
 
@@ -26,14 +24,7 @@ inline std::size_t ProcessThreads() {
 // True once the process has exactly count threads; false when it still has another number after the
 // tests' patience.
 inline bool ThreadsSettleAt(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (ProcessThreads() != count) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-    return true;
+    return WaitUntil([count] { return ProcessThreads() == count; });
 }
 
 } // namespace vorn::test

@@ -3,6 +3,7 @@
 #include "tests/stress/answer_feeder.h"
 #include "tests/support/gate.h"
 #include "tests/support/notification_recorder.h"
+#include "tests/support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,7 @@ TEST(QueueBoundStressTest, AnswersBeyondTheBoundWaitInTheSocketForRoom) {
     AnswerFeeder feeder(engine.BoundPort(), counter, kBeyond, kTotal);
     ASSERT_TRUE(counter.WaitForCount(VORN_NOTIFY_RESPONSE, Engine::kQueueBound, kFillLimit))
         << counter.Count(VORN_NOTIFY_RESPONSE) << " answers queued";
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (feeder.Sent() < kTotal && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
-    ASSERT_EQ(feeder.Sent(), kTotal);
+    ASSERT_TRUE(WaitUntil([&] { return feeder.Sent() == kTotal; })) << feeder.Sent() << " answers sent";
     const LoopbackPeer module;
     ASSERT_TRUE(module.SendTo(engine.BoundPort(), "Reconfigured: 00-30-11-AA-BB-CC"));
 

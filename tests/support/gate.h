@@ -2,13 +2,12 @@
 // generous deadline so that a fault fails the test instead of hanging it.
 #pragma once
 
-#include <chrono>
+#include "tests/support/wait_until.h"
+
 #include <condition_variable>
 #include <mutex>
 
 namespace vorn::test {
-
-inline constexpr std::chrono::seconds kPatience{30};
 
 class Gate {
 public:

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "tests/support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,7 +45,7 @@ inline void PrintTo(const SeenMessageBox& box, std::ostream* out) {
 }
 
 // Runs its step on the GUI thread each time the event loop turns, until the step returns true or the
-// poller goes. Ten seconds without success fail the test and close every modal window.
+// poller goes. The tests' patience without success fails the test and closes every modal window.
 class Poller {
 public:
     explicit Poller(std::function<bool()> step) : step(std::move(step)) {
@@ -70,7 +72,7 @@ private:
 
     std::function<bool()> step;
     QTimer timer;
-    QDeadlineTimer deadline{10000};
+    QDeadlineTimer deadline{vorn::test::kPatience};
 };
 
 // Runs the steps one after the other, each until it returns true.

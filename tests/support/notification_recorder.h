@@ -5,7 +5,7 @@
 // stopped calling it before the recorder goes. A hook runs there before each code is recorded.
 #pragma once
 
-#include "tests/support/gate.h"
+#include "tests/support/wait_until.h"
 
 #include <vorn/vorn.h>
 

@@ -31,15 +31,13 @@ for program in vornctl vorn-sim libvorn.so; do
 done
 
 work=$(mktemp -d)
+source "$here/../../scripts/children.bash"
 source "$here/wine_lab.bash"
 sims=()
 cleanup() {
-    local status=$? pid
+    local status=$?
     set +e
-    for pid in "${sims[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    child_stop "${sims[@]}"
     wine_lab_cleanup
     rm -rf "$work"
     exit "$status"
@@ -56,10 +54,11 @@ start_sim() {
     local namespace=$1 name=$2
     shift 2
     ip netns exec "$namespace" "$@" >"$work/$name.out" 2>&1 &
+    child_started $!
     sims+=($!)
     for _ in $(seq 300); do
         grep -q '^vorn-sim: listening' "$work/$name.out" && return 0
-        kill -0 "${sims[-1]}" 2>/dev/null || break
+        child_running "${sims[-1]}" || break
         sleep 0.1
     done
     cat "$work/$name.out" >&2
@@ -67,10 +66,7 @@ start_sim() {
 }
 
 linux_sim() { start_sim "$1" "$2" "$LINUX_BIN/vorn-sim" "${@:3}"; }
-windows_sim() {
-    start_sim "$1" "$2" env WINEPREFIX="$(wine_lab_prefix "$1")" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" wine "$WINDOWS_BIN/vorn-sim.exe" "${@:3}"
-}
+windows_sim() { start_sim "$1" "$2" "$wine_run" "$(wine_lab_prefix "$1")" "$WINDOWS_BIN/vorn-sim.exe" "${@:3}"; }
 
 # The scan's JSON as python3 reads it: one line per module, keys sorted.
 modules_of() {
@@ -88,8 +84,7 @@ scan_with() {
     [ "$status" -eq 0 ] || { cat "$work/$name.err" >&2; fail "$name scan ended with status $status"; }
     modules_of "$work/$name.json" >"$work/$name.modules"
 }
-windows_scan() { scan_with "$1" env WINEPREFIX="$(wine_lab_prefix "$LAB_STATION")" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" wine "${2:-$WINDOWS_BIN}/vornctl.exe"; }
+windows_scan() { scan_with "$1" "$wine_run" "$(wine_lab_prefix "$LAB_STATION")" "${2:-$WINDOWS_BIN}/vornctl.exe"; }
 linux_scan() { scan_with "$1" "$LINUX_BIN/vornctl"; }
 
 expect_count() {
@@ -114,9 +109,9 @@ configure)
     # new address, which stays in the modules' subnet (198.18.0.0/15) with their gateway, as the checks
     # before sending want.
     status=0
-    ip netns exec "$LAB_STATION" env WINEPREFIX="$(wine_lab_prefix "$LAB_STATION")" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" wine "$WINDOWS_BIN/vornctl.exe" configure "$mac" --ip 198.19.200.77 \
-        --hostname node77 --wait 3 </dev/null >"$work/configure.out" 2>&1 || status=$?
+    ip netns exec "$LAB_STATION" "$wine_run" "$(wine_lab_prefix "$LAB_STATION")" "$WINDOWS_BIN/vornctl.exe" \
+        configure "$mac" --ip 198.19.200.77 --hostname node77 --wait 3 </dev/null >"$work/configure.out" 2>&1 ||
+        status=$?
     [ "$status" -eq 0 ] || { cat "$work/configure.out" >&2; fail "configure ended with status $status"; }
     grep -q Reconfigured "$work/configure.out" || { cat "$work/configure.out" >&2; fail "no Reconfigured"; }
     linux_scan after
@@ -136,9 +131,8 @@ two-fields)
     ;;
 version)
     status=0
-    ip netns exec "$LAB_STATION" env WINEPREFIX="$(wine_lab_prefix "$LAB_STATION")" WINEDEBUG=-all \
-        WINEDLLOVERRIDES="mscoree,mshtml=" wine "$ENGINE_COPIES/engine_1_4_1_1/vornctl.exe" scan --wait 1 \
-        >"$work/refused.out" 2>&1 || status=$?
+    ip netns exec "$LAB_STATION" "$wine_run" "$(wine_lab_prefix "$LAB_STATION")" \
+        "$ENGINE_COPIES/engine_1_4_1_1/vornctl.exe" scan --wait 1 >"$work/refused.out" 2>&1 || status=$?
     [ "$status" -eq 7 ] || { cat "$work/refused.out" >&2; fail "1, 4, 1, 1: status $status, expected 7"; }
     grep -q 'Incorrect DLL version' "$work/refused.out" || fail "1, 4, 1, 1: no 'Incorrect DLL version'"
     linux_sim "$LAB_FIELD" sim --modules 3

@@ -85,7 +85,7 @@ std::vector<SimModule> GenerateField(std::size_t count, std::uint64_t seed) {
         }
         if (kind.hostName) {
             char name[16];
-            std::snprintf(name, sizeof name, "vs-%06x", suffix);
+            std::snprintf(name, sizeof name, "vs_%06x", suffix);
             module.hostName = name;
         }
         if (kind.dns1) {

@@ -14,8 +14,9 @@
 // Module i has the MAC 02-56-53-xx-yy-zz, where xxyyzz is (base + i) modulo 2^24 and base comes from
 // the seed, so MACs never repeat within a field; the IP address 198.18.0.0 + i + 1 with the mask
 // 255.254.0.0 and the gateway 198.19.255.254 (the range set aside for benchmarks: never a real host);
-// DNS servers 198.19.255.1 and 198.19.255.2; the host name "vs-" and xxyyzz in lower case; the
-// protocol version 1.10. The field-bus type, the module version and the passwords (eight letters and
+// DNS servers 198.19.255.1 and 198.19.255.2; the host name "vs_" and xxyyzz in lower case (a name
+// the host-name rule lets through, so that a module keeps it when configured); the protocol version
+// 1.10. The field-bus type, the module version and the passwords (eight letters and
 // digits) are drawn from the seed. `vorn-sim --dump` prints a generated field in the field-file form.
 #pragma once
 

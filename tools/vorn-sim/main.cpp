@@ -1,4 +1,5 @@
 // vorn-sim: a field of simulated modules of the VORN configuration protocol (vorn-sim --help).
+#include "core/version/version_text.h"
 #include "platform/quoted_argument.h"
 #include "tools/vorn-sim/field_file_read.h"
 #include "tools/vorn-sim/field_generator.h"
@@ -9,6 +10,7 @@
 #include "tools/vorn-sim/udp_socket.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(vornsim::UsageText().c_str(), stdout);
         return 0;
+    }
+    if (options.version) {
+        return PrintOwnVersion("vorn-sim", std::cout, std::cerr) ? 0 : 1;
     }
     std::optional<std::vector<SimModule>> modules = LoadField(options);
     if (!modules) {

@@ -4,13 +4,24 @@
 #include "tools/vorn-sim/address_text.h"
 #include "tools/vorn-sim/field_generator.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <vector>
 
 namespace vornsim {
 
 namespace {
 
 constexpr std::int64_t kMaxSpreadMs = 60000;
+
+constexpr std::array<std::string_view, 3> kFlags{"--dump", "--help", "--version"};
+constexpr std::array<std::string_view, 8> kValueOptions{"--modules", "--seed", "--field", "--spread",
+                                                        "--log",     "--port", "--bind",  "--target"};
+
+template <std::size_t N> bool IsOneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 template <typename T> std::optional<T> ParseNumber(std::string_view text, T low, T high) {
     T value{};
@@ -27,8 +38,17 @@ SimOptionsParse ParseSimOptions(std::span<const std::string_view> arguments) {
     SimOptions options;
     bool modulesGiven = false;
     bool seedGiven = false;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
+        if (!IsOneOf(kFlags, name) && !IsOneOf(kValueOptions, name)) {
+            return {std::nullopt,
+                    (name.starts_with("-") ? "unknown option " : "unknown argument ") + QuotedArgument(name)};
+        }
+        if (std::find(given.begin(), given.end(), name) != given.end()) {
+            return {std::nullopt, std::string(name) + " is given twice"};
+        }
+        given.push_back(name);
         if (name == "--dump") {
             options.dump = true;
             continue;
@@ -37,9 +57,12 @@ SimOptionsParse ParseSimOptions(std::span<const std::string_view> arguments) {
             options.help = true;
             continue;
         }
+        if (name == "--version") {
+            options.version = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
-            return {std::nullopt, name.starts_with("--") ? "option " + QuotedArgument(name) + " needs a value"
-                                                         : "unknown argument " + QuotedArgument(name)};
+            return {std::nullopt, "option " + QuotedArgument(name) + " needs a value"};
         }
         const std::string_view value = arguments[++i];
         const auto bad = [&](std::string_view what) -> SimOptionsParse {
@@ -88,8 +111,6 @@ SimOptionsParse ParseSimOptions(std::span<const std::string_view> arguments) {
                 return bad("an IPv4 address");
             }
             (name == "--bind" ? options.bindAddress : options.targetAddress) = *address;
-        } else {
-            return {std::nullopt, "unknown option " + QuotedArgument(name)};
         }
     }
     if (!options.fieldFile.empty() && (modulesGiven || seedGiven)) {
@@ -114,8 +135,9 @@ its MAC. Run it inside scripts/lab only: it broadcasts.
   --bind ADDR     the local address to listen on (default 0.0.0.0)
   --target ADDR   where answers go (default 255.255.255.255)
   --help          print this text and exit
+  --version       print the version of vorn-sim and exit
 
-Once it listens it prints one line "vorn-sim: listening ..." to the standard output. SIGTERM or
+Each option is given once. Once it listens it prints one line "vorn-sim: listening ..." to the standard output. SIGTERM or
 SIGINT end it with status 0.
 )";
 }

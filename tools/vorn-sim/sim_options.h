@@ -1,5 +1,6 @@
-// The command line of vorn-sim (see UsageText for the options). Parsing only reads the arguments: it
-// opens no file and binds nothing.
+// The command line of vorn-sim (see UsageText for the options). Each option may be given once; an
+// argument that is no option is named in the error. Parsing only reads the arguments: it opens no file
+// and binds nothing.
 #pragma once
 
 #include <chrono>
@@ -23,6 +24,7 @@ struct SimOptions {
     std::uint32_t targetAddress = 0xFFFFFFFF; // 255.255.255.255
     bool dump = false;
     bool help = false;
+    bool version = false;
 };
 
 struct SimOptionsParse {

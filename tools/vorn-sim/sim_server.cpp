@@ -37,9 +37,7 @@ void SimServer::Run() {
             Receive();
         }
         SendDue();
-        if (setup.log != nullptr) {
-            std::fflush(setup.log);
-        }
+        FlushLog();
     }
 }
 
@@ -82,6 +80,9 @@ void SimServer::SendDue() {
 }
 
 void SimServer::Send(std::span<const std::string_view> datagrams, std::string_view note) {
+    // The lines of what came in are written before anything goes out: whoever got an answer or a
+    // notice finds the line of the scan or the request that it answers.
+    FlushLog();
     const std::vector<std::string> errors = socket.SendAll(datagrams, setup.targetAddress, setup.port);
     if (setup.log == nullptr) {
         return;
@@ -101,6 +102,12 @@ void SimServer::Log(Direction direction, std::string_view peer, std::string_view
     const std::string line = LogLine(since.count(), direction, peer, datagram, note);
     std::fputs(line.c_str(), setup.log);
     std::fputc('\n', setup.log);
+}
+
+void SimServer::FlushLog() {
+    if (setup.log != nullptr) {
+        std::fflush(setup.log);
+    }
 }
 
 } // namespace vornsim

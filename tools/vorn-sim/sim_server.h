@@ -37,6 +37,7 @@ private:
     void SendDue();
     void Send(std::span<const std::string_view> datagrams, std::string_view note);
     void Log(Direction direction, std::string_view peer, std::string_view datagram, std::string_view note);
+    void FlushLog();
 
     SimField& field;
     UdpSocket& socket;

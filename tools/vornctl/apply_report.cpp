@@ -3,6 +3,7 @@
 #include "core/changes/configure_outcome.h"
 #include "core/modules/list_export.h"
 #include "core/modules/module_text.h"
+#include "tools/vornctl/json_output.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,8 @@ constexpr std::size_t kColumnCount = 4;
 using Line = std::array<std::string, kColumnCount>;
 
 constexpr std::array<std::string_view, kColumnCount> kHeadings{"MAC", "Line", "Result", "Detail"};
-constexpr std::array<std::string_view, kColumnCount> kJsonKeys{"mac", "line", "result", "detail"};
+constexpr std::array<std::string_view, kColumnCount + 1> kJsonKeys{"mac", "line", "result", "detail",
+                                                                   "fields"};
 
 Line LineOf(const ApplyReportLine& line) {
     return {FormatMacText(line.mac), std::to_string(line.line), std::string(ApplyResultText(line.result)),
@@ -78,7 +80,8 @@ std::string Json(std::span<const ApplyReportLine> report) {
         out += "  {\"" + std::string(kJsonKeys[0]) + "\": \"" + FormatMacText(line.mac) + "\", \"" +
                std::string(kJsonKeys[1]) + "\": " + std::to_string(line.line) + ", \"" +
                std::string(kJsonKeys[2]) + "\": \"" + std::string(ApplyResultText(line.result)) + "\", \"" +
-               std::string(kJsonKeys[3]) + "\": \"" + JsonStringContents(line.detail) + "\"}";
+               std::string(kJsonKeys[3]) + "\": \"" + JsonStringContents(line.detail) + "\", \"" +
+               std::string(kJsonKeys[4]) + "\": " + FieldKeysJson(line.fields) + "}";
         out += r + 1 < report.size() ? ",\n" : "\n";
     }
     return out + "]\n";
@@ -92,6 +95,10 @@ std::string_view ApplyResultText(ApplyResult result) {
         return ConfigureOutcomeWord(ConfigureOutcome::Confirmed);
     case ApplyResult::Unchanged:
         return ConfigureOutcomeWord(ConfigureOutcome::Unchanged);
+    case ApplyResult::Unverified:
+        return ConfigureOutcomeWord(ConfigureOutcome::Unverified);
+    case ApplyResult::NotSent:
+        return ConfigureOutcomeWord(ConfigureOutcome::NotSent);
     case ApplyResult::Failed:
         break;
     }

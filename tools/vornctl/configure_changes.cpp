@@ -7,13 +7,11 @@ namespace vornctl {
 namespace {
 
 // A value given counts as typed into the field, also where the module reported none, so the checks
-// before sending look at it.
+// before sending look at it and the request carries it.
 void CloseAddress(std::uint8_t& known, std::uint32_t& value, const std::optional<std::uint32_t>& change) {
     if (change) {
         value = *change;
         known = 1;
-    } else if (known != 1) {
-        value = 0;
     }
 }
 

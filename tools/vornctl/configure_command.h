@@ -1,8 +1,13 @@
 // vornctl configure: a scan until the module with the command's MAC has answered (at most the wait;
 // the whole wait when a new addressing is to be checked against every module that answers), then the
 // module configured and confirmed as module_configure.h says, station being this computer's addresses.
-// A request sent goes into the change log as logged_attempt.h says. "Reconfigured" and the
-// confirmation go to out, every message to err. Main thread only.
+// Changes that leave the module as it is send nothing: "<MAC>: nothing to change", status 0.
+// "Reconfigured" and the confirmation go to out, every message to err; with --format json out gets one
+// object instead, whatever the outcome once the command runs: "mac", "result" ("confirmed",
+// "reconfigured" with --no-confirm, "nothing to change", "unverified", "not confirmed", "not sent",
+// "not found", "failed"), "status" (the exit status), "reconfigured", "fields" (the keys of the values not
+// confirmed), "details" (every reason in words) and "problems" (what the checks before sending refused,
+// json_output.h). A request sent goes into the change log as logged_attempt.h says. Main thread only.
 #pragma once
 
 #include "core/binding/engine_library.h"

@@ -1,9 +1,11 @@
 #include "tools/vornctl/configure_plan.h"
 
+#include "core/configure/host_name_rule.h"
 #include "core/csv/csv_records.h"
 #include "platform/quoted_argument.h"
 #include "tools/vornctl/address_argument.h"
 #include "tools/vornctl/mac_argument.h"
+#include "tools/vornctl/plan_shape.h"
 
 #include <vorn/vorn.h>
 
@@ -16,7 +18,6 @@ namespace vornctl {
 namespace {
 
 constexpr std::uint32_t kNoAddress = 0xFFFFFFFF;
-constexpr std::size_t kLongestHostName = VORN_TEXT_SIZE - 1;
 
 enum class PlanColumn { Mac, Ip, Mask, Gateway, Dns1, Dns2, HostName, Dhcp };
 
@@ -114,8 +115,8 @@ std::string ReadCell(PlanColumn column, const std::string& cell, PlannedModule& 
     case PlanColumn::Dns2:
         return address(changes.dns2);
     case PlanColumn::HostName:
-        if (cell.size() > kLongestHostName) {
-            return "longer than 127 characters";
+        if (std::string tooLong = HostNameLengthProblem(cell); !tooLong.empty()) {
+            return tooLong;
         }
         changes.hostName = cell;
         return {};
@@ -134,8 +135,12 @@ std::string ReadCell(PlanColumn column, const std::string& cell, PlannedModule& 
 } // namespace
 
 PlanRead ParseConfigurePlan(std::string_view text) {
-    CsvRead csv = ReadCsvRecords(text);
     PlanRead plan;
+    if (std::optional<std::string> shape = PlanShapeProblem(text)) {
+        plan.errors.push_back(std::move(*shape));
+        return plan;
+    }
+    CsvRead csv = ReadCsvRecords(text);
     plan.errors = std::move(csv.errors);
     if (csv.records.empty()) {
         if (plan.errors.empty()) {

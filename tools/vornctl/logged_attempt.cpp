@@ -1,36 +1,43 @@
 #include "tools/vornctl/logged_attempt.h"
 
+#include "core/configure/configure_watch.h"
+
 #include <chrono>
 
 namespace vornctl {
 
 std::optional<ConfigureOutcome> LoggedOutcome(const ModuleConfigured& configured, ReadBackChoice readBack) {
+    if (!configured.sent) {
+        return std::nullopt;
+    }
     switch (configured.status) {
     case ExitStatus::Success:
         return readBack == ReadBackChoice::Confirm ? ConfigureOutcome::Confirmed
                                                    : ConfigureOutcome::Unverified;
     case ExitStatus::NotConfirmed:
         // Without differences the module said "Reconfigured" and no fresh answer came.
-        return configured.differences.empty() ? ConfigureOutcome::Unverified : ConfigureOutcome::Differs;
+        return configured.differences.empty() ||
+                       ReadBackKind(configured.differences) == WatchOutcome::Kind::NotVerified
+                   ? ConfigureOutcome::Unverified
+                   : ConfigureOutcome::Differs;
     case ExitStatus::InvalidPassword:
         return ConfigureOutcome::InvalidPassword;
     case ExitStatus::NoAnswer:
         return ConfigureOutcome::NoAnswer;
     case ExitStatus::EngineFailed:
-        // After "Reconfigured" only the scan that checks the module can have failed; before it, the
-        // request itself was not sent.
-        if (configured.reconfigured) {
-            return ConfigureOutcome::Failed;
-        }
-        break;
+        // Once the request is sent, only the scan that checks the module can have failed.
     case ExitStatus::NothingFound:
     case ExitStatus::UsageError:
     case ExitStatus::NotFound:
     case ExitStatus::TooLong:
     case ExitStatus::WarningsFound:
+    case ExitStatus::OutputFailed:
+    case ExitStatus::StoppedByHangUp:
+    case ExitStatus::StoppedByInterrupt:
+    case ExitStatus::StoppedByTerminate:
         break;
     }
-    return std::nullopt;
+    return ConfigureOutcome::Failed;
 }
 
 void LogAttempt(ChangeLog& log, const MacAddress& mac, const std::vector<PlannedChange>& changes,

@@ -4,12 +4,14 @@
 #include "core/changes/change_log.h"
 #include "core/version/version_text.h"
 #include "tools/vornctl/apply_command.h"
+#include "tools/vornctl/checked_output.h"
 #include "tools/vornctl/configure_command.h"
 #include "tools/vornctl/engine_session.h"
 #include "tools/vornctl/interrupt_request.h"
 #include "tools/vornctl/log_command.h"
 #include "tools/vornctl/password_input.h"
 #include "tools/vornctl/scan_command.h"
+#include "tools/vornctl/terminal.h"
 #include "tools/vornctl/usage_text.h"
 #include "tools/vornctl/vornctl_command.h"
 #include "tools/vornctl/vornctl_exit_status.h"
@@ -75,10 +77,13 @@ ExitStatus RunApply(const VornctlCommand& command) {
         return *failed;
     }
     const InterruptRequest interrupt;
+    const ProgressStyle progress = command.quiet               ? ProgressStyle::Quiet
+                                   : IsTerminal(STDERR_FILENO) ? ProgressStyle::Bar
+                                                               : ProgressStyle::Lines;
     ChangeLog changeLog(UserChangeLogLocation());
     return RunApplyCommand(
         session.Engine(), command, inputs, platform::ReadStationInterfaces(),
-        [&interrupt] { return interrupt.Requested(); }, changeLog, std::cout, std::cerr);
+        [&interrupt] { return interrupt.Requested(); }, progress, changeLog, std::cout, std::cerr);
 }
 
 ExitStatus Run(const std::vector<std::string_view>& arguments) {
@@ -110,5 +115,15 @@ int main(int argc, char** argv) {
     // Rows without an IP address are ordered as the list orders them, in the user's collation.
     std::setlocale(LC_COLLATE, "");
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return ExitCode(Run(arguments));
+    // A result that did not reach its reader is a failure, whatever the command found.
+    CheckedOutput output(STDOUT_FILENO);
+    std::streambuf* const standard = std::cout.rdbuf(&output);
+    ExitStatus status = Run(arguments);
+    std::cout.flush();
+    std::cout.rdbuf(standard);
+    if (const std::optional<std::string> failure = output.Close()) {
+        std::cerr << "vornctl: the output could not be written: " << *failure << '\n';
+        status = ExitStatus::OutputFailed;
+    }
+    return ExitCode(status);
 }

@@ -18,6 +18,7 @@ void ModulePasswords::Wipe() {
         entry.length = 0;
     }
     entries.clear();
+    byMac.clear();
 }
 
 std::vector<std::string> ModulePasswords::Read(std::span<const char> contents) {
@@ -56,7 +57,7 @@ std::vector<std::string> ModulePasswords::Read(std::span<const char> contents) {
             errors.push_back(where + "the password holds a NUL byte");
             continue;
         }
-        if (std::any_of(entries.begin(), entries.end(), [&mac](const Entry& e) { return e.mac == *mac; })) {
+        if (!byMac.emplace(*mac, entries.size()).second) {
             errors.push_back(where + "a second password for " + FormatMacText(*mac));
             continue;
         }
@@ -72,12 +73,12 @@ std::vector<std::string> ModulePasswords::Read(std::span<const char> contents) {
 }
 
 std::optional<std::string_view> ModulePasswords::Find(const MacAddress& mac) const {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&mac](const Entry& e) { return e.mac == mac; });
-    if (found == entries.end()) {
+    const auto found = byMac.find(mac);
+    if (found == byMac.end()) {
         return std::nullopt;
     }
-    return std::string_view(found->password.data(), found->length);
+    const Entry& entry = entries[found->second];
+    return std::string_view(entry.password.data(), entry.length);
 }
 
 } // namespace vornctl

@@ -9,6 +9,7 @@
 
 #include "core/configure/config_dialog_data.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,7 @@ private:
     void Wipe();
 
     std::vector<Entry> entries;
+    std::map<MacAddress, std::size_t> byMac; // the place of each MAC's entry
 };
 
 } // namespace vornctl

@@ -1,23 +1,19 @@
 #include "tools/vornctl/plan_review.h"
 
 #include "tools/vornctl/configure_changes.h"
-#include "tools/vornctl/send_checks.h"
 
 #include "core/configure/config_dialog_fill.h"
+#include "core/configure/send_checks.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
+#include <map>
 
 namespace vornctl {
 
 namespace {
-
-std::string Where(const PlannedModule& module) {
-    return "line " + std::to_string(module.line) + ", " + FormatMacText(module.mac) + ": ";
-}
 
 std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
     return {record.hostName, strnlen(record.hostName, sizeof record.hostName)};
@@ -84,20 +80,6 @@ std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
     return std::nullopt;
 }
 
-bool DhcpStaysOn(const ModuleReview& module) {
-    if (module.planned.changes.dhcp) {
-        return *module.planned.changes.dhcp == DhcpSetting::On;
-    }
-    return module.record->dhcpValid != 0 && module.record->dhcp == 1;
-}
-
-bool ChangesAnAddressOfTheSubnet(const ModuleReview& module) {
-    return std::any_of(module.changes.begin(), module.changes.end(), [](const PlannedChange& change) {
-        return change.field == ConfigField::IpAddress || change.field == ConfigField::SubnetMask ||
-               change.field == ConfigField::DefaultGateway;
-    });
-}
-
 } // namespace
 
 std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
@@ -112,6 +94,10 @@ std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
     return found;
 }
 
+std::string DescribeProblem(const PlanProblem& problem) {
+    return "line " + std::to_string(problem.line) + ", " + FormatMacText(problem.mac) + ": " + problem.reason;
+}
+
 std::string DescribeChange(const PlannedChange& change) {
     return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
 }
@@ -120,87 +106,111 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                       std::span<const VORN_ModuleScanResponseType> scanned,
                       const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
                       const platform::StationInterfacesReading& station, const std::string& scanWait) {
+    // Each module that answered by its MAC (the first answer of a MAC, as a search in order finds it),
+    // and each planned MAC by the first line that plans it.
+    std::map<MacAddress, const VORN_ModuleScanResponseType*> answered;
+    for (const VORN_ModuleScanResponseType& record : scanned) {
+        answered.emplace(MacOf(record), &record);
+    }
+    std::map<MacAddress, std::size_t> firstPlanned;
     PlanReview review;
+    review.modules.reserve(plan.size());
     for (const PlannedModule& planned : plan) {
         ModuleReview module{planned, std::nullopt, {}};
-        const auto found = std::find_if(scanned.begin(), scanned.end(), [&planned](const auto& record) {
-            return MacOf(record) == planned.mac;
-        });
-        if (found != scanned.end()) {
-            module.record = *found;
-            module.changes = ChangesOf(planned.changes, *found);
+        if (const auto found = answered.find(planned.mac); found != answered.end()) {
+            module.record = *found->second;
+            module.changes = ChangesOf(planned.changes, *found->second);
         }
+        module.firstOfItsMac = firstPlanned.emplace(planned.mac, review.modules.size()).second;
         review.modules.push_back(std::move(module));
     }
+    const auto isPlanned = [&firstPlanned](const MacAddress& mac) { return firstPlanned.contains(mac); };
 
-    std::vector<std::string>& problems = review.problems;
-    const auto isPlanned = [&plan](const MacAddress& mac) {
-        return std::any_of(plan.begin(), plan.end(), [&mac](const PlannedModule& p) { return p.mac == mac; });
-    };
-    for (auto module = review.modules.begin(); module != review.modules.end(); ++module) {
-        const std::string where = Where(module->planned);
-        const auto earlier =
-            std::find_if(review.modules.begin(), module, [&module](const ModuleReview& other) {
-                return other.planned.mac == module->planned.mac;
-            });
-        if (earlier != module) {
-            problems.push_back(where + "planned twice, on line " + std::to_string(earlier->planned.line) +
-                               " already");
+    // The modules outside the plan by the IP address they report, in the order they answered.
+    std::map<std::uint32_t, std::vector<VORN_ModuleScanResponseType>> unplannedAt;
+    for (const VORN_ModuleScanResponseType& record : scanned) {
+        if (record.ipValid != 0 && !isPlanned(MacOf(record))) {
+            unplannedAt[record.ip].push_back(record);
+        }
+    }
+    // The planned lines by the IP address they end with, in the order of the plan.
+    std::map<std::uint32_t, std::vector<std::size_t>> linesAt;
+    for (std::size_t i = 0; i < review.modules.size(); ++i) {
+        if (const std::optional<std::uint32_t> ip = FinalIp(review.modules[i])) {
+            linesAt[*ip].push_back(i);
+        }
+    }
+    std::map<std::uint32_t, std::size_t> seenAt; // how many lines of each address were passed
+
+    std::vector<PlanProblem>& problems = review.problems;
+    for (std::size_t i = 0; i < review.modules.size(); ++i) {
+        const ModuleReview& module = review.modules[i];
+        const auto problem = [&module](std::optional<ConfigField> field, std::string reason) {
+            return PlanProblem{module.planned.line, module.planned.mac, field, std::move(reason)};
+        };
+        const std::optional<std::uint32_t> ip = FinalIp(module);
+        // This line's place among those of its address, whatever becomes of it below.
+        std::size_t place = 0;
+        if (ip) {
+            place = seenAt[*ip]++;
+        }
+        if (!module.firstOfItsMac) {
+            const std::size_t earlier = firstPlanned.at(module.planned.mac);
+            problems.push_back(
+                problem(std::nullopt, "planned twice, on line " +
+                                          std::to_string(review.modules[earlier].planned.line) + " already"));
             continue;
         }
-        if (!module->record) {
-            problems.push_back(where + "no module with this MAC answered the scan within " + scanWait);
+        if (!module.record) {
+            problems.push_back(
+                problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
             continue;
         }
-        const std::optional<std::uint32_t> ip = FinalIp(*module);
-        for (auto other = std::next(module); other != review.modules.end() && ip; ++other) {
-            if (other->planned.mac != module->planned.mac && FinalIp(*other) == ip) {
-                problems.push_back(where + "it and " + FormatMacText(other->planned.mac) + " (line " +
-                                   std::to_string(other->planned.line) + ") would both have the IP address " +
-                                   FormatDottedQuad(*ip));
+        if (ip) {
+            const std::vector<std::size_t>& same = linesAt.at(*ip);
+            const auto next = std::find_if(
+                same.begin() + static_cast<std::ptrdiff_t>(place) + 1, same.end(),
+                [&](std::size_t other) { return review.modules[other].planned.mac != module.planned.mac; });
+            if (next != same.end()) {
+                const PlannedModule& other = review.modules[*next].planned;
+                problems.push_back(problem(ConfigField::IpAddress,
+                                           "it and " + FormatMacText(other.mac) + " (line " +
+                                               std::to_string(other.line) +
+                                               ") would both have the IP address " + FormatDottedQuad(*ip)));
             }
         }
-        if (module->changes.empty()) {
+        if (module.changes.empty()) {
             continue;
         }
-        if (ChangesAnAddressOfTheSubnet(*module) && DhcpStaysOn(*module)) {
-            problems.push_back(where + "an address is planned, but DHCP stays on, so the module takes its "
-                                       "addresses from a DHCP server");
-        }
-        const bool isProtected =
-            module->record->passwordEnabledValid != 0 && module->record->passwordEnabled != 0;
-        const std::optional<std::string_view> password = passwordFor(module->planned.mac);
-        if (isProtected && !password) {
-            problems.push_back(where + "the module is password protected and no password is given for it "
-                                       "(--password-stdin or --passwords)");
-        }
-        const bool movesIp =
-            module->planned.changes.ip &&
-            (module->record->ipValid == 0 || module->record->ip != *module->planned.changes.ip);
+        const std::optional<std::string_view> password = passwordFor(module.planned.mac);
+        const bool movesIp = module.planned.changes.ip &&
+                             (module.record->ipValid == 0 || module.record->ip != *module.planned.changes.ip);
+        const auto unplanned = ip ? unplannedAt.find(*ip) : unplannedAt.end();
+        const std::span<const VORN_ModuleScanResponseType> othersAtIp =
+            unplanned == unplannedAt.end() ? std::span<const VORN_ModuleScanResponseType>{}
+                                           : std::span(unplanned->second);
         // A new IP address is checked against every other module below; an address kept is asked about
-        // only when a module the plan leaves as it is has it, as planned ones may move away.
-        std::vector<VORN_ModuleScanResponseType> unplanned;
-        if (!movesIp) {
-            std::ranges::copy_if(scanned, std::back_inserter(unplanned),
-                                 [&isPlanned](const auto& record) { return !isPlanned(MacOf(record)); });
-        }
+        // only when a module the plan leaves as it is has it, as planned ones may move away. The
+        // question looks for other modules at the module's address alone, so those are all it needs.
         ConfigDialogData dialog;
-        FillConfigDialog(dialog, *module->record);
-        ApplyConfigureChanges(dialog, module->planned.changes, {.current = password});
-        const SendCheckResult checks =
-            CheckBeforeSending(dialog, *module->record, unplanned, station, ForceChoice::Ask);
+        FillConfigDialog(dialog, *module.record);
+        ApplyConfigureChanges(dialog, module.planned.changes, {.current = password});
+        const SendCheckResult checks = CheckBeforeSending(
+            dialog, *module.record, movesIp ? std::span<const VORN_ModuleScanResponseType>{} : othersAtIp,
+            station, SendQuestions::Ask);
         WipePasswords(dialog);
-        for (const std::string& text : checks.refusals) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.refusals) {
+            problems.push_back(problem(found.field, found.reason));
         }
-        for (const std::string& text : checks.questions) {
-            problems.push_back(where + text);
+        for (const SendProblem& found : checks.questions) {
+            problems.push_back(problem(found.field, found.reason));
         }
-        for (const VORN_ModuleScanResponseType& record : scanned) {
-            if (movesIp && record.ipValid != 0 && record.ip == *ip && !isPlanned(MacOf(record))) {
-                problems.push_back(where + "the planned IP address " + FormatDottedQuad(*ip) +
-                                   " is that of " + FormatMacText(MacOf(record)) +
-                                   ", which the plan leaves as it is");
+        if (movesIp) {
+            for (const VORN_ModuleScanResponseType& record : othersAtIp) {
+                problems.push_back(
+                    problem(ConfigField::IpAddress, "the planned IP address " + FormatDottedQuad(*ip) +
+                                                        " is that of " + FormatMacText(MacOf(record)) +
+                                                        ", which the plan leaves as it is"));
             }
         }
     }

@@ -2,11 +2,13 @@
 // what would change (field: now -> planned), and every problem of the plan in words, each naming its
 // line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
 // IP address, a planned IP address that a module outside the plan has, an address planned for a module
-// whose DHCP stays on, a protected module without a password, and what the checks before sending
-// (send_checks.h) find in each module's request. For a new IP address the plan's own address checks
-// stand for the question about an address another module has, as they know where every planned
-// module goes; an IP address kept is asked about against the modules outside the plan. A value the
-// plan leaves empty is not a change. Pure.
+// whose DHCP stays on, a protected module without a password, and whatever else the checks before
+// sending (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's
+// request. For a new IP address the plan's own address checks stand for the question about an address
+// another module has, as they know where every planned module goes; an IP address kept is asked about
+// against the modules outside the plan. A value the plan leaves empty is not a change. Of planned
+// modules that would share an IP address, each names the next one. The time taken grows with the plan
+// and the field alike, not with their product. Pure.
 #pragma once
 
 #include "tools/vornctl/configure_plan.h"
@@ -36,12 +38,25 @@ struct ModuleReview {
     PlannedModule planned;
     std::optional<VORN_ModuleScanResponseType> record; // nothing: the module did not answer
     std::vector<PlannedChange> changes;                // empty: the module already matches the plan
+    bool firstOfItsMac = true;                         // false: its MAC is planned on an earlier line
+};
+
+struct PlanProblem {
+    std::size_t line = 0; // of the plan
+    MacAddress mac{};
+    std::optional<ConfigField> field; // nothing: the line's problem rather than one field's
+    std::string reason;               // in words
+
+    bool operator==(const PlanProblem&) const = default;
 };
 
 struct PlanReview {
     std::vector<ModuleReview> modules; // in the order of the plan
-    std::vector<std::string> problems;
+    std::vector<PlanProblem> problems;
 };
+
+// "line 2, 02-00-00-00-00-01: planned twice, on line 1 already".
+[[nodiscard]] std::string DescribeProblem(const PlanProblem& problem);
 
 // The changes the plan's values make to the module (field: now -> planned), in the order of
 // kComparedFields; a value the plan leaves empty is none, nor is one equal to what the module reports.

@@ -1,7 +1,8 @@
 // Reading a file that holds secrets, such as the passwords of vornctl apply: it is read only when no
 // one but its owner may read it, so that a password file left readable to others is noticed and made
-// private before its passwords are used. The bytes go into a buffer that the caller wipes. One
-// implementation per operating system beside this header.
+// private before its passwords are used. On Linux a pipe is read too (such as /dev/stdin fed by a
+// password manager), whose bytes are on no disk; a named one must be private as a file must. The bytes go
+// into a buffer that the caller wipes. One implementation per operating system beside this header.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "tools/vornctl/vornctl_command.h"
 
+#include "core/configure/host_name_rule.h"
 #include "platform/quoted_argument.h"
 #include "tools/vornctl/address_argument.h"
 #include "tools/vornctl/mac_argument.h"
@@ -16,7 +17,6 @@ namespace vornctl {
 namespace {
 
 constexpr std::uint32_t kNoAddress = 0xFFFFFFFF;
-constexpr std::size_t kLongestText = VORN_TEXT_SIZE - 1;
 
 enum class OptionTakes { Value, Nothing };
 
@@ -39,6 +39,7 @@ enum class OptionId {
     Force,
     DryRun,
     PasswordsFile,
+    Quiet,
     Since,
 };
 
@@ -70,6 +71,7 @@ constexpr std::array kConfigureOptions{
     OptionTableEntry{"--confirm-wait", OptionId::ConfirmWait, OptionTakes::Value},
     OptionTableEntry{"--no-confirm", OptionId::NoConfirm, OptionTakes::Nothing},
     OptionTableEntry{"--force", OptionId::Force, OptionTakes::Nothing},
+    OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
 };
 
 constexpr std::array kApplyOptions{
@@ -81,6 +83,7 @@ constexpr std::array kApplyOptions{
     OptionTableEntry{"--format", OptionId::Format, OptionTakes::Value},
     OptionTableEntry{"--password-stdin", OptionId::PasswordStdin, OptionTakes::Nothing},
     OptionTableEntry{"--passwords", OptionId::PasswordsFile, OptionTakes::Value},
+    OptionTableEntry{"--quiet", OptionId::Quiet, OptionTakes::Nothing},
 };
 
 constexpr std::array kLogOptions{
@@ -117,7 +120,7 @@ public:
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string_view argument = arguments[i];
             if (!argument.starts_with("--")) {
-                if (!ReadOperand(argument, i)) {
+                if (!ReadOperand(argument)) {
                     return Failed();
                 }
                 continue;
@@ -159,8 +162,15 @@ public:
         if (command.kind == CommandKind::Apply && !hasOperand) {
             return Failed("apply needs the file of the plan");
         }
+        if (command.kind == CommandKind::Configure && command.format == OutputFormat::Csv) {
+            return Failed("--format of configure is table or json, not 'csv'");
+        }
         if (!command.passwordLines.empty() && !command.passwordsFile.empty()) {
             return Failed("--password-stdin and --passwords exclude each other: give one of them");
+        }
+        if (command.planFile == kPlanFromStandardInput && !command.passwordLines.empty()) {
+            return Failed("apply - reads the plan from standard input, so the password cannot come from "
+                          "there: give --passwords a file");
         }
         return {command, {}};
     }
@@ -179,17 +189,31 @@ private:
         return "unknown option " + QuotedArgument(name);
     }
 
+    const char* OperandsText() const {
+        switch (command.kind) {
+        case CommandKind::Configure:
+            return "configure takes one MAC address";
+        case CommandKind::Apply:
+            return "apply takes one plan";
+        case CommandKind::Log:
+            return "log takes none";
+        case CommandKind::Scan:
+        case CommandKind::Help:
+        case CommandKind::Version:
+            break;
+        }
+        return "scan takes none";
+    }
+
     CommandParse Failed(std::string text) {
         error = std::move(text);
         return Failed();
     }
     CommandParse Failed() const { return {std::nullopt, error}; }
 
-    // index counts from the word after the command.
-    bool ReadOperand(std::string_view argument, std::size_t index) {
-        // Not repeated in the message: a stray word may be a password that belongs on standard input.
+    bool ReadOperand(std::string_view argument) {
         if (command.kind == CommandKind::Scan || command.kind == CommandKind::Log || hasOperand) {
-            error = "unexpected argument " + std::to_string(index + 2) + " (counting the command as 1)";
+            error = "unexpected argument " + QuotedArgument(argument) + ": " + OperandsText();
             return false;
         }
         hasOperand = true;
@@ -221,6 +245,9 @@ private:
             return true;
         case OptionId::DryRun:
             command.dryRun = DryRunChoice::DryRun;
+            return true;
+        case OptionId::Quiet:
+            command.quiet = true;
             return true;
         case OptionId::PasswordsFile:
             if (value.empty()) {
@@ -255,8 +282,8 @@ private:
         case OptionId::Dns2:
             return ReadAddress(option.name, value, changes.dns2, error);
         case OptionId::HostName:
-            if (value.size() > kLongestText) {
-                error = "--hostname takes at most 127 characters";
+            if (const std::string tooLong = HostNameLengthProblem(value); !tooLong.empty()) {
+                error = std::string(option.name) + ": " + tooLong;
                 return false;
             }
             changes.hostName = std::string(value);

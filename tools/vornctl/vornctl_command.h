@@ -4,7 +4,7 @@
 // ask for them only say that standard input carries them, one line each in the order of the options,
 // or (apply) name the file that holds them.
 // An error text never repeats what followed "=" in an unknown option, so a password typed there by
-// mistake is not printed. Pure.
+// mistake is not printed; a stray word is named, so that the user sees which one. Pure.
 #pragma once
 
 #include "core/configure/settings_confirmation.h"
@@ -22,6 +22,9 @@
 namespace vornctl {
 
 inline constexpr std::chrono::milliseconds kDefaultConfirmWait = kReadBackWait;
+
+// The plan file of apply that stands for standard input.
+inline constexpr std::string_view kPlanFromStandardInput = "-";
 
 enum class CommandKind { Help, Version, Scan, Configure, Apply, Log };
 
@@ -48,7 +51,7 @@ struct ConfigureChanges {
     std::optional<std::uint32_t> gateway{};
     std::optional<std::uint32_t> dns1{};
     std::optional<std::uint32_t> dns2{};
-    std::optional<std::string> hostName{}; // at most 127 characters
+    std::optional<std::string> hostName{}; // at most kLongestHostName characters
     std::optional<DhcpSetting> dhcp{};
 
     bool operator==(const ConfigureChanges&) const = default;
@@ -57,7 +60,7 @@ struct ConfigureChanges {
 struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
     std::chrono::milliseconds wait = kDefaultWait;
-    OutputFormat format = OutputFormat::Table; // scan, apply, log
+    OutputFormat format = OutputFormat::Table; // scan, configure (table or json), apply, log
     bool failOnWarnings = false;               // scan
     MacAddress mac{};                          // configure
     ConfigureChanges changes;                  // configure
@@ -65,9 +68,10 @@ struct VornctlCommand {
     std::chrono::milliseconds confirmWait = kDefaultConfirmWait; // configure, apply
     ReadBackChoice readBack = ReadBackChoice::Confirm;           // configure, apply
     ForceChoice force = ForceChoice::Ask;                        // configure, apply
-    std::string planFile;                                        // apply
+    std::string planFile;                                        // apply: "-" for standard input
     DryRunChoice dryRun = DryRunChoice::Send;                    // apply
     std::string passwordsFile;                                   // apply: empty when not given
+    bool quiet = false;                                          // apply: no progress on standard error
     std::optional<std::chrono::sys_seconds> since;               // log: nothing for the whole history
 
     bool operator==(const VornctlCommand&) const = default;

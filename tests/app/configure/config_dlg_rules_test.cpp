@@ -117,7 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
              view.hostName->clear();
              QTest::keyClicks(view.hostName, "plc-01");
          },
-         "Hostname: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"",
+         "Host name: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"",
+         [](const DialogView& view) { return static_cast<QWidget*>(view.hostName); }},
+        {"HostNameTooLongForItsItem",
+         [](DialogView& view) {
+             view.hostName->clear();
+             QTest::keyClicks(view.hostName, QString(94, 'h'));
+         },
+         "Host name: 94 characters do not fit the request, which carries at most 93",
          [](const DialogView& view) { return static_cast<QWidget*>(view.hostName); }},
         {"NewPasswordWithASemicolon",
          [](DialogView& view) {
@@ -193,16 +200,24 @@ TEST_F(ConfigDlgRulesTest, DhcpOnShowsAndSendsTheReportedAddressesDisabled) {
     EXPECT_EQ(requests[0].dns1, 0x0A000035u);
 }
 
-TEST_F(ConfigDlgRulesTest, DhcpOnLeavesAnAddressTheModuleDidNotReportBlankAndDisabled) {
+// An address the module did not report: blank and disabled while DHCP is on, blank and open to typing
+// with DHCP off; left blank, it is not sent, and one typed with DHCP on again is dropped.
+TEST_F(ConfigDlgRulesTest, AnAddressTheModuleDidNotReportIsSentOnlyWhenTypedWithDhcpOff) {
     VORN_ModuleScanResponseType record = StaticModule();
     record.gatewayValid = 0;
     Configure(record, [](DialogView& view) {
+        EXPECT_TRUE(view.gateway->isEnabled());
+        view.TypeAddress(view.gateway, "192.168.0.254");
         QTest::mouseClick(view.dhcpOn, Qt::LeftButton);
-        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
         EXPECT_FALSE(view.gateway->isEnabled());
-        EXPECT_TRUE(view.gateway->HasBlankField());
-        QTest::mouseClick(view.cancel, Qt::LeftButton);
+        EXPECT_TRUE(view.gateway->IsBlank());
+        QTest::mouseClick(view.dhcpOff, Qt::LeftButton);
+        EXPECT_TRUE(view.gateway->isEnabled());
+        EXPECT_TRUE(view.gateway->IsBlank());
+        QTest::mouseClick(view.set, Qt::LeftButton);
     });
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].gateway, 0xFFFFFFFFu);
 }
 
 struct QuestionCase {

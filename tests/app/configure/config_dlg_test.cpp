@@ -204,25 +204,34 @@ TEST_F(ConfigureModuleTest, TabFollowsTheLayoutThenSetAndCancel) {
 
 TEST_F(ConfigureModuleTest, TypedTextStopsAt127Characters) {
     Configure(FullRecord(), [](DialogView& view) {
-        view.hostName->clear();
-        QTest::keyClicks(view.hostName, QString(130, 'h'));
-        EXPECT_EQ(view.hostName->text().size(), 127);
+        QTest::keyClicks(view.password, QString(130, 'p'));
+        EXPECT_EQ(view.password->text().size(), 127);
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(std::string(OnlyRequest().hostName), std::string(127, 'h'));
+    EXPECT_EQ(std::string(OnlyRequest().password), std::string(127, 'p'));
 }
 
-TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankDisabledAndSentAsZero) {
+// An address nobody set is left out of the request, so the module keeps what it has.
+TEST_F(ConfigureModuleTest, MissingSecondaryDnsIsBlankAndNotSent) {
     VORN_ModuleScanResponseType record = FullRecord();
     record.dns2Valid = 0;
     Configure(record, [](DialogView& view) {
-        EXPECT_FALSE(view.dns2->isEnabled());
+        EXPECT_TRUE(view.dns2->isEnabled());
         EXPECT_TRUE(IsBlank(view.dns2));
-        EXPECT_TRUE(view.dns1->isEnabled());
         QTest::mouseClick(view.set, Qt::LeftButton);
     });
-    EXPECT_EQ(OnlyRequest().dns2, 0u);
+    EXPECT_EQ(OnlyRequest().dns2, 0xFFFFFFFFu);
     EXPECT_EQ(OnlyRequest().dns1, 0xC0A80002u);
+}
+
+TEST_F(ConfigureModuleTest, MissingSecondaryDnsTypedIntoIsSent) {
+    VORN_ModuleScanResponseType record = FullRecord();
+    record.dns2Valid = 0;
+    Configure(record, [](DialogView& view) {
+        view.TypeAddress(view.dns2, "10.0.0.53");
+        QTest::mouseClick(view.set, Qt::LeftButton);
+    });
+    EXPECT_EQ(OnlyRequest().dns2, 0x0A000035u);
 }
 
 TEST_F(ConfigureModuleTest, MissingHostNameIsEmptyDisabledAndSentEmpty) {

@@ -1,6 +1,7 @@
 #include "app/configure/ip_address_ctrl.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +38,23 @@ protected:
 
     static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
+    // The balloon beside the field that says why a key was refused: a window of its own.
+    QLabel* Balloon() const {
+        for (QLabel* const label : ctrl->findChildren<QLabel*>()) {
+            if (label->isWindow()) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+
+    bool BalloonSays(const QString& text) const {
+        const QLabel* const balloon = Balloon();
+        return balloon != nullptr && balloon->isVisible() && balloon->text() == text;
+    }
+
+    bool BalloonShown() const { return Balloon() != nullptr && Balloon()->isVisible(); }
+
     QWidget window;
     CIPAddressCtrl* ctrl = nullptr;
     QLineEdit* after = nullptr;
@@ -72,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(Keys, IPAddressTypingTest,
                          [](const testing::TestParamInfo<TypingCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A digit that the octet cannot take is refused where it is typed, in words beside the field; the
+// octet keeps what it had and the cursor stays in it.
+TEST_F(IPAddressCtrlTest, AValueOverTheTopIsRefusedOnTheSpotInWords) {
+    Type("198.51.256");
+    const QList<QLineEdit*> fields = ctrl->findChildren<QLineEdit*>();
+    EXPECT_EQ(fields[2]->text(), "25");
+    EXPECT_EQ(QApplication::focusWidget(), fields[2]);
+    EXPECT_TRUE(BalloonSays("256 is not a valid entry: an octet is 0 to 255"));
+    Type("5");
+    EXPECT_EQ(fields[2]->text(), "255");
+    EXPECT_FALSE(BalloonShown());
+}
+
+TEST_F(IPAddressCtrlTest, ADigitInAFullOctetStaysOutOfTheNextOne) {
+    ctrl->SetAddress(0xC0A864C8); // 192.168.100.200
+    const QList<QLineEdit*> fields = ctrl->findChildren<QLineEdit*>();
+    fields[0]->setFocus();
+    fields[0]->end(false);
+    Type("5");
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+    EXPECT_EQ(ctrl->GetAddress(), 0xC0A864C8u);
+    EXPECT_TRUE(BalloonSays(
+        "An octet has at most three digits: select them to type new ones, or type \".\" to go on"));
+}
+
+TEST_F(IPAddressCtrlTest, ADigitAfterTheLastFullOctetIsRefusedInWords) {
+    Type("1.2.3.255");
+    Type("7");
+    EXPECT_EQ(ctrl->GetAddress(), 0x010203FFu);
+    EXPECT_TRUE(BalloonShown());
+}
 
 TEST_F(IPAddressCtrlTest, SetShowsFirstFieldMostSignificant) {
     ctrl->SetAddress(0x01020304);

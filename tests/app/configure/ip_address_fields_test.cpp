@@ -55,6 +55,58 @@ TEST(FieldMoveTest, DotMovesOnOnlyBehindTypedDigits) {
     EXPECT_FALSE(DotMovesOn(3, 3, true));  // a field just entered, its text selected
 }
 
+struct DigitCase {
+    const char* name;
+    const char* text;
+    std::size_t cursor;
+    std::size_t selectionStart;
+    std::size_t selectionLength;
+    char digit;
+    DigitOutcome outcome;
+    const char* result; // the field's text had the digit been taken
+};
+
+void PrintTo(const DigitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TypeDigitTest : public testing::TestWithParam<DigitCase> {};
+
+TEST_P(TypeDigitTest, TakesADigitOnlyWhereTheOctetStaysWhole) {
+    const DigitCase& row = GetParam();
+    const DigitEntry entry = TypeDigit(
+        row.text, {.cursor = row.cursor, .start = row.selectionStart, .length = row.selectionLength},
+        row.digit);
+    EXPECT_EQ(entry.outcome, row.outcome);
+    EXPECT_EQ(entry.text, row.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Digits, TypeDigitTest,
+    testing::Values(DigitCase{"IntoBlank", "", 0, 0, 0, '7', DigitOutcome::Taken, "7"},
+                    DigitCase{"ToTheTop", "25", 2, 0, 0, '5', DigitOutcome::Taken, "255"},
+                    DigitCase{"JustOverTheTop", "25", 2, 0, 0, '6', DigitOutcome::OverTop, "256"},
+                    DigitCase{"FarOverTheTop", "99", 2, 0, 0, '9', DigitOutcome::OverTop, "999"},
+                    DigitCase{"InFrontOverTheTop", "25", 0, 0, 0, '9', DigitOutcome::OverTop, "925"},
+                    DigitCase{"InFrontFits", "55", 0, 0, 0, '1', DigitOutcome::Taken, "155"},
+                    DigitCase{"BetweenFits", "15", 1, 0, 0, '0', DigitOutcome::Taken, "105"},
+                    DigitCase{"LeadingZeroFits", "00", 2, 0, 0, '9', DigitOutcome::Taken, "009"},
+                    DigitCase{"FullAtTheEnd", "192", 3, 0, 0, '5', DigitOutcome::Full, "192"},
+                    DigitCase{"FullInTheMiddle", "192", 1, 0, 0, '5', DigitOutcome::Full, "192"},
+                    DigitCase{"FullOfZeros", "000", 3, 0, 0, '1', DigitOutcome::Full, "000"},
+                    DigitCase{"AllSelectedReplaced", "192", 3, 0, 3, '5', DigitOutcome::Taken, "5"},
+                    DigitCase{"PartSelectedReplaced", "192", 3, 1, 2, '0', DigitOutcome::Taken, "10"},
+                    DigitCase{"PartSelectedReplacedOverTheTop", "125", 1, 0, 1, '3', DigitOutcome::OverTop,
+                              "325"}),
+    [](const testing::TestParamInfo<DigitCase>& info) { return std::string(info.param.name); });
+
+TEST(DigitRefusalTest, SaysWhyInWords) {
+    EXPECT_EQ(DigitRefusalText({DigitOutcome::OverTop, "256"}),
+              "256 is not a valid entry: an octet is 0 to 255");
+    EXPECT_EQ(DigitRefusalText({DigitOutcome::Full, "192"}),
+              "An octet has at most three digits: select them to type new ones, or type \".\" to go on");
+}
+
 struct AddressCase {
     const char* name;
     std::uint32_t address;

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"TrailingBlank", {"SOCKETCOMM", "80 "}, ProgramMode::Normal, 0, true},
         {"LaterArgumentsIgnored", {"SOCKETCOMM", "7", "extra", "more"}, ProgramMode::Picker, 7, false},
         {"MissingPort", {"SOCKETCOMM"}, ProgramMode::Normal, 0, true},
+        {"PickerTwice", {"SOCKETCOMM", "5000", "SOCKETCOMM", "6000"}, ProgramMode::Normal, 0, true},
         {"EmptyPort", {"SOCKETCOMM", ""}, ProgramMode::Normal, 0, true},
         {"WordPort", {"SOCKETCOMM", "abc"}, ProgramMode::Normal, 0, true},
         {"SignOnly", {"SOCKETCOMM", "-"}, ProgramMode::Normal, 0, true},
@@ -56,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"Huge", {"SOCKETCOMM", "99999999999999999999999"}, ProgramMode::Normal, 0, true},
     }),
     [](const testing::TestParamInfo<CommandLineRow>& info) { return std::string(info.param.name); });
+
+TEST(ParseCommandLine, APickerGivenTwiceIsRefused) {
+    const std::vector<std::string> arguments = {"SOCKETCOMM", "5000", "extra", "SOCKETCOMM", "6000"};
+    EXPECT_EQ(ParseCommandLine(arguments).error, "SOCKETCOMM is given twice");
+}
 
 TEST(ParseCommandLine, RefusalNamesThePortGiven) {
     const std::vector<std::string> arguments = {"SOCKETCOMM", "70000"};

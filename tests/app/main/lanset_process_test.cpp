@@ -3,6 +3,7 @@
 // where the program looks for its engine first.
 #include "app/main/help_text.h"
 #include "tests/app/main/udp_listener.h"
+#include "tests/support/temp_directory.h"
 
 #include "platform/version_resource/version_resource.h"
 
@@ -12,8 +13,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -33,16 +32,14 @@ struct ProcessRun {
 class LansetProcessTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("lanset_process_test_" + std::to_string(getpid()) + "_" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy_file(LANSET_EXECUTABLE, folder / "lanset");
+        ASSERT_FALSE(folder.Path().empty());
+        fs::copy_file(LANSET_EXECUTABLE, folder.Path() / "lanset");
         ASSERT_NE(listener.Port(), 0);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    void PlaceEngine(const char* fakeEngine) const { fs::copy_file(fakeEngine, folder / "libvorn.so"); }
+    void PlaceEngine(const char* fakeEngine) const {
+        fs::copy_file(fakeEngine, folder.Path() / "libvorn.so");
+    }
 
     ProcessRun Run(const QString& plan, const QStringList& arguments,
                    const QString& platform = QStringLiteral("offscreen")) const {
@@ -58,7 +55,7 @@ protected:
         environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "verify_asan_link_order=0");
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QString::fromStdString((folder / "lanset").string()), arguments);
+        process.start(QString::fromStdString((folder.Path() / "lanset").string()), arguments);
         ProcessRun run;
         if (!process.waitForFinished(60000)) {
             process.kill();
@@ -79,7 +76,7 @@ protected:
         return listener.Receive() == "marker";
     }
 
-    fs::path folder;
+    TempDirectory folder; // a copy of the program and its engine
     UdpListener listener;
 };
 

@@ -9,6 +9,7 @@
 #include "app/configure/config_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/version/about_dlg.h"
+#include "core/configure/configure_sequence.h"
 #include "core/modules/cell_texts.h"
 
 #include <QAction>
@@ -158,7 +159,9 @@ protected:
     }
 
     FakeEngine fake{FAKE_ENGINE_RECORDING};
-    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+    // A scan ends after a tenth of the program's quiet time: the steps between two answers still take
+    // far less, and a test that waits for the end of a scan waits 100 ms, not a second.
+    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime / 10};
     // Plays the configuration dialog and answers message boxes once ConfigureListedModule started it.
     std::optional<ModalPlayer> user;
 };
@@ -668,7 +671,9 @@ TEST_F(ProberDlgTest, StatusLineSaysScanningUntilTheAnswersStopThenCounts) {
     fake.QueueResponse(ModuleWithAHoleInItsMask(0x0A010204, kSecondMac));
     std::vector<QString> seen;
     const auto status = [&] { return dialog.StatusText(); };
+    // The scan is begun again here, so that the answers follow it at once, well within the quiet time.
     Run({[&] {
+             Button(dialog, "Scan")->click();
              seen.push_back(status());
              return true;
          },
@@ -700,6 +705,179 @@ TEST_F(ProberDlgTest, StatusLineSaysScanningUntilTheAnswersStopThenCounts) {
             "2 modules, 2 with warnings; 00-0A-1B-2C-3D-4F: new settings confirmed", "Scanning..."}));
     EXPECT_EQ(FilterBox(dialog)->text(), "");
 }
+
+// How the second of two configure attempts in a row ends, after the first was confirmed.
+enum class SecondEnding { OtherSettings, PasswordRefused, NotSent };
+
+struct SecondAttemptRow {
+    const char* name;
+    SecondEnding ending;
+    // What the status line says after the list's summary once the second request was handed to the
+    // engine and the dialog closed (its box answered, when the engine did not send it), then under the
+    // box about its outcome and after.
+    std::string handedOver;
+    std::string outcome;
+    SeenMessageBox box; // the one box about the second attempt
+
+    friend void PrintTo(const SecondAttemptRow& row, std::ostream* out) { *out << row.name; }
+};
+
+// What the status line says after the list's summary (whose warnings depend on this computer's
+// addresses).
+std::string MessageOf(const QString& status) {
+    const qsizetype end = status.indexOf("; ");
+    return end < 0 ? std::string() : status.mid(end + 2).toStdString();
+}
+
+class SecondAttemptTest : public ProberDlgTest, public testing::WithParamInterface<SecondAttemptRow> {
+protected:
+    // A double-click on the row of the module with this MAC, once the step has returned (the dialog's
+    // modal loop must not run inside a step).
+    std::function<bool()> DoubleClickModule(const MacAddress& mac) {
+        return [this, mac] {
+            QTimer::singleShot(0, &dialog, [this, mac] {
+                CVornListCtrl& list = dialog.ModuleList();
+                for (int row = 0; row < list.RowCount(); ++row) {
+                    if (list.RowText(row, kMacColumn) == FormatMacText(mac)) {
+                        const QRect rect = list.visualItemRect(list.topLevelItem(row));
+                        const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+                    }
+                }
+            });
+            return true;
+        };
+    }
+
+    // Done once the request to this module reached the engine and no dialog or box is up.
+    std::function<bool()> Sent(const MacAddress& mac, std::size_t boxes) {
+        return [this, mac, boxes] {
+            const Calls calls = fake.Calls();
+            return std::find(calls.begin(), calls.end(), "VORN_SendConfigure " + FormatMacText(mac)) !=
+                       calls.end() &&
+                   user->Seen().size() == boxes && QApplication::activeModalWidget() == &dialog;
+        };
+    }
+
+    // Done once `scans` scans were sent, every answer listed and the scan over.
+    std::function<bool()> ScanOver(long scans) {
+        return [this, scans] {
+            const Calls calls = fake.Calls();
+            return std::count(calls.begin(), calls.end(), "VORN_SendModuleScan") == scans &&
+                   fake.PendingResponses() == 0 && dialog.ModuleList().RowCount() == 2 &&
+                   !dialog.StatusText().startsWith("Scanning...");
+        };
+    }
+
+    std::function<bool()> Keep(std::vector<std::string>& messages) {
+        return [this, &messages] {
+            messages.push_back(MessageOf(dialog.StatusText()));
+            return true;
+        };
+    }
+};
+
+// The status line tells the latest attempt alone: "Configuring <MAC>..." while it runs, then its
+// outcome, which the next attempt replaces whatever it comes to.
+TEST_P(SecondAttemptTest, TheStatusLineTellsTheLatestAttemptOnly) {
+    const SecondAttemptRow& row = GetParam();
+    const auto module = [](std::uint32_t ip, const MacAddress& mac, const char* hostName) {
+        return RecordBuilder()
+            .Ip(ip)
+            .SubnetMask(0xFFFFFF00)
+            .Gateway(0x0A0102FE)
+            .Dhcp(0)
+            .HostName(hostName)
+            .Mac(mac)
+            .Build();
+    };
+    const VORN_ModuleScanResponseType first = module(0x0A010203, kFirstMac, "node1");
+    const VORN_ModuleScanResponseType second = module(0x0A010204, kSecondMac, "node2");
+    // The start-up scan, the scan after the first "Reconfigured:", the one after the second's; the
+    // second module keeps its address.
+    for (int scan = 0; scan < 3; ++scan) {
+        fake.AnswerNextScan({first, second});
+    }
+    int secondDialogs = 0;
+    std::vector<std::string> underBoxes;
+    user.emplace(PlayConfigDlg([&](DialogView& view) {
+                     if (view.dialog.windowTitle() == "Configure: 00-0A-1B-2C-3D-4E") {
+                         QTest::mouseClick(view.set, Qt::LeftButton);
+                     } else if (++secondDialogs == 1) {
+                         view.TypeAddress(view.ip, "10.1.2.77");
+                         QTest::mouseClick(view.set, Qt::LeftButton);
+                     } else {
+                         // Offered again after the refused password.
+                         QTest::mouseClick(view.cancel, Qt::LeftButton);
+                     }
+                 }),
+                 &dialog, [&](const QMessageBox&) { underBoxes.push_back(MessageOf(dialog.StatusText())); });
+
+    std::vector<std::string> firstStatuses;
+    std::vector<std::string> secondStatuses;
+    std::vector<std::function<bool()>> steps = {
+        ScanOver(1),         DoubleClickModule(kFirstMac),     Sent(kFirstMac, 0),
+        Keep(firstStatuses), Notify(VORN_NOTIFY_RECONFIGURED), ScanOver(2),
+        Keep(firstStatuses)};
+    if (row.ending == SecondEnding::NotSent) {
+        steps.push_back([this] {
+            fake.FailConfigures(EMSGSIZE);
+            return true;
+        });
+    }
+    steps.push_back(DoubleClickModule(kSecondMac));
+    steps.push_back(Sent(kSecondMac, row.ending == SecondEnding::NotSent ? 1 : 0));
+    steps.push_back(Keep(secondStatuses));
+    switch (row.ending) {
+    case SecondEnding::OtherSettings:
+        steps.push_back(Notify(VORN_NOTIFY_RECONFIGURED));
+        steps.push_back(ScanOver(3));
+        break;
+    case SecondEnding::PasswordRefused:
+        steps.push_back([this] {
+            fake.QueueInvalidPasswordMac(kSecondMac);
+            fake.Notify(VORN_NOTIFY_INVALID_PASSWORD);
+            return true;
+        });
+        steps.push_back([&] { return secondDialogs == 2 && QApplication::activeModalWidget() == &dialog; });
+        break;
+    case SecondEnding::NotSent:
+        break;
+    }
+    steps.push_back(
+        [this] { return user->Seen().size() == 1 && QApplication::activeModalWidget() == &dialog; });
+    steps.push_back(Keep(secondStatuses));
+    steps.push_back(Close());
+    Run(std::move(steps));
+
+    EXPECT_EQ(firstStatuses, (std::vector<std::string>{"Configuring 00-0A-1B-2C-3D-4E...",
+                                                       "00-0A-1B-2C-3D-4E: new settings confirmed"}));
+    EXPECT_EQ(secondStatuses, (std::vector<std::string>{row.handedOver, row.outcome}));
+    EXPECT_EQ(underBoxes, std::vector<std::string>{row.outcome});
+    EXPECT_EQ(user->Seen(), std::vector<SeenMessageBox>{row.box});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, SecondAttemptTest,
+    testing::Values(SecondAttemptRow{"ModuleKeepsItsAddress",
+                                     SecondEnding::OtherSettings,
+                                     "Configuring 00-0A-1B-2C-3D-4F...",
+                                     "00-0A-1B-2C-3D-4F reports other settings than it was sent",
+                                     {"00-0A-1B-2C-3D-4F reports other settings than it was sent:\n"
+                                      "IP address: sent 10.1.2.77, module reports 10.1.2.4",
+                                      "Lanset: 00-0A-1B-2C-3D-4F", QMessageBox::Warning}},
+                    SecondAttemptRow{"PasswordRefused",
+                                     SecondEnding::PasswordRefused,
+                                     "Configuring 00-0A-1B-2C-3D-4F...",
+                                     "00-0A-1B-2C-3D-4F: Invalid password",
+                                     {"Invalid password", "Warning", QMessageBox::Warning}},
+                    SecondAttemptRow{"RequestNotSent",
+                                     SecondEnding::NotSent,
+                                     "00-0A-1B-2C-3D-4F: The configure request could not be sent",
+                                     "00-0A-1B-2C-3D-4F: The configure request could not be sent",
+                                     {kTooLongMessage, "Lanset: 00-0A-1B-2C-3D-4F", QMessageBox::Warning}}),
+    [](const testing::TestParamInfo<SecondAttemptRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ProberDlgTest, EnterOnASelectedRowPicksItInPickerMode) {
     dialog.SetProgramMode(ProgramMode::Picker);

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"OneModule", {false, 1, 0, 1}, "", "1 module"},
         {"Modules", {false, 20, 0, 20}, "", "20 modules"},
         {"WithWarnings", {false, 20, 3, 20}, "", "20 modules, 3 with warnings"},
-        {"OneWithWarnings", {false, 1, 1, 1}, "", "1 module, 1 with warnings"},
+        {"OneWithAWarning", {false, 1, 1, 1}, "", "1 module, 1 with a warning"},
+        {"ManyWithOneWarning", {false, 20, 1, 20}, "", "20 modules, 1 with a warning"},
         {"Filtered", {false, 20, 0, 5}, "", "20 modules, 5 shown"},
         {"FilteredWithWarnings", {false, 20, 3, 5}, "", "20 modules, 3 with warnings, 5 shown"},
         {"FilterHidesAll", {false, 20, 0, 0}, "", "20 modules, 0 shown"},
@@ -37,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
          "00-30-11-00-00-02: new settings confirmed",
          "20 modules, 3 with warnings; 00-30-11-00-00-02: new settings confirmed"},
         {"MessageWhileScanning", {true, 0, 0, 0}, "done", "Scanning...; done"},
+        {"StationNoteBeforeTheMessage",
+         {false, 2, 0, 2, "this computer's addresses could not be read (Permission denied)"},
+         "Configuring 00-30-11-00-00-02...",
+         "2 modules; this computer's addresses could not be read (Permission denied); Configuring "
+         "00-30-11-00-00-02..."},
+        {"StationNoteWhileScanning", {true, 0, 0, 0, "not read"}, "", "Scanning...; not read"},
     }),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 

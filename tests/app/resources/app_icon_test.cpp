@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 class AppIconTest : public testing::TestWithParam<int> {};
@@ -20,6 +22,9 @@ TEST_P(AppIconTest, HasItsOwnImageAtThisSize) {
     EXPECT_EQ(qAlpha(image.pixel(side / 2, side / 2)), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AppIconTest, testing::Values(16, 24, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, AppIconTest, testing::Values(16, 24, 32, 48, 64, 128, 256),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Side" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -114,8 +114,4 @@ TEST(DialogUnitsTest, SingleAxesUseTheirOwnBaseUnit) {
     EXPECT_EQ(VerticalUnitsToPixels(8, base), 11);
 }
 
-TEST(DialogUnitsTest, SampleIsTheFiftyTwoLetters) {
-    EXPECT_EQ(std::string(kAverageWidthSample), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-}
-
 } // namespace

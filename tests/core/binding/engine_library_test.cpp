@@ -6,7 +6,9 @@
 
 #include <dlfcn.h>
 
-#include <array>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -31,12 +33,17 @@ bool NoneBound(const EngineEntryPoints& entry) {
            !entry.dllGetVersion;
 }
 
-TEST(EngineEntryNames, TheNineExportsInBindingOrder) {
-    EXPECT_EQ(kEngineEntryNames,
-              (std::array<std::string_view, 9>{"VORN_GetResponse", "VORN_GetInvPswdMacId",
-                                               "VORN_RemoveFirstInvPswdMacId", "VORN_Start", "VORN_Stop",
-                                               "VORN_SendModuleScan", "VORN_SendConfigure",
-                                               "VORN_RegisterCallBack", "DllGetVersion"}));
+// The binding asks for every name the engine exports (engine/vorn.exports), and for no other.
+TEST(EngineEntryNames, AreTheNamesTheEngineExports) {
+    std::ifstream list(VORN_EXPORTS_FILE);
+    ASSERT_TRUE(list) << VORN_EXPORTS_FILE;
+    std::multiset<std::string> exported;
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line[0] != '#') {
+            exported.insert(line);
+        }
+    }
+    EXPECT_EQ(std::multiset<std::string>(kEngineEntryNames.begin(), kEngineEntryNames.end()), exported);
 }
 
 TEST(EngineLibrary, BindsEveryEntryPointOfACompleteEngine) {

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
          "IP address: 198.51.100.20 -> 198.51.100.31; DHCP: nothing -> Off,confirmed\n"},
         // The host name's own quotes, as the setting's words have them, are doubled inside the field's.
         {"HostNameWithQuotes", Record({{ConfigField::HostName, "\"a\"", "\"b\""}}),
-         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,\"Hostname: \"\"a\"\" -> \"\"b\"\"\",confirmed\n"},
+         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,\"Host name: \"\"a\"\" -> \"\"b\"\"\",confirmed\n"},
         {"HostNameWithComma", Record({{ConfigField::HostName, "plc,1", "plc_2"}}),
-         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,\"Hostname: plc,1 -> plc_2\",confirmed\n"},
+         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,\"Host name: plc,1 -> plc_2\",confirmed\n"},
         // A line break or another control character in a host name never breaks the record's line.
         {"HostNameWithLineBreaks", Record({{ConfigField::HostName, "a\nb", "c\r\n\x1B"}}),
-         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,Hostname: a\\x0Ab -> c\\x0D\\x0A\\x1B,confirmed\n"},
+         "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,Host name: a\\x0Ab -> c\\x0D\\x0A\\x1B,confirmed\n"},
         {"PasswordOnly", Record({}, true),
          "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,password changed,confirmed\n"},
         // A password's words never reach the log, whoever puts them into the record, and the change is
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {ConfigField::Password, "hush", "hush"}},
                 true),
          "2026-12-19T16:47:33Z,vornctl,00-30-11-AA-BB-0C,"
-         "\"Hostname: \"\"a\"\" -> \"\"b\"\"; password changed\",confirmed\n"},
+         "\"Host name: \"\"a\"\" -> \"\"b\"\"; password changed\",confirmed\n"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 

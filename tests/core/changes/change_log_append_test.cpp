@@ -26,6 +26,12 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
+// Writer w's long line, of a letter of its own, which a write split in parts would let another
+// writer's line into.
+std::string WriterLine(std::size_t w) {
+    return "writer " + std::to_string(w) + " " + std::string(500 + w * 97, static_cast<char>('a' + w));
+}
+
 class ChangesAppendTest : public testing::Test {
 protected:
     [[nodiscard]] std::string Contents() const {
@@ -69,8 +75,7 @@ TEST_F(ChangesAppendTest, WritersAtOnceGiveWholeLinesAfterOneHeading) {
     std::vector<std::optional<std::string>> failures(kWriters);
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&, w] {
-            // Long lines, which a write split in parts would let another writer's line into.
-            const std::string line = "writer " + std::to_string(w) + " " + std::string(500 + w * 97, 'a' + w);
+            const std::string line = WriterLine(static_cast<std::size_t>(w));
             start.arrive_and_wait();
             for (int i = 0; i < kLinesEach && !failures[w]; ++i) {
                 failures[w] = AppendChangeLine(file, line + " " + std::to_string(i) + "\n");
@@ -91,7 +96,7 @@ TEST_F(ChangesAppendTest, WritersAtOnceGiveWholeLinesAfterOneHeading) {
         ++seen[lines[i]];
     }
     for (int w = 0; w < kWriters; ++w) {
-        const std::string line = "writer " + std::to_string(w) + " " + std::string(500 + w * 97, 'a' + w);
+        const std::string line = WriterLine(static_cast<std::size_t>(w));
         for (int i = 0; i < kLinesEach; ++i) {
             EXPECT_EQ(seen[line + " " + std::to_string(i)], 1) << "writer " << w << ", line " << i;
         }
@@ -132,8 +137,8 @@ TEST_F(ChangesAppendTest, TheLogHoldsTheRecordsLines) {
     EXPECT_EQ(
         Contents(),
         std::string(kChangeLogHeading) +
-            "1970-01-01T00:00:00Z,vornctl,00-00-00-00-00-00,\"Hostname: \"\"a\"\" -> \"\"b\"\"\",failed\n"
-            "1970-01-01T00:00:00Z,vornctl,00-00-00-00-00-00,\"Hostname: \"\"a\"\" -> \"\"b\"\"\",no "
+            "1970-01-01T00:00:00Z,vornctl,00-00-00-00-00-00,\"Host name: \"\"a\"\" -> \"\"b\"\"\",failed\n"
+            "1970-01-01T00:00:00Z,vornctl,00-00-00-00-00-00,\"Host name: \"\"a\"\" -> \"\"b\"\"\",no "
             "answer\n");
 }
 

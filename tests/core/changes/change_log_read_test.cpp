@@ -23,11 +23,12 @@ TEST(ChangesReadTest, TheLinesWrittenAreReadBackFieldForField) {
                       {ConfigField::HostName, "\"a,b\"", "\"c\nd\""}};
     record.outcome = ConfigureOutcome::Differs;
     const std::string text = std::string(kChangeLogHeading) + FormatChangeLine(record);
-    EXPECT_EQ(ReadChangeLog(text),
-              (ChangeLogRead{{{2, kTime, "vornctl", "00-30-11-AA-BB-0C",
-                               "IP address: 198.51.100.20 -> 198.51.100.31; Hostname: \"a,b\" -> \"c\\x0Ad\"",
-                               "differs"}},
-                             {}}));
+    EXPECT_EQ(
+        ReadChangeLog(text),
+        (ChangeLogRead{
+            {{2, kTime, "vornctl", "00-30-11-AA-BB-0C",
+              "IP address: 198.51.100.20 -> 198.51.100.31; Host name: \"a,b\" -> \"c\\x0Ad\"", "differs"}},
+            {}}));
 }
 
 struct ReadCase {

@@ -93,13 +93,36 @@ INSTANTIATE_TEST_SUITE_P(
         {"HostNameAsReportedPasses", [](auto&, auto&) {}, {}},
         {"HostNameTypedWithHyphen",
          [](auto& d, auto&) { d.hostNameEntry = "plc-01"; },
-         {{ConfigField::HostName, "Hostname: \"-\"" + hostNameRule}}},
+         {{ConfigField::HostName, "Host name: \"-\"" + hostNameRule}}},
         {"HostNameTypedWithSpace",
          [](auto& d, auto&) { d.hostNameEntry = "plc 01"; },
-         {{ConfigField::HostName, "Hostname: the space" + hostNameRule}}},
+         {{ConfigField::HostName, "Host name: the space" + hostNameRule}}},
+        // The dialog hands its entries over in Latin-1.
         {"HostNameTypedWithLatin1Letter",
          [](auto& d, auto&) { d.hostNameEntry = "k\xF6ln"; },
-         {{ConfigField::HostName, "Hostname: \"\xC3\xB6\" (0xF6)" + hostNameRule}}},
+         {{ConfigField::HostName, "Host name: \"\xC3\xB6\" (U+00F6)" + hostNameRule}}},
+        // vornctl hands over its arguments and plans in UTF-8, as the terminal gave them.
+        {"HostNameGivenWithAUtf8Letter",
+         [](auto& d, auto&) { d.hostNameEntry = "m\xC3\xABnster"; },
+         {{ConfigField::HostName, "Host name: \"\xC3\xAB\" (U+00EB)" + hostNameRule}}},
+        {"HostNameGivenWithAThreeByteCharacter",
+         [](auto& d, auto&) { d.hostNameEntry = "plc\xE2\x82\xAC"; },
+         {{ConfigField::HostName, "Host name: \"\xE2\x82\xAC\" (U+20AC)" + hostNameRule}}},
+        {"HostNameWithALeadByteAlone",
+         [](auto& d, auto&) { d.hostNameEntry = "plc\xC3"; },
+         {{ConfigField::HostName, "Host name: \"\xC3\x83\" (U+00C3)" + hostNameRule}}},
+        {"HostNameOf93Passes", [](auto& d, auto&) { d.hostNameEntry = std::string(93, 'h'); }, {}},
+        {"HostNameOf94DoesNotFitItsItem",
+         [](auto& d, auto&) { d.hostNameEntry = std::string(94, 'h'); },
+         {{ConfigField::HostName,
+           "Host name: 94 characters do not fit the request, which carries at most 93"}}},
+        {"HostNameOf94AsReportedDoesNotFitEither",
+         [](auto& d, auto& r) {
+             SetHostName(r, std::string(94, 'h'));
+             d.hostNameEntry = std::string(94, 'h');
+         },
+         {{ConfigField::HostName,
+           "Host name: 94 characters do not fit the request, which carries at most 93"}}},
         {"HostNameTypedLegal", [](auto& d, auto&) { d.hostNameEntry = "plc_01"; }, {}},
         {"HostNameEmptied", [](auto& d, auto&) { d.hostNameEntry.clear(); }, {}},
         {"HostNameOfAModuleThatReportedNone",
@@ -114,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
              SetHostName(r, "a;b");
              d.hostNameEntry = "a;b";
          },
-         {{ConfigField::HostName, "Hostname: \";\" is not allowed"}}},
+         {{ConfigField::HostName, "Host name: \";\" is not allowed"}}},
         {"SemicolonInPassword",
          [](auto& d, auto&) { d.passwordEntry = "pa;ss"; },
          {{ConfigField::Password, "Password: \";\" is not allowed"}}},
@@ -123,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{ConfigField::Password, "Password: the control character 0x09 is not allowed"}}},
         {"DeleteInHostName",
          [](auto& d, auto&) { d.hostNameEntry = "plc\x7F"; },
-         {{ConfigField::HostName, "Hostname: the control character 0x7F is not allowed"}}},
+         {{ConfigField::HostName, "Host name: the control character 0x7F is not allowed"}}},
         {"SemicolonInNewPassword",
          [](auto& d, auto&) {
              d.changePasswordChecked = 1;
@@ -166,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{ConfigField::IpAddress, "IP address: 0.0.0.0 is no address for a module"},
           {ConfigField::DefaultGateway,
            "Default gateway: a number is left blank; fill in all four (0.0.0.0 for no gateway)"},
-          {ConfigField::HostName, "Hostname: \".\"" + hostNameRule},
+          {ConfigField::HostName, "Host name: \".\"" + hostNameRule},
           {ConfigField::Password, "Password: \";\" is not allowed"},
           {ConfigField::ConfirmNewPassword, "Confirm new password: does not match the new password"}}},
     }),

@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(ConfigureRequestTest, CarriesTheMacTheAddressesAndTheTexts) {
+    data.ipKnown = data.subnetMaskKnown = data.gatewayKnown = data.dns1Known = data.dns2Known = 1;
     data.ipValue = 0xC0A80014;
     data.subnetMaskValue = 0xFFFFFF00;
     data.gatewayValue = 0xFFFFFFFF;
@@ -49,6 +50,20 @@ TEST_F(ConfigureRequestTest, CarriesTheMacTheAddressesAndTheTexts) {
     EXPECT_EQ(request.dns2, 0x08080808u);
     EXPECT_STREQ(request.password, "secret");
     EXPECT_STREQ(request.hostName, "node1");
+}
+
+// An address nobody set (the module did not report it and nothing was typed into its field) stays out
+// of the request, whatever the field reads, so the module keeps its own value.
+TEST_F(ConfigureRequestTest, LeavesOutEveryAddressThatIsNotKnown) {
+    data.ipValue = data.subnetMaskValue = data.gatewayValue = data.dns1Value = data.dns2Value = 0;
+    data.ipKnown = 1;
+    data.dns2Known = 1;
+    const VORN_ConfigureRequestType request = Build();
+    EXPECT_EQ(request.ip, 0u);
+    EXPECT_EQ(request.subnetMask, 0xFFFFFFFFu);
+    EXPECT_EQ(request.gateway, 0xFFFFFFFFu);
+    EXPECT_EQ(request.dns1, 0xFFFFFFFFu);
+    EXPECT_EQ(request.dns2, 0u);
 }
 
 TEST_F(ConfigureRequestTest, FullTextsEndInNulAtByte127) {

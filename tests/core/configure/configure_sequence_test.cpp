@@ -149,7 +149,7 @@ TEST_P(UnsentRequestTest, ShowsWhyOnceThePasswordsAreWiped) {
     sendResult = 0;
     sendFailureReason = GetParam().reason;
     Run([](ConfigDialogData& data) {
-        SetEntries(data, std::string(100, 'h'));
+        SetEntries(data, std::string(93, 'h'));
         return DialogResult::Ok;
     });
     EXPECT_EQ(events, (std::vector<std::string>{"mac", "send", "message"}));

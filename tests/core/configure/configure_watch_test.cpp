@@ -45,6 +45,13 @@ VORN_ModuleScanResponseType AnswerAt(std::uint32_t ip) {
     return record;
 }
 
+// The module at its new address that no longer reports its host name.
+VORN_ModuleScanResponseType NamelessAt(std::uint32_t ip) {
+    VORN_ModuleScanResponseType record = AnswerAt(ip);
+    record.hostNameValid = 0;
+    return record;
+}
+
 VORN_ModuleScanResponseType OtherModule() {
     VORN_ModuleScanResponseType record = AnswerAt(kNewIp);
     record.mac[5] = 0xCD;
@@ -146,6 +153,19 @@ const WatchCase kWatchCases[] = {
      "00-30-11-AA-BB-CC reports other settings than it was sent:\n"
      "IP address: sent 192.168.0.77, module reports 192.168.0.20",
      60},
+    {"ModuleThatDoesNotReportAValueSent",
+     {At(40, Kind::Reconfigured), AnswerEvent(60, NamelessAt(kNewIp))},
+     {},
+     "00-30-11-AA-BB-CC: the new settings are not verified:\n"
+     "Host name: sent \"node1\", the module does not report it",
+     60},
+    {"ModuleThatDiffersAndDoesNotReportAValue",
+     {At(40, Kind::Reconfigured), AnswerEvent(60, NamelessAt(0xC0A80014))},
+     {},
+     "00-30-11-AA-BB-CC reports other settings than it was sent:\n"
+     "IP address: sent 192.168.0.77, module reports 192.168.0.20\n"
+     "Host name: sent \"node1\", the module does not report it",
+     60},
     {"OtherModulesAnswersDecideNothing",
      {At(40, Kind::Reconfigured), AnswerEvent(60, OtherModule()), AnswerEvent(900, AnswerAt(kNewIp))},
      {},
@@ -196,6 +216,38 @@ TEST_P(ConfigureWatchCase, ScansAndOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Watch, ConfigureWatchCase, testing::ValuesIn(kWatchCases),
                          [](const testing::TestParamInfo<WatchCase>& info) { return info.param.name; });
+
+struct LineCase {
+    const char* name;
+    WatchOutcome::Kind kind;
+    std::string line;
+};
+
+class WatchOutcomeLineTest : public testing::TestWithParam<LineCase> {};
+
+// Short enough for the status line, in the words of the box.
+TEST_P(WatchOutcomeLineTest, SaysTheOutcomeInAFewWordsOfItsText) {
+    const WatchOutcome outcome{
+        .kind = GetParam().kind,
+        .mac = MacOf(Before()),
+        .differences = {{ConfigField::IpAddress, "192.168.0.77", "192.168.0.20"}},
+    };
+    EXPECT_EQ(WatchOutcomeLine(outcome), GetParam().line);
+    EXPECT_NE(WatchOutcomeText(outcome).find(GetParam().line.substr(GetParam().line.find(':') + 1)),
+              std::string::npos)
+        << WatchOutcomeText(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WatchOutcomeLineTest,
+    testing::Values(LineCase{"Confirmed", WatchOutcome::Kind::Confirmed,
+                             "00-30-11-AA-BB-CC: new settings confirmed"},
+                    LineCase{"Differs", WatchOutcome::Kind::Differs,
+                             "00-30-11-AA-BB-CC reports other settings than it was sent"},
+                    LineCase{"NoReply", WatchOutcome::Kind::NoReply, "No answer from 00-30-11-AA-BB-CC"},
+                    LineCase{"NoAnswerAgain", WatchOutcome::Kind::NoAnswerAgain,
+                             "00-30-11-AA-BB-CC: the new settings are not confirmed"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(ConfigureWatchTest, NewRequestReplacesTheWatchBefore) {
     ConfigureWatch watch;

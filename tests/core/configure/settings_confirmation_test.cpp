@@ -101,11 +101,12 @@ const ComparisonCase kComparisonCases[] = {
      {}},
     {"HostNameKept",
      [](auto&, auto&, auto& after) { SetHostName(after, "plc-1\x01"); },
-     {"Hostname: sent \"plc_7\", module reports \"plc-1\\x01\""}},
+     {"Host name: sent \"plc_7\", module reports \"plc-1\\x01\""}},
     {"NeverReportedIsNotCompared",
      [](auto& sent, auto& before, auto& after) {
-         // The dialog sends its blank controls for values the module has no key for.
-         sent.dns2 = 0;
+         // The request leaves out an address the module has no key for; the empty host name and the
+         // DHCP choice go out in every request.
+         sent.dns2 = kNoAddress;
          sent.hostName.clear();
          before.dns2Valid = 0;
          after.dns2Valid = 0;
@@ -115,13 +116,24 @@ const ComparisonCase kComparisonCases[] = {
          after.dhcpValid = 0;
      },
      {}},
-    {"NoLongerReported",
+    {"NoLongerReportedIsNotVerified",
      [](auto&, auto&, auto& after) {
          after.ipValid = 0;
          after.hostNameValid = 0;
      },
-     {"IP address: sent 10.0.0.77, module reports nothing",
-      "Hostname: sent \"plc_7\", module reports nothing"}},
+     {"IP address: sent 10.0.0.77, the module does not report it",
+      "Host name: sent \"plc_7\", the module does not report it"}},
+    {"GivenButNeverReportedIsNotVerified",
+     [](auto& sent, auto& before, auto& after) {
+         sent.dns2 = 0;
+         sent.hostName = "abc";
+         before.dns2Valid = 0;
+         after.dns2Valid = 0;
+         before.hostNameValid = 0;
+         after.hostNameValid = 0;
+     },
+     {"Secondary DNS: sent 0.0.0.0, the module does not report it",
+      "Host name: sent \"abc\", the module does not report it"}},
     {"ReportedOnlyAfterIsCompared",
      [](auto& sent, auto& before, auto& after) {
          sent.dns2 = 0;
@@ -138,7 +150,7 @@ const ComparisonCase kComparisonCases[] = {
      },
      {"IP address: sent 10.0.0.77, module reports 10.0.0.2",
       "Secondary DNS: sent 10.0.0.10, module reports 0.0.0.0",
-      "Hostname: sent \"plc_7\", module reports \"plc_1\"", "DHCP: sent Off, module reports On"}},
+      "Host name: sent \"plc_7\", module reports \"plc_1\"", "DHCP: sent Off, module reports On"}},
 };
 
 class SettingsComparisonTest : public testing::TestWithParam<ComparisonCase> {};

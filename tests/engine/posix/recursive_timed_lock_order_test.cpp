@@ -27,14 +27,12 @@ TEST(RecursiveTimedLockTest, AThreadWaitingGetsItBeforeTheOneThatReleasedItAsksA
     std::atomic<bool> waiterTook{false};
     std::thread waiting([&] {
         waiter = ::gettid();
-        if (lock.try_lock_for(30s)) {
+        if (lock.try_lock_for(test::kPatience)) {
             waiterTook = true;
             lock.unlock();
         }
     });
-    while (waiter == 0) {
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(test::WaitUntil([&] { return waiter != 0; }));
     ASSERT_TRUE(test::WaitUntilAsleepOrGone(waiter));
 
     lock.unlock();
@@ -48,7 +46,7 @@ TEST(RecursiveTimedLockTest, AThreadWaitingGetsItBeforeTheOneThatReleasedItAsksA
 
     EXPECT_TRUE(!retaken || waiterBefore);
     EXPECT_TRUE(waiterTook);
-    EXPECT_TRUE(TakeAndReleaseElsewhere(lock, 30s));
+    EXPECT_TRUE(TakeAndReleaseElsewhere(lock, test::kPatience));
 }
 
 } // namespace

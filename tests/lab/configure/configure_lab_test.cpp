@@ -10,6 +10,7 @@
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 20000ms;
+using vorn::test::kPatience;
 constexpr const char* kModuleMacText = "02-56-53-00-00-01";
 constexpr const char* kConfirmedText = "02-56-53-00-00-01: new settings confirmed";
 
@@ -61,7 +62,7 @@ protected:
     [[nodiscard]] std::optional<ChildProcess> StartField(const std::string& password) {
         return StartVornSim(environment.fields[0].namespaceName,
                             {"--field", files.Write("field.txt", FieldFile(password)), "--log", LogPath()},
-                            kLimit);
+                            kPatience);
     }
 
     [[nodiscard]] std::string LogPath() const { return (files.Path() / "sim.log").string(); }
@@ -79,7 +80,7 @@ protected:
     // Waits until the list shows exactly one row, the module's, with this IP text.
     static bool WaitForModule(const CVornListCtrl& list, const std::string& ipText) {
         return QTest::qWaitFor([&] { return list.RowCount() == 1 && list.RowText(0, kIpColumn) == ipText; },
-                               static_cast<int>(kLimit.count()));
+                               static_cast<int>(kPatience.count()));
     }
 
     static void DoubleClickModule(CVornListCtrl& list) {
@@ -114,7 +115,7 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
         EXPECT_EQ(player.DialogsPlayed(), 1);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.StatusText().endsWith(kConfirmedText); },
-                                    static_cast<int>(kLimit.count())))
+                                    static_cast<int>(kPatience.count())))
             << window.StatusText().toStdString();
         EXPECT_EQ(list.FirstSelectedRow(), 0);
         messages = player.Seen();
@@ -152,7 +153,7 @@ TEST_F(ConfigureLabTest, WrongPasswordWarnsOnceAndTheDialogOpensAgainWithTheEdit
         DoubleClickModule(list);
         EXPECT_TRUE(WaitForModule(list, "198.18.0.77"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.StatusText().endsWith(kConfirmedText); },
-                                    static_cast<int>(kLimit.count())))
+                                    static_cast<int>(kPatience.count())))
             << window.StatusText().toStdString();
         dialogs = player.DialogsPlayed();
         messages = player.Seen();

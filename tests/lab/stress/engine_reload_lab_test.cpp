@@ -8,6 +8,7 @@
 #include "tests/lab/support/vorn_library.h"
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/notification_recorder.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_generator.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 30000ms;
+using vorn::test::kPatience;
 constexpr int kCycles = 200;
 constexpr std::size_t kModules = 8;
 
@@ -75,27 +76,26 @@ std::string Cycle(const std::set<MacAddress>& modules) {
     }
     std::set<MacAddress> seen;
     std::uint64_t fetched = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    for (;;) {
-        VORN_ModuleScanResponseType record;
-        while (library->GetResponse(&record) == 1) {
-            ++fetched;
-            MacAddress mac;
-            std::memcpy(mac.data(), record.mac, mac.size());
-            if (record.macValid == 1 && modules.contains(mac)) {
-                seen.insert(mac);
+    const bool answered = vorn::test::WaitUntil(
+        [&] {
+            VORN_ModuleScanResponseType record;
+            while (library->GetResponse(&record) == 1) {
+                ++fetched;
+                MacAddress mac;
+                std::memcpy(mac.data(), record.mac, mac.size());
+                if (record.macValid == 1 && modules.contains(mac)) {
+                    seen.insert(mac);
+                }
             }
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (seen.size() == modules.size() || left <= 0ms) {
-            break;
-        }
-        (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
-    }
+            return seen.size() == modules.size();
+        },
+        kPatience,
+        [&](std::chrono::milliseconds left) {
+            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+        });
     library->Stop();
     library->RegisterCallBack(nullptr);
-    if (seen.size() != modules.size()) {
+    if (!answered) {
         return std::to_string(seen.size()) + " of " + std::to_string(modules.size()) + " modules answered";
     }
     return {};
@@ -104,8 +104,9 @@ std::string Cycle(const std::set<MacAddress>& modules) {
 TEST(EngineReloadLabTest, LoadStartStopUnloadCyclesLeaveNothingBehind) {
     const std::optional<LabEnvironment> environment = ReadLabEnvironment();
     ASSERT_TRUE(environment) << "run through scripts/lab";
-    const std::optional<ChildProcess> sim = StartVornSim(
-        environment->fields[0].namespaceName, {"--modules", std::to_string(kModules), "--seed", "9"}, kLimit);
+    const std::optional<ChildProcess> sim =
+        StartVornSim(environment->fields[0].namespaceName,
+                     {"--modules", std::to_string(kModules), "--seed", "9"}, kPatience);
     ASSERT_TRUE(sim);
     std::set<MacAddress> modules;
     for (const vornsim::SimModule& module : vornsim::GenerateField(kModules, 9)) {
@@ -124,7 +125,7 @@ TEST(EngineReloadLabTest, LoadStartStopUnloadCyclesLeaveNothingBehind) {
         ASSERT_EQ(failure, "") << "cycle " << cycle;
         ASSERT_FALSE(Loaded(path)) << "cycle " << cycle << ": still loaded after dlclose";
         ASSERT_TRUE(PortIsFree(VORN_PORT)) << "cycle " << cycle << ": port still bound";
-        ASSERT_TRUE(ThreadsSettleAt(threads, kLimit))
+        ASSERT_TRUE(ThreadsSettleAt(threads, kPatience))
             << "cycle " << cycle << ": " << ThreadCount() << " threads";
         ASSERT_EQ(OpenDescriptors(), descriptors) << "cycle " << cycle;
         ++completed;

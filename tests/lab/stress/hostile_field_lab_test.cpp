@@ -11,6 +11,7 @@
 #include "tests/lab/support/vorn_library.h"
 #include "tests/lab/support/vorn_sim_process.h"
 #include "tests/support/notification_recorder.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_generator.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ namespace {
 using namespace std::chrono_literals;
 using vorn::test::NotificationRecorder;
 
-constexpr auto kLimit = 30000ms;
+using vorn::test::kPatience;
 constexpr std::size_t kModules = 200;
 // The flood's rate, and the records of it that the engine must have queued, and the test fetched,
 // before it ends. The address sanitizer's checks make reading a datagram some 25 times slower; its
@@ -91,19 +92,15 @@ protected:
     // Fetches until every real module answered the scan just sent; false when limit passes first.
     bool ListEveryModule() {
         seen.clear();
-        const auto deadline = std::chrono::steady_clock::now() + kLimit;
-        for (;;) {
-            Fetch();
-            if (seen.size() == realMacs.size()) {
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left <= 0ms) {
-                return false;
-            }
-            (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
-        }
+        return vorn::test::WaitUntil(
+            [this] {
+                Fetch();
+                return seen.size() == realMacs.size();
+            },
+            kPatience,
+            [this](std::chrono::milliseconds left) {
+                (void)notifications.WaitForCount(VORN_NOTIFY_RESPONSE, fetched + 1, left);
+            });
     }
 
     std::string Drops() const {
@@ -127,7 +124,7 @@ protected:
 TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     const std::string field = environment.fields[0].namespaceName;
     std::optional<ChildProcess> sim =
-        StartVornSim(field, {"--modules", std::to_string(kModules), "--seed", "5"}, kLimit);
+        StartVornSim(field, {"--modules", std::to_string(kModules), "--seed", "5"}, kPatience);
     ASSERT_TRUE(sim);
     std::string error;
     std::optional<VornLibrary> loaded = VornLibrary::Load(VornLibraryPath(), error);
@@ -139,7 +136,7 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     std::optional<ChildProcess> flood =
         ChildProcess::Start({"ip", "netns", "exec", field, HOSTILE_SENDER_PATH, "--rate", kFloodRate});
     ASSERT_TRUE(flood);
-    ASSERT_EQ(flood->ReadLine(kLimit), "hostile_sender: flooding");
+    ASSERT_EQ(flood->ReadLine(kPatience), "hostile_sender: flooding");
     const std::optional<std::uint64_t> residentAtStart = ResidentBytes();
 
     int scans = 0;
@@ -152,8 +149,8 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     const std::optional<std::uint64_t> residentAtEnd = ResidentBytes();
 
     flood->Signal(SIGTERM);
-    const std::optional<std::string> sent = flood->ReadLine(kLimit);
-    ASSERT_EQ(flood->WaitForExit(kLimit), 0);
+    const std::optional<std::string> sent = flood->ReadLine(kPatience);
+    ASSERT_EQ(flood->WaitForExit(kPatience), 0);
     ASSERT_TRUE(sent && sent->starts_with("hostile_sender: sent ")) << sent.value_or("(nothing)");
     RecordProperty("flood", *sent);
 

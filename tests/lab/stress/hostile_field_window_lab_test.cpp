@@ -10,6 +10,7 @@
 #include "tests/lab/support/child_process.h"
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/vorn_sim_process.h"
+#include "tests/support/wait_until.h"
 #include "tools/vorn-sim/field_generator.h"
 
 #include <QPushButton>
@@ -29,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 30000ms;
+using vorn::test::kPatience;
 constexpr std::size_t kModules = 200;
 constexpr int kScans = 5;
 // The flood's rate, and the rows of hostile records the list must hold before each Scan press. Both
@@ -74,12 +75,12 @@ TEST(HostileFieldWindowLabTest, EveryScanPressListsEveryRealModule) {
         macTexts.insert(vornsim::MacText(module.mac));
     }
     std::optional<ChildProcess> sim =
-        StartVornSim(field, {"--modules", std::to_string(kModules), "--seed", "5"}, kLimit);
+        StartVornSim(field, {"--modules", std::to_string(kModules), "--seed", "5"}, kPatience);
     ASSERT_TRUE(sim);
     std::optional<ChildProcess> flood =
         ChildProcess::Start({"ip", "netns", "exec", field, HOSTILE_SENDER_PATH, "--rate", kFloodRate});
     ASSERT_TRUE(flood);
-    ASSERT_EQ(flood->ReadLine(kLimit), "hostile_sender: flooding");
+    ASSERT_EQ(flood->ReadLine(kPatience), "hostile_sender: flooding");
 
     int scansListed = 0;
     int largestList = 0;
@@ -95,14 +96,14 @@ TEST(HostileFieldWindowLabTest, EveryScanPressListsEveryRealModule) {
                 if (press > 0) {
                     ASSERT_TRUE(QTest::qWaitFor(
                         [&] { return list.RowCount() >= static_cast<int>(kModules) + kFloodRows; },
-                        static_cast<int>(kLimit.count())))
+                        static_cast<int>(kPatience.count())))
                         << "before press " << press << ": " << list.RowCount() << " rows";
                     largestList = std::max(largestList, list.RowCount());
                     QTest::mouseClick(scan, Qt::LeftButton);
                 }
                 const bool listed =
                     QTest::qWaitFor([&] { return RealModulesListed(list, macTexts) == kModules; },
-                                    static_cast<int>(kLimit.count()));
+                                    static_cast<int>(kPatience.count()));
                 ASSERT_TRUE(listed) << "scan " << press << ": " << RealModulesListed(list, macTexts) << " of "
                                     << kModules << " modules listed among " << list.RowCount() << " rows";
                 ++scansListed;
@@ -116,8 +117,8 @@ TEST(HostileFieldWindowLabTest, EveryScanPressListsEveryRealModule) {
     }
 
     flood->Signal(SIGTERM);
-    const std::optional<std::string> sent = flood->ReadLine(kLimit);
-    EXPECT_EQ(flood->WaitForExit(kLimit), 0);
+    const std::optional<std::string> sent = flood->ReadLine(kPatience);
+    EXPECT_EQ(flood->WaitForExit(kPatience), 0);
     EXPECT_TRUE(sent && sent->starts_with("hostile_sender: sent ")) << sent.value_or("(nothing)");
     EXPECT_FALSE(sim->WaitForExit(0ms)) << "vorn-sim ended under the flood";
     EXPECT_EQ(scansListed, kScans + 1);

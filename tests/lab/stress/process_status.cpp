@@ -1,5 +1,7 @@
 #include "tests/lab/stress/process_status.h"
 
+#include "tests/support/wait_until.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,14 +43,7 @@ std::size_t ThreadCount() {
 }
 
 bool ThreadsSettleAt(std::size_t count, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (ThreadCount() != count) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-    return true;
+    return vorn::test::WaitUntil([count] { return ThreadCount() == count; }, limit);
 }
 
 std::size_t OpenDescriptors() {

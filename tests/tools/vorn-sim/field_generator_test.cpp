@@ -3,6 +3,8 @@
 #include "tests/tools/vorn-sim/print_module.h"
 #include "tools/vorn-sim/field_file.h"
 
+#include "core/configure/host_name_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,7 +65,7 @@ TEST(FieldGeneratorTest, KindsRotateEveryEightModules) {
         EXPECT_EQ(module.mac[2], 0x53);
         if (module.hostName) {
             char expected[16];
-            std::snprintf(expected, sizeof expected, "vs-%02x%02x%02x", module.mac[3], module.mac[4],
+            std::snprintf(expected, sizeof expected, "vs_%02x%02x%02x", module.mac[3], module.mac[4],
                           module.mac[5]);
             EXPECT_EQ(*module.hostName, expected);
         }
@@ -82,6 +84,16 @@ TEST(FieldGeneratorTest, LargestFieldHasUniqueMacsAndPlayableModules) {
     }
     EXPECT_EQ(macs.size(), kMaxModules);
     EXPECT_EQ(addresses.size(), kMaxModules);
+}
+
+// A generated module can be renamed by editing its name in the configuration dialog or with
+// vornctl, which refuse a name the rule does not let through.
+TEST(FieldGeneratorTest, EveryHostNamePassesTheHostNameRule) {
+    for (const SimModule& module : GenerateField(kMaxModules, 12345)) {
+        if (module.hostName) {
+            ASSERT_EQ(FirstIllegalHostNameByte(*module.hostName), std::nullopt) << *module.hostName;
+        }
+    }
 }
 
 TEST(FieldGeneratorTest, DumpReadsBackAsTheSameField) {

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"Dump", {"--modules", "3", "--dump"}, [](const SimOptions& o) { return o.dump && o.modules == 3; }},
         {"Help", {"--help"}, [](const SimOptions& o) { return o.help; }},
+        {"Version", {"--version"}, [](const SimOptions& o) { return o.version && !o.help; }},
     }),
     [](const auto& info) { return info.param.name; });
 
@@ -97,6 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, SimOptionsBadTest,
                              {"EmptyLog", {"--log", ""}},
                              {"FieldWithModules", {"--field", "f.txt", "--modules", "3"}},
                              {"FieldWithSeed", {"--seed", "3", "--field", "f.txt"}},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+struct ReasonCase {
+    std::string name;
+    friend void PrintTo(const ReasonCase& row, std::ostream* out) { *out << row.name; }
+    std::vector<std::string_view> arguments;
+    std::string error;
+};
+
+class SimOptionsReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(SimOptionsReasonTest, NamesTheArgument) {
+    const SimOptionsParse parse = Parse(GetParam().arguments);
+    EXPECT_FALSE(parse.options);
+    EXPECT_EQ(parse.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimOptionsReasonTest,
+                         testing::ValuesIn(std::vector<ReasonCase>{
+                             {"UnknownFlagAlone", {"--bogus"}, "unknown option '--bogus'"},
+                             {"UnknownFlagLast", {"--modules", "3", "--bogus"}, "unknown option '--bogus'"},
+                             {"StrayArgument", {"3"}, "unknown argument '3'"},
+                             {"MissingValue", {"--seed"}, "option '--seed' needs a value"},
+                             {"ValueTwice", {"--modules", "3", "--modules", "4"}, "--modules is given twice"},
+                             {"FlagTwice", {"--dump", "--dump"}, "--dump is given twice"},
+                             {"VersionTwice", {"--version", "--version"}, "--version is given twice"},
                          }),
                          [](const auto& info) { return info.param.name; });
 

@@ -65,7 +65,7 @@ protected:
         }
     }
 
-    ExitStatus Run(const std::function<bool()>& stopRequested = {}, const std::string& input = {}) {
+    ExitStatus Run(const std::function<StopSignal()>& stopRequested = {}, const std::string& input = {}) {
         const InputPipe standardInput(input);
         if (!standardInput.ok) {
             ADD_FAILURE() << "no pipe";
@@ -75,7 +75,8 @@ protected:
             return ExitStatus::UsageError;
         }
         const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
-        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, changeLog, out, err);
+        return RunApplyCommand(engine.Engine(), command, inputs, station, stopRequested, ProgressStyle::Lines,
+                               changeLog, out, err);
     }
 
     std::vector<std::string> RequestedIps() const {

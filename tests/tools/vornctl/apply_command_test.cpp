@@ -3,7 +3,9 @@
 #include "tests/tools/vornctl/send_reasons.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vornctl {
@@ -18,7 +20,9 @@ TEST_F(ApplyCommandTest, DryRunPrintsTheChangesAndSendsNothing) {
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(), "02-00-00-00-00-01 (line 2): 2 changes\n"
                          "  IP address: 198.18.0.1 -> 198.18.1.1\n"
-                         "  Hostname: \"m_1\" -> \"n_1\"\n"
+                         "  Host name: \"m_1\" -> \"n_1\"\n"
+                         "  request: Configure: 02-00-00-00-00-01;IP = 198.18.1.1;SN = 255.254.0.0;"
+                         "GW = 198.19.255.254;DHCP = OFF;HN = n_1;\n"
                          "02-00-00-00-00-02 (line 3): unchanged\n"
                          "No problems found.\n");
     EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
@@ -33,6 +37,8 @@ TEST_F(ApplyCommandTest, DryRunListsEveryProblemWithStatusTwo) {
     EXPECT_EQ(out.str(),
               "02-00-00-00-00-01 (line 2): 1 change\n"
               "  IP address: 198.18.0.1 -> 198.18.0.3\n"
+              "  request: Configure: 02-00-00-00-00-01;IP = 198.18.0.3;SN = 255.254.0.0;GW = 198.19.255.254;"
+              "DHCP = OFF;HN = m_1;\n"
               "02-00-00-00-00-09 (line 3): not found\n"
               "Problems (2):\n"
               "  line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of "
@@ -92,17 +98,15 @@ TEST_F(ApplyCommandTest, ForcedThePossibleIsSentAndTheRestFails) {
     command.format = OutputFormat::Json;
     Answers({{Module(1)}, {Moved(1, 1)}});
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
-    EXPECT_EQ(
-        out.str(),
-        "[\n"
-        "  {\"mac\": \"02-00-00-00-00-09\", \"line\": 2, \"result\": \"failed\", \"detail\": \"not sent: no "
-        "module with this MAC answered the scan within 0 s\"},\n"
-        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 3, \"result\": \"confirmed\", \"detail\": \"IP "
-        "address: "
-        "198.18.0.1 -> 198.18.1.1\"},\n"
-        "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 4, \"result\": \"failed\", \"detail\": \"not sent: the "
-        "module is planned on an earlier line\"}\n"
-        "]\n");
+    EXPECT_EQ(out.str(),
+              "[\n"
+              "  {\"mac\": \"02-00-00-00-00-09\", \"line\": 2, \"result\": \"not sent\", \"detail\": \"no "
+              "module with this MAC answered the scan within 0 s\", \"fields\": []},\n"
+              "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 3, \"result\": \"confirmed\", \"detail\": \"IP "
+              "address: 198.18.0.1 -> 198.18.1.1\", \"fields\": []},\n"
+              "  {\"mac\": \"02-00-00-00-00-01\", \"line\": 4, \"result\": \"not sent\", \"detail\": \"the "
+              "module is planned on an earlier line\", \"fields\": []}\n"
+              "]\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
 }
 
@@ -114,32 +118,50 @@ TEST_F(ApplyCommandTest, ForcedAQuestionedValueIsSentAndARefusedOneIsNot) {
     Answers({{Module(1), Module(2)}, {remasked}});
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
     EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
-                         "02-00-00-00-00-01  2     failed     not sent: Hostname: \";\" is not allowed\n"
+                         "02-00-00-00-00-01  2     not sent   Host name: \";\" is not allowed\n"
                          "02-00-00-00-00-02  3     confirmed  Subnet mask: 255.254.0.0 -> 255.0.255.0\n");
     const std::vector<VORN_ConfigureRequestType> requests = engine.fake.ConfigureRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].subnetMask, Address(255, 0, 255, 0));
 }
 
-TEST_F(ApplyCommandTest, AStopRequestEndsTheWorkAfterTheModuleUnderWay) {
+struct StopCase {
+    const char* name;
+    StopSignal signal;
+    ExitStatus status;
+    const char* line;
+    friend void PrintTo(const StopCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ApplyStopTest : public ApplyCommandTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ApplyStopTest, EndsTheWorkAfterTheModuleUnderWayWithTheStopsStatus) {
     Plan(
         "mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n02-00-00-00-00-03,198.18.0.3\n");
     Answers({{Module(1), Module(2), Module(3)}, {Moved(1, 1)}});
-    bool stop = false;
+    StopSignal stop = StopSignal::None;
     engine.fake.ReactToConfigures({}, {}, {VORN_NOTIFY_RECONFIGURED});
-    // Ctrl-C comes while the first module is configured.
-    const auto stopRequested = [&stop] {
-        const bool requested = stop;
-        stop = true;
-        return requested;
-    };
-    EXPECT_EQ(Run(stopRequested), ExitStatus::NotConfirmed);
-    EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
-                         "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n"
-                         "02-00-00-00-00-02  3     failed     not sent: stopped by Ctrl-C\n"
-                         "02-00-00-00-00-03  4     unchanged\n");
+    // The signal comes while the first module is configured.
+    const auto stopRequested = [&stop] { return std::exchange(stop, GetParam().signal); };
+    EXPECT_EQ(Run(stopRequested), GetParam().status);
+    EXPECT_EQ(out.str(),
+              std::string("MAC                Line  Result     Detail\n"
+                          "02-00-00-00-00-01  2     confirmed  IP address: 198.18.0.1 -> 198.18.1.1\n") +
+                  GetParam().line + "02-00-00-00-00-03  4     unchanged\n");
+    EXPECT_EQ(err.str(), "1/3 02-00-00-00-00-01 confirmed\n2/3 02-00-00-00-00-02 not sent\n"
+                         "3/3 02-00-00-00-00-03 unchanged\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, ApplyStopTest,
+    testing::Values(StopCase{"CtrlC", StopSignal::Interrupt, ExitStatus::StoppedByInterrupt,
+                             "02-00-00-00-00-02  3     not sent   stopped by Ctrl-C\n"},
+                    StopCase{"Sigterm", StopSignal::Terminate, ExitStatus::StoppedByTerminate,
+                             "02-00-00-00-00-02  3     not sent   stopped by SIGTERM\n"},
+                    StopCase{"Sighup", StopSignal::HangUp, ExitStatus::StoppedByHangUp,
+                             "02-00-00-00-00-02  3     not sent   stopped by SIGHUP\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplyCommandTest, EachProtectedModuleGetsItsPasswordFromTheFile) {
     Plan("mac,ip\n02-00-00-00-00-01,198.18.1.1\n02-00-00-00-00-02,198.18.1.2\n");
@@ -151,7 +173,7 @@ TEST_F(ApplyCommandTest, EachProtectedModuleGetsItsPasswordFromTheFile) {
     EXPECT_EQ(Run(), ExitStatus::Success) << err.str();
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/one_1", "2/two_2"}));
     EXPECT_EQ(out.str().find("one_1"), std::string::npos);
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), "1/2 02-00-00-00-00-01 confirmed\n2/2 02-00-00-00-00-02 confirmed\n");
 }
 
 TEST_F(ApplyCommandTest, OnePasswordFromStandardInputForEveryProtectedModule) {
@@ -193,9 +215,9 @@ TEST_F(ApplyCommandTest, RequestsThatCannotBeSentFailTheirLinesAndAreAnEngineFai
     engine.fake.FailConfigures(PortTakenReason());
     EXPECT_EQ(Run(), ExitStatus::EngineFailed);
     EXPECT_EQ(out.str(), "MAC                Line  Result     Detail\n"
-                         "02-00-00-00-00-01  2     failed     the configure request could not be sent: Port "
+                         "02-00-00-00-00-01  2     not sent   the configure request could not be sent: Port "
                          "3250 is in use by another program\n"
-                         "02-00-00-00-00-02  3     failed     the configure request could not be sent: Port "
+                         "02-00-00-00-00-02  3     not sent   the configure request could not be sent: Port "
                          "3250 is in use by another program\n"
                          "02-00-00-00-00-03  4     unchanged\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/", "2/"}));

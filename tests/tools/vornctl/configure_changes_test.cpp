@@ -14,6 +14,9 @@
 namespace vornctl {
 namespace {
 
+// An address the request leaves out.
+constexpr std::uint32_t kLeftOut = 0xFFFFFFFF;
+
 // The request fields that the dialog's values decide.
 struct RequestValues {
     std::uint32_t ip = 0;
@@ -166,14 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
          Sparse,
          {},
          {},
-         [] { return RequestValues{Address(192, 168, 0, 10), 0, 0, 0, 0, 0, "", "", 0, ""}; }},
+         // Left out of the request, so the module keeps whatever it has.
+         [] {
+             return RequestValues{
+                 Address(192, 168, 0, 10), kLeftOut, kLeftOut, kLeftOut, kLeftOut, 0, "", "", 0, ""};
+         }},
         {"WhatTheModuleDidNotReportGiven",
          Sparse,
          {.dns2 = Address(10, 0, 0, 3), .hostName = "named", .dhcp = DhcpSetting::On},
          {},
          [] {
-             return RequestValues{
-                 Address(192, 168, 0, 10), 0, 0, 0, Address(10, 0, 0, 3), 1, "named", "", 0, ""};
+             return RequestValues{Address(192, 168, 0, 10),
+                                  kLeftOut,
+                                  kLeftOut,
+                                  kLeftOut,
+                                  Address(10, 0, 0, 3),
+                                  1,
+                                  "named",
+                                  "",
+                                  0,
+                                  ""};
          }},
         {"DhcpNeitherOnNorOffStaysOn", DhcpNeither, {}, {}, Unchanged},
         {"DhcpNeitherOnNorOffSwitchedOff",

@@ -29,8 +29,13 @@ protected:
         // Every notification is queued before it is waited for, so a wait of 0 still sees it.
         command.wait = milliseconds{0};
         command.confirmWait = milliseconds{0};
+        // FullRecord's module has DHCP on and a password: an address goes with DHCP off and the password.
         command.changes.ip = Address(192, 168, 0, 20);
+        command.changes.dhcp = DhcpSetting::Off;
+        passwords.current = kPassword;
     }
+
+    static constexpr std::string_view kPassword = "pw_1";
 
     void AnswerScan(const VORN_ModuleScanResponseType& record) const { engine.fake.AnswerScan(record); }
 
@@ -50,6 +55,7 @@ protected:
     static VORN_ModuleScanResponseType Moved() {
         VORN_ModuleScanResponseType record = FullRecord();
         record.ip = Address(192, 168, 0, 20);
+        record.dhcp = 0;
         return record;
     }
 
@@ -209,9 +215,9 @@ const std::string hostNameRule =
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostNameTest,
     testing::ValuesIn(std::vector<HostNameCase>{
-        {"Given", "plc-01", "node1", "vornctl: Hostname: \"-\"" + hostNameRule},
-        {"GivenWithABlank", "plc 01", "node1", "vornctl: Hostname: the space" + hostNameRule},
-        {"GivenWithASemicolon", "plc;01", "node1", "vornctl: Hostname: \";\" is not allowed\n"},
+        {"Given", "plc-01", "node1", "vornctl: Host name: \"-\"" + hostNameRule},
+        {"GivenWithABlank", "plc 01", "node1", "vornctl: Host name: the space" + hostNameRule},
+        {"GivenWithASemicolon", "plc;01", "node1", "vornctl: Host name: \";\" is not allowed\n"},
         {"Kept", std::nullopt, "vs-018fed", ""},
         {"GivenAsReported", "vs-018fed", "vs-018fed", ""},
     }),
@@ -364,7 +370,7 @@ TEST_F(ConfigureCommandTest, EveryRefusalIsNamedAndNoneIsForced) {
     command.force = ForceChoice::Force;
     EXPECT_EQ(Run(), ExitStatus::UsageError);
     EXPECT_EQ(err.str(), "vornctl: IP address: 0.0.0.0 is no address for a module\n"
-                         "vornctl: Hostname: \";\" is not allowed\n");
+                         "vornctl: Host name: \";\" is not allowed\n");
     EXPECT_TRUE(engine.fake.ConfigureRequests().empty());
 }
 
@@ -396,16 +402,16 @@ TEST_P(ItemBreakerTest, IsRefusedAndNothingIsSent) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ItemBreakerTest,
     testing::ValuesIn(std::vector<ItemBreakerCase>{
-        {"ASemicolonInThePassword", "pw;1", std::nullopt, std::nullopt,
+        {"ASemicolonInThePassword", "pw;1", std::nullopt, "node2",
          "vornctl: Password: \";\" is not allowed\n"},
         {"AnExtraItemInTheNewPassword", "pw_1", "abc;DNS1 = 10.9.9.9", std::nullopt,
          "vornctl: New password: \";\" is not allowed\n"},
-        {"ATabInTheNewPassword", std::nullopt, "ab\tc", std::nullopt,
+        {"ATabInTheNewPassword", "pw_1", "ab\tc", std::nullopt,
          "vornctl: New password: the control character 0x09 is not allowed\n"},
-        {"ALineFeedInTheHostName", std::nullopt, std::nullopt, "node\n1",
-         "vornctl: Hostname: the control character 0x0A is not allowed\n"},
+        {"ALineFeedInTheHostName", "pw_1", std::nullopt, "node\n1",
+         "vornctl: Host name: the control character 0x0A is not allowed\n"},
         {"EveryOneOfThem", "p;w", "n;w", "h;n",
-         "vornctl: Hostname: \";\" is not allowed\nvornctl: Password: \";\" is not allowed\n"
+         "vornctl: Host name: \";\" is not allowed\nvornctl: Password: \";\" is not allowed\n"
          "vornctl: New password: \";\" is not allowed\n"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -435,7 +441,7 @@ TEST_F(ConfigureCommandTest, AModuleThatKeptItsAddressIsNotConfirmed) {
     EXPECT_EQ(Run(), ExitStatus::NotConfirmed);
     EXPECT_EQ(out.str(), "Reconfigured\n");
     EXPECT_EQ(err.str(), "vornctl: IP address: sent 192.168.0.20, module reports 192.168.0.10\n"
-                         "vornctl: Hostname: sent \"renamed\", module reports \"kept\\x1B\"\n");
+                         "vornctl: Host name: sent \"renamed\", module reports \"kept\\x1B\"\n");
 }
 
 TEST_F(ConfigureCommandTest, AModuleThatDoesNotAnswerAgainIsNotConfirmed) {
@@ -506,7 +512,7 @@ TEST_P(ConfigureSendFailureTest, EndsTheRunWithTheReason) {
         engine.fake.FailScans(GetParam().reason, 1);
         break;
     }
-    command.changes.hostName = std::string(100, 'h');
+    command.changes.hostName = std::string(93, 'h');
     EXPECT_EQ(Run(), GetParam().status);
     EXPECT_EQ(engine.fake.ConfigureRequests().size(), GetParam().requests);
     EXPECT_EQ(out.str(), GetParam().out);

@@ -20,7 +20,7 @@ sys_seconds At(unsigned d, int h, int m = 0) {
 }
 
 const std::vector<LoggedChange> kHistory{
-    {3, At(19, 16, 47), "vornctl", "02-00-00-00-00-0A", "Hostname: \"plc,10\" -> \"pump_1\"", "confirmed"},
+    {3, At(19, 16, 47), "vornctl", "02-00-00-00-00-0A", "Host name: \"plc,10\" -> \"pump_1\"", "confirmed"},
     {2, At(18, 9), "lanset", "02-00-00-00-00-0B", "DHCP: On -> Off", "no answer"},
 };
 
@@ -28,7 +28,7 @@ TEST(LogFormatTest, TableLinesUpTheColumns) {
     EXPECT_EQ(
         FormatChangeHistory(kHistory, OutputFormat::Table),
         "Time                  Program  MAC                Changes                         Outcome\n"
-        "2026-12-19T16:47:00Z  vornctl  02-00-00-00-00-0A  Hostname: \"plc,10\" -> \"pump_1\"  confirmed\n"
+        "2026-12-19T16:47:00Z  vornctl  02-00-00-00-00-0A  Host name: \"plc,10\" -> \"pump_1\"  confirmed\n"
         "2026-12-18T09:00:00Z  lanset   02-00-00-00-00-0B  DHCP: On -> Off                 no answer\n");
     EXPECT_EQ(FormatChangeHistory({}, OutputFormat::Table), "no changes recorded\n");
 }
@@ -37,7 +37,7 @@ TEST(LogFormatTest, CsvIsTheLogsOwnForm) {
     EXPECT_EQ(
         FormatChangeHistory(kHistory, OutputFormat::Csv),
         std::string(kChangeLogHeading) +
-            "2026-12-19T16:47:00Z,vornctl,02-00-00-00-00-0A,\"Hostname: \"\"plc,10\"\" -> \"\"pump_1\"\"\","
+            "2026-12-19T16:47:00Z,vornctl,02-00-00-00-00-0A,\"Host name: \"\"plc,10\"\" -> \"\"pump_1\"\"\","
             "confirmed\n"
             "2026-12-18T09:00:00Z,lanset,02-00-00-00-00-0B,DHCP: On -> Off,no answer\n");
     EXPECT_EQ(FormatChangeHistory({}, OutputFormat::Csv), kChangeLogHeading);
@@ -48,7 +48,7 @@ TEST(LogFormatTest, JsonIsAnArrayOfObjects) {
         FormatChangeHistory(kHistory, OutputFormat::Json),
         "[\n"
         "  {\"time\": \"2026-12-19T16:47:00Z\", \"program\": \"vornctl\", \"mac\": \"02-00-00-00-00-0A\", "
-        "\"changes\": \"Hostname: \\\"plc,10\\\" -> \\\"pump_1\\\"\", \"outcome\": \"confirmed\"},\n"
+        "\"changes\": \"Host name: \\\"plc,10\\\" -> \\\"pump_1\\\"\", \"outcome\": \"confirmed\"},\n"
         "  {\"time\": \"2026-12-18T09:00:00Z\", \"program\": \"lanset\", \"mac\": \"02-00-00-00-00-0B\", "
         "\"changes\": \"DHCP: On -> Off\", \"outcome\": \"no answer\"}\n"
         "]\n");

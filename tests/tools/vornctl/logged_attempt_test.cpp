@@ -42,14 +42,19 @@ TEST_P(LoggedOutcomeTest, NamesWhatTheRequestCameTo) {
     EXPECT_EQ(LoggedOutcome(GetParam().configured, GetParam().readBack), GetParam().logged);
 }
 
-ModuleConfigured Configured(ExitStatus status, bool reconfigured = true,
+ModuleConfigured Configured(ExitStatus status, bool sent = true,
                             std::vector<SettingDifference> differences = {}) {
     ModuleConfigured configured;
     configured.status = status;
-    configured.reconfigured = reconfigured;
+    configured.sent = sent;
+    configured.reconfigured = sent && status != ExitStatus::InvalidPassword && status != ExitStatus::NoAnswer;
     configured.differences = std::move(differences);
     return configured;
 }
+
+const SettingDifference kOtherIp{ConfigField::IpAddress, "10.0.0.77", "10.0.0.2"};
+const SettingDifference kUnreportedDns{ConfigField::PrimaryDns, "10.0.0.53", "N/A",
+                                       SettingDifference::Kind::NotReported};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoggedOutcomeTest,
@@ -57,15 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         {"Confirmed", Configured(ExitStatus::Success), ReadBackChoice::Confirm, ConfigureOutcome::Confirmed},
         {"ReconfiguredUnchecked", Configured(ExitStatus::Success), ReadBackChoice::Skip,
          ConfigureOutcome::Unverified},
-        {"Differs",
-         Configured(ExitStatus::NotConfirmed, true, {{ConfigField::IpAddress, "10.0.0.77", "10.0.0.2"}}),
+        {"Differs", Configured(ExitStatus::NotConfirmed, true, {kOtherIp}), ReadBackChoice::Confirm,
+         ConfigureOutcome::Differs},
+        // One value reported otherwise outweighs one not reported.
+        {"DiffersAndNotReported", Configured(ExitStatus::NotConfirmed, true, {kUnreportedDns, kOtherIp}),
          ReadBackChoice::Confirm, ConfigureOutcome::Differs},
+        {"NotReported", Configured(ExitStatus::NotConfirmed, true, {kUnreportedDns}), ReadBackChoice::Confirm,
+         ConfigureOutcome::Unverified},
         {"NoFreshAnswer", Configured(ExitStatus::NotConfirmed), ReadBackChoice::Confirm,
          ConfigureOutcome::Unverified},
-        {"InvalidPassword", Configured(ExitStatus::InvalidPassword, false), ReadBackChoice::Confirm,
+        {"InvalidPassword", Configured(ExitStatus::InvalidPassword), ReadBackChoice::Confirm,
          ConfigureOutcome::InvalidPassword},
-        {"NoAnswer", Configured(ExitStatus::NoAnswer, false), ReadBackChoice::Confirm,
-         ConfigureOutcome::NoAnswer},
+        {"NoAnswer", Configured(ExitStatus::NoAnswer), ReadBackChoice::Confirm, ConfigureOutcome::NoAnswer},
         {"CheckingScanNotSent", Configured(ExitStatus::EngineFailed), ReadBackChoice::Confirm,
          ConfigureOutcome::Failed},
         // Nothing went out: no line.
@@ -80,16 +88,16 @@ TEST_F(ApplyCommandTest, EachModuleSentAndEachLineAStopLeftUnsentIsLogged) {
     Plan("mac,ip,hostname\n02-00-00-00-00-01,198.18.1.1,\n02-00-00-00-00-02,198.18.1.2,x_2\n"
          "02-00-00-00-00-03,198.18.0.3,\n02-00-00-00-00-09,198.18.1.9,\n");
     Answers({{Module(1), Module(2), Module(3)}, {Moved(1, 1)}});
-    bool stop = false;
-    const auto stopRequested = [&stop] { return std::exchange(stop, true); };
+    StopSignal stop = StopSignal::None;
+    const auto stopRequested = [&stop] { return std::exchange(stop, StopSignal::Terminate); };
     command.force = ForceChoice::Force; // the module not found is a problem of the plan
-    EXPECT_EQ(Run(stopRequested), ExitStatus::NotConfirmed);
+    EXPECT_EQ(Run(stopRequested), ExitStatus::StoppedByTerminate);
     // The unchanged module and the one not found were never tried.
     EXPECT_EQ(
         Logged(directory / "changes.csv"),
         (std::vector<std::string>{
             "vornctl 02-00-00-00-00-01 IP address: 198.18.0.1 -> 198.18.1.1 / confirmed",
-            "vornctl 02-00-00-00-00-02 IP address: 198.18.0.2 -> 198.18.1.2; Hostname: \"m_2\" -> \"x_2\" / "
+            "vornctl 02-00-00-00-00-02 IP address: 198.18.0.2 -> 198.18.1.2; Host name: \"m_2\" -> \"x_2\" / "
             "not sent",
         }));
 }
@@ -101,7 +109,7 @@ TEST_F(ApplyCommandTest, ALogThatCannotBeWrittenIsSaidOnceAndChangesNothingElse)
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(err.str(),
               "vornctl: the change log could not be written: neither XDG_STATE_HOME nor HOME names an "
-              "absolute folder\n");
+              "absolute folder\n1/2 02-00-00-00-00-01 confirmed\n2/2 02-00-00-00-00-03 confirmed\n");
     EXPECT_EQ(RequestedIps(), (std::vector<std::string>{"1/", "3/"}));
 }
 
@@ -142,20 +150,20 @@ TEST_F(ConfigureLogTest, ARequestSentIsOneLineAndItsNewPasswordOnlyAFact) {
     EXPECT_EQ(
         Logged(folder.Path() / "changes.csv"),
         (std::vector<std::string>{
-            "vornctl 00-30-11-AA-BB-0C Hostname: \"node1\" -> \"node2\"; password changed / unverified"}));
+            "vornctl 00-30-11-AA-BB-0C Host name: \"node1\" -> \"node2\"; password changed / unverified"}));
     EXPECT_EQ(ReadChangeLogFile(folder.Path() / "changes.csv").text.find("hush"), std::string::npos);
 }
 
 TEST_F(ConfigureLogTest, AModuleThatSaysNothingIsLoggedSoAndARefusalNotAtAll) {
-    command.changes.ip = Address(192, 168, 0, 20);
+    command.changes.hostName = "node2";
+    passwords.current = "hush:1";
     EXPECT_EQ(Run(), ExitStatus::NoAnswer);
     engine.fake.AnswerScan(FullRecord());
     command.changes.hostName = "plc-01"; // the host-name rule refuses it before sending
     EXPECT_EQ(Run(), ExitStatus::UsageError);
-    EXPECT_EQ(
-        Logged(folder.Path() / "changes.csv"),
-        (std::vector<std::string>{"vornctl 00-30-11-AA-BB-0C IP address: 192.168.0.10 -> 192.168.0.20 / no "
-                                  "answer"}));
+    EXPECT_EQ(Logged(folder.Path() / "changes.csv"),
+              (std::vector<std::string>{
+                  "vornctl 00-30-11-AA-BB-0C Host name: \"node1\" -> \"node2\" / no answer"}));
 }
 
 } // namespace

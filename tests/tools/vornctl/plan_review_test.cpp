@@ -60,7 +60,11 @@ TEST_P(PlanReviewTest, FindsTheChangesAndTheProblems) {
         changes.push_back(texts);
     }
     EXPECT_EQ(changes, GetParam().changes);
-    EXPECT_EQ(review.problems, GetParam().problems);
+    std::vector<std::string> problems;
+    for (const PlanProblem& problem : review.problems) {
+        problems.push_back(DescribeProblem(problem));
+    }
+    EXPECT_EQ(problems, GetParam().problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
          {{2, Mac(1), {.ip = Address(198, 18, 1, 1), .hostName = "n_1"}},
           {3, Mac(2), {.dns1 = Address(198, 19, 255, 1), .dhcp = DhcpSetting::On}}},
          {},
-         {{"IP address: 198.18.0.1 -> 198.18.1.1", "Hostname: \"m_1\" -> \"n_1\""},
+         {{"IP address: 198.18.0.1 -> 198.18.1.1", "Host name: \"m_1\" -> \"n_1\""},
           {"Primary DNS: nothing -> 198.19.255.1", "DHCP: Off -> On"}},
          {}},
         {"PlannedValuesTheModuleHasAreNoChange",
@@ -99,10 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
          {{"IP address: 198.18.0.1 -> 198.18.1.7"}, {"IP address: 198.18.0.2 -> 198.18.1.7"}},
          {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
           "198.18.1.7"}},
+        // Each names the next, so that a plan of many on one address gives one problem per module.
+        {"ThreeOnOneAddressEachNamesTheNext",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 7)}},
+          {3, Mac(2), {.ip = Address(198, 18, 1, 7)}},
+          {4, Mac(3), {.ip = Address(198, 18, 1, 7)}}},
+         {},
+         {{"IP address: 198.18.0.1 -> 198.18.1.7"},
+          {"IP address: 198.18.0.2 -> 198.18.1.7"},
+          {"IP address: 198.18.0.3 -> 198.18.1.7"}},
+         {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
+          "198.18.1.7",
+          "line 3, 02-00-00-00-00-02: it and 02-00-00-00-00-03 (line 4) would both have the IP address "
+          "198.18.1.7"}},
         {"APlannedModuleOntoTheAddressAnotherPlannedOneKeeps",
          {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
          {},
-         {{"Hostname: \"m_1\" -> \"n_1\""}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
+         {{"Host name: \"m_1\" -> \"n_1\""}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
          {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
           "198.18.0.1"}},
         {"SwappedAddressesAreNoProblem",
@@ -139,9 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
          {{"IP address: 198.18.0.1 -> 198.18.1.1"},
           {"Default gateway: 198.19.255.254 -> 198.18.0.254"},
           {"IP address: 198.18.0.3 -> 198.18.1.3", "DHCP: On -> Off"}},
-         {"line 2, 02-00-00-00-00-01: an address is planned, but DHCP stays on, so the module takes its "
-          "addresses "
-          "from a DHCP server"}},
+         {"line 2, 02-00-00-00-00-01: IP address: DHCP stays on, so the module takes its addresses from a "
+          "DHCP server; set DHCP off to give it this one"}},
         {"AProtectedModuleWithoutPassword",
          {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(4), {.hostName = "n_4"}}, {4, Mac(2), {}}},
          [](auto& field) {
@@ -149,14 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
              SetPasswordEnabled(field[3], 1);
              SetPasswordEnabled(field[1], 1);
          },
-         {{"Hostname: \"m_1\" -> \"n_1\""}, {"Hostname: \"m_4\" -> \"n_4\""}, {}},
-         {"line 2, 02-00-00-00-00-01: the module is password protected and no password is given for it "
-          "(--password-stdin or --passwords)"}},
+         {{"Host name: \"m_1\" -> \"n_1\""}, {"Host name: \"m_4\" -> \"n_4\""}, {}},
+         {"line 2, 02-00-00-00-00-01: Password: the module is password protected and no password is given "
+          "for it"}},
         {"TheChecksBeforeSending",
          {{2, Mac(1), {.hostName = "n;1"}}, {3, Mac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
          {},
-         {{"Hostname: \"m_1\" -> \"n;1\""}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
-         {"line 2, 02-00-00-00-00-01: Hostname: \";\" is not allowed",
+         {{"Host name: \"m_1\" -> \"n;1\""}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
+         {"line 2, 02-00-00-00-00-01: Host name: \";\" is not allowed",
           "line 3, 02-00-00-00-00-02: Subnet mask 255.0.255.0 is not a run of ones followed by zeros"}},
         {"AModuleThatDoesNotReportAValue",
          {{2, Mac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
@@ -164,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
              field[0].hostNameValid = 0;
              field[0].dhcpValid = 0;
          },
-         {{"Hostname: nothing -> \"n_1\"", "DHCP: nothing -> Off"}},
+         {{"Host name: nothing -> \"n_1\"", "DHCP: nothing -> Off"}},
          {}},
     }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -36,8 +36,13 @@ std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents
     if (::fstat(file.Get(), &status) != 0) {
         return name + " cannot be examined: " + std::strerror(errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return name + " is not a regular file";
+    if (S_ISDIR(status.st_mode)) {
+        return name + " is a directory";
+    }
+    // A pipe, as /dev/stdin of a password manager's output, holds its bytes on no disk; an anonymous
+    // one is its owner's alone (mode 0600), a named one must be made so as a file is.
+    if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
+        return name + " is neither a regular file nor a pipe";
     }
     if ((status.st_mode & (S_IRGRP | S_IROTH)) != 0) {
         return name + " may be read by its group or by others (mode " + ModeText(status.st_mode) +

@@ -1,5 +1,6 @@
 #include "tools/vornctl/terminal.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,16 @@ int ReadByte(int fd, char& byte) {
     return static_cast<int>(got);
 }
 
+long ReadSome(int fd, std::span<char> buffer) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        return static_cast<long>(got);
+    }
+}
+
 void WriteText(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
@@ -29,6 +40,37 @@ void WriteText(int fd, std::string_view text) {
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+int WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+bool HoldDescriptor(int fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+        return true;
+    }
+    // open takes the lowest free number, which is fd when the ones below it are open; dup2 makes sure.
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null >= 0 && null != fd) {
+        ::dup2(null, fd);
+        ::close(null);
+    }
+    return false;
+}
+
+int CloseDescriptor(int fd) {
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 } // namespace vornctl

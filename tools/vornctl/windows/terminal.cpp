@@ -4,7 +4,9 @@
 
 #include <io.h>
 
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 
 namespace vornctl {
 namespace {
@@ -26,6 +28,11 @@ int ReadByte(int fd, char& byte) {
     return got < 0 ? -1 : got;
 }
 
+long ReadSome(int fd, std::span<char> buffer) {
+    const unsigned chunk = buffer.size() > INT_MAX ? INT_MAX : static_cast<unsigned>(buffer.size());
+    return ::_read(fd, buffer.data(), chunk);
+}
+
 void WriteText(int fd, std::string_view text) {
     while (!text.empty()) {
         const unsigned chunk = text.size() > INT_MAX ? INT_MAX : static_cast<unsigned>(text.size());
@@ -35,6 +42,34 @@ void WriteText(int fd, std::string_view text) {
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+int WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const unsigned chunk = text.size() > INT_MAX ? INT_MAX : static_cast<unsigned>(text.size());
+        const int written = ::_write(fd, text.data(), chunk);
+        if (written < 0) {
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+bool HoldDescriptor(int fd) {
+    if (::_get_osfhandle(fd) != -1) {
+        return true;
+    }
+    const int null = ::_open("NUL", _O_RDWR);
+    if (null >= 0 && null != fd) {
+        ::_dup2(null, fd);
+        ::_close(null);
+    }
+    return false;
+}
+
+int CloseDescriptor(int fd) {
+    return ::_close(fd) == 0 ? 0 : errno;
 }
 
 } // namespace vornctl

@@ -1,5 +1,7 @@
 #include "tools/vornctl/password_input.h"
 
+#include "tests/support/wait_until.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -49,11 +51,7 @@ protected:
 
     // Whether the terminal came to echo as wanted within the limit.
     bool WaitForEcho(bool wanted) const {
-        const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
-        while (Echoes() != wanted && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return Echoes() == wanted;
+        return vorn::test::WaitUntil([&] { return Echoes() == wanted; });
     }
 
     // The prompt for one password, in a child process of its own process group, so that a signal sent
@@ -74,20 +72,14 @@ protected:
     // The child's status once it ended (or stopped, with WUNTRACED); nothing when the limit passed
     // first, and the child is then killed.
     static std::optional<int> WaitForChild(pid_t child, int options) {
-        const auto limit = std::chrono::steady_clock::now() + kWaitLimit;
         int status = 0;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (::waitpid(child, &status, options | WNOHANG) == child) {
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (vorn::test::WaitUntil([&] { return ::waitpid(child, &status, options | WNOHANG) == child; })) {
+            return status;
         }
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
         return std::nullopt;
     }
-
-    static constexpr auto kWaitLimit = std::chrono::seconds(10);
 
     int master = -1;
     int terminal = -1;
@@ -97,10 +89,7 @@ TEST_F(TerminalTest, AsksForEachLineWithoutEchoingIt) {
     ASSERT_TRUE(Echoes());
     // The user types once the prompt is up and the echo is off.
     std::thread user([this] {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Echoes() && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        static_cast<void>(vorn::test::WaitUntil([this] { return !Echoes(); }));
         static_cast<void>(::write(master, "hush\n", 5));
     });
     PasswordInput input;

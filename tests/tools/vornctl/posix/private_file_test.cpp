@@ -1,5 +1,7 @@
 #include "tools/vornctl/private_file.h"
 
+#include "tests/tools/vornctl/input_pipe.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vornctl {
@@ -63,12 +66,31 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrivateFileTest, AMissingFileOrADirectoryIsRefused) {
+TEST_F(PrivateFileTest, AMissingFileADirectoryOrADeviceIsRefused) {
     EXPECT_EQ(ReadPrivateFile((directory / "none").string(), contents),
               "'" + (directory / "none").string() + "' cannot be opened: No such file or directory");
     ASSERT_EQ(::chmod(directory.c_str(), 0700), 0);
-    EXPECT_EQ(ReadPrivateFile(directory.string(), contents),
-              "'" + directory.string() + "' is not a regular file");
+    EXPECT_EQ(ReadPrivateFile(directory.string(), contents), "'" + directory.string() + "' is a directory");
+    EXPECT_EQ(ReadPrivateFile("/dev/null", contents), "'/dev/null' is neither a regular file nor a pipe");
+}
+
+// What a pipe carries is on no disk, so no one else may read it later: as vornctl apply --passwords
+// /dev/stdin takes it from a password manager.
+TEST_F(PrivateFileTest, APipeIsRead) {
+    const InputPipe pipe("02-00-00-00-00-0A hunter2\n");
+    ASSERT_TRUE(pipe.ok);
+    EXPECT_EQ(ReadPrivateFile("/dev/fd/" + std::to_string(pipe.readEnd), contents), "");
+    EXPECT_EQ(std::string(contents.begin(), contents.end()), "02-00-00-00-00-0A hunter2\n");
+}
+
+// A named pipe is private as a file is: others could open it and take its lines first.
+TEST_F(PrivateFileTest, APrivateFifoIsRead) {
+    const std::string fifo = (directory / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&fifo] { std::ofstream(fifo) << "02-00-00-00-00-0B swordfish\n"; });
+    EXPECT_EQ(ReadPrivateFile(fifo, contents), "");
+    writer.join();
+    EXPECT_EQ(std::string(contents.begin(), contents.end()), "02-00-00-00-00-0B swordfish\n");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tools/vornctl/password_input.h"
 #include "tools/vornctl/quiet_terminal.h"
 
+#include "tests/support/wait_until.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -22,7 +24,8 @@
 namespace vornctl {
 namespace {
 
-constexpr std::chrono::seconds kPatience{30};
+// The console calls the handlers on a thread of its own, for which the tests wait.
+using vorn::test::WaitUntil;
 
 // The handler that was there before the one under test: it counts the events that reach it and
 // keeps the console's input mode at that moment. It handles each, so that none ends the tests.
@@ -42,18 +45,6 @@ BOOL WINAPI EarlierHandler(DWORD /*event*/) {
 HANDLE OpenConsole(const char* name) {
     return ::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          OPEN_EXISTING, 0, nullptr);
-}
-
-// The console calls the handlers on a thread of its own.
-template <typename Condition> bool WaitFor(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 class ConsoleTest : public testing::Test {
@@ -142,26 +133,26 @@ TEST_F(ConsoleTest, TheEchoIsOffWhileTheQuietTerminalLivesAndLineInputStaysOn) {
 TEST_F(ConsoleTest, CtrlCWhileTheEchoIsOffPutsItBackBeforeTheNextHandlerActs) {
     const QuietTerminal quiet(input);
     PressCtrlC();
-    ASSERT_TRUE(WaitFor([] { return earlierCalls.load() == 1; }));
+    ASSERT_TRUE(WaitUntil([] { return earlierCalls.load() == 1; }));
     EXPECT_EQ(modeSeenByEarlier.load(), originalMode);
 }
 
 TEST_F(ConsoleTest, CtrlCIsARequestWhileItLivesAndTheEarlierHandlerAfterwards) {
     {
         const InterruptRequest interrupt;
-        EXPECT_FALSE(interrupt.Requested());
+        EXPECT_EQ(interrupt.Requested(), StopSignal::None);
         PressCtrlC();
-        ASSERT_TRUE(WaitFor([&] { return interrupt.Requested(); }));
+        ASSERT_TRUE(WaitUntil([&] { return interrupt.Requested() == StopSignal::Interrupt; }));
         // The second Ctrl-C is left to the handler before, which would end the program.
         PressCtrlC();
-        ASSERT_TRUE(WaitFor([] { return earlierCalls.load() >= 1; }));
+        ASSERT_TRUE(WaitUntil([] { return earlierCalls.load() >= 1; }));
         EXPECT_EQ(earlierCalls.load(), 1);
     }
     PressCtrlC();
-    ASSERT_TRUE(WaitFor([] { return earlierCalls.load() >= 2; }));
+    ASSERT_TRUE(WaitUntil([] { return earlierCalls.load() >= 2; }));
     EXPECT_EQ(earlierCalls.load(), 2);
     const InterruptRequest next;
-    EXPECT_FALSE(next.Requested());
+    EXPECT_EQ(next.Requested(), StopSignal::None);
 }
 
 TEST_F(ConsoleTest, APasswordTypedAtThePromptIsReadWithoutBeingShown) {

@@ -1,0 +1,169 @@
+#include "app/main/configure_controller.h"
+
+#include "app/main/engine_session.h"
+
+#include "app/configure/configure_module.h"
+#include "app/configure/module_box_caption.h"
+#include "app/modules/vorn_list_ctrl.h"
+#include "core/messages/message_boxes.h"
+#include "core/modules/cell_texts.h"
+#include "core/modules/mac_text.h"
+#include "core/modules/module_table.h"
+#include "core/notifications/notification_dispatch.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+ConfigureController::ConfigureController(EngineSession& session, CVornListCtrl& list, MessageBoxes& boxes,
+                                         StatusSink showStatus)
+    : session(session), list(list), boxes(boxes), showStatus(std::move(showStatus)) {
+    watchTimer = new QTimer(this);
+    watchTimer->setSingleShot(true);
+    connect(watchTimer, &QTimer::timeout, this, &ConfigureController::OnWatchTimer);
+    connect(&session, &EngineSession::ModuleAnswered, this, &ConfigureController::OnModuleAnswered);
+    connect(&session, &EngineSession::Reconfigured, this, &ConfigureController::OnReconfigured);
+    connect(&session, &EngineSession::PasswordRefused, this, &ConfigureController::OnPasswordRefused);
+    list.SetConfigureHandler([this](const VORN_ModuleScanResponseType& record, const std::string& caption) {
+        OnConfigureModule(record, caption);
+    });
+}
+
+ConfigureController::~ConfigureController() {
+    Stop();
+}
+
+void ConfigureController::Stop() {
+    watchTimer->stop();
+    configuredEdits.reset();
+}
+
+void ConfigureController::OnConfigureModule(const VORN_ModuleScanResponseType& record,
+                                            const std::string& caption, const KeptEdits* edits) {
+    std::vector<VORN_ModuleScanResponseType> listed;
+    const ModuleTable& table = list.Table();
+    for (int position = 0; position < table.Count(); ++position) {
+        if (const std::optional<VORN_ModuleScanResponseType> listedRecord = table.RecordAt(position)) {
+            listed.push_back(*listedRecord);
+        }
+    }
+    const MacAddress mac = MacOf(record);
+    std::optional<ConfigureSent> sent = ConfigureModule(
+        record, caption, listed, session.Engine().sendConfigure,
+        [this](const MacAddress& configured) { session.SetLastConfiguredMac(configured); }, boxes, edits,
+        [this, &mac] {
+            status.NotSent(mac);
+            showStatus(status.Text());
+        });
+    if (!sent) {
+        return;
+    }
+    configureWatch.Start(mac, sent->settings, record, ConfigureWatch::Clock::now());
+    configuredRecord = record;
+    configuredCaption = caption;
+    configuredEdits = std::move(sent->edits);
+    status.Sent(mac);
+    showStatus(status.Text());
+    ArmWatchTimer();
+}
+
+// The module refused the password: the dialog again, with the edits of the try before.
+void ConfigureController::OnConfigureAgain() {
+    if (!configuredEdits) {
+        return;
+    }
+    const std::unique_ptr<KeptEdits> edits = std::move(configuredEdits);
+    OnConfigureModule(configuredRecord, configuredCaption, edits.get());
+}
+
+void ConfigureController::OnModuleAnswered(const VORN_ModuleScanResponseType& record) {
+    const std::optional<WatchOutcome> outcome = configureWatch.OnAnswer(record);
+    if (!outcome) {
+        return;
+    }
+    ArmWatchTimer();
+    SelectModule(outcome->mac);
+    EndAttempt(outcome->mac, WatchOutcomeLine(*outcome));
+    // A confirmation asks nothing of the user: the status line tells it; anything else warns too, from
+    // the event loop: a box shown here would run a loop inside the notification slice.
+    if (outcome->kind != WatchOutcome::Kind::Confirmed) {
+        QTimer::singleShot(0, this, [this, reported = *outcome] { WarnOfOutcome(reported); });
+    }
+}
+
+void ConfigureController::OnReconfigured() {
+    configureWatch.OnReconfigured(ConfigureWatch::Clock::now());
+    ArmWatchTimer();
+}
+
+void ConfigureController::OnPasswordRefused() {
+    configureWatch.Stop();
+    ArmWatchTimer();
+    const MacAddress mac = MacOf(configuredRecord);
+    EndAttempt(mac, ModuleNote(mac, kInvalidPasswordMessage));
+    ShowWarning(kInvalidPasswordMessage);
+    // Opened from the event loop, not from within the notification being handled.
+    QTimer::singleShot(0, this, &ConfigureController::OnConfigureAgain);
+}
+
+void ConfigureController::ArmWatchTimer() {
+    const std::optional<ConfigureWatch::Clock::time_point> due = configureWatch.NextDue();
+    if (!due) {
+        watchTimer->stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - ConfigureWatch::Clock::now());
+    watchTimer->start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+void ConfigureController::OnWatchTimer() {
+    const ConfigureWatch::TimerStep step = configureWatch.OnTimer(ConfigureWatch::Clock::now());
+    std::optional<std::string> warning;
+    if (step.scan && session.IsBound()) {
+        // The list keeps its rows: the module's fresh answer is the one not listed yet.
+        warning = SendScanRequest(session.Engine());
+        if (warning) {
+            configureWatch.Stop();
+            const MacAddress mac = MacOf(configuredRecord);
+            EndAttempt(mac, NotConfirmedLine(mac));
+        }
+    }
+    ArmWatchTimer();
+    if (warning) {
+        ShowWarning(*warning);
+    }
+    // Time brings no confirmation, only the lack of an answer.
+    if (step.outcome) {
+        EndAttempt(step.outcome->mac, WatchOutcomeLine(*step.outcome));
+        WarnOfOutcome(*step.outcome);
+    }
+}
+
+void ConfigureController::WarnOfOutcome(const WatchOutcome& outcome) {
+    boxes.Show(MessageIcon::Warning, ModuleBoxCaption(outcome.mac), WatchOutcomeText(outcome));
+}
+
+void ConfigureController::EndAttempt(const MacAddress& mac, std::string outcome) {
+    if (status.Ended(mac, std::move(outcome))) {
+        showStatus(status.Text());
+    }
+}
+
+void ConfigureController::ShowWarning(const std::string& text) {
+    boxes.Show(MessageIcon::Warning, kWarningCaption, text);
+}
+
+void ConfigureController::SelectModule(const MacAddress& mac) {
+    const std::string macText = FormatMacText(mac);
+    for (int row = 0; row < list.RowCount(); ++row) {
+        if (list.RowText(row, kMacColumn) == macText) {
+            QTreeWidgetItem* const item = list.topLevelItem(row);
+            list.setCurrentItem(item);
+            list.scrollToItem(item);
+            return;
+        }
+    }
+}

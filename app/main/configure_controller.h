@@ -1,0 +1,72 @@
+#pragma once
+
+// ConfigureController is what a double-click on a module (or Enter or F2 on it) starts in the main
+// window: the configure sequence around the configuration dialog (configure_module.h), then the watch
+// on the request the engine sent (configure_watch.h): the wait for the module's reply, the scans that
+// read its settings back, and the outcome. A confirmation is told on the status line alone; any other
+// outcome warns in a box as well, and a refused password opens the dialog again with the user's edits.
+// The status line's words follow the latest attempt (configure_status.h). The engine, its notices and
+// its scans are the engine session's; the list, the boxes and the status line the window's. Window
+// thread only.
+#include "app/main/configure_status.h"
+
+#include "core/configure/config_dialog_data.h"
+#include "core/configure/configure_watch.h"
+
+#include <vorn/mac_address.h>
+#include <vorn/vorn.h>
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CVornListCtrl;
+class EngineSession;
+class MessageBoxes;
+class QTimer;
+
+class ConfigureController : public QObject {
+    Q_OBJECT
+
+public:
+    using StatusSink = std::function<void(const std::string& text)>;
+
+    // Takes over the list's configure handler. The session, the list and the boxes outlive the
+    // controller; `showStatus` puts the latest attempt's words on the status line.
+    ConfigureController(EngineSession& session, CVornListCtrl& list, MessageBoxes& boxes,
+                        StatusSink showStatus);
+    ~ConfigureController() override;
+
+    // The end of the run: nothing more is watched, the kept edits are wiped.
+    void Stop();
+
+private:
+    // edits: those of the try before, whose password the module refused.
+    void OnConfigureModule(const VORN_ModuleScanResponseType& record, const std::string& caption,
+                           const KeptEdits* edits = nullptr);
+    void OnConfigureAgain();
+    void OnModuleAnswered(const VORN_ModuleScanResponseType& record);
+    void OnReconfigured();
+    void OnPasswordRefused();
+    void ArmWatchTimer();
+    void OnWatchTimer();
+    void WarnOfOutcome(const WatchOutcome& outcome);
+    void EndAttempt(const MacAddress& mac, std::string outcome);
+    void ShowWarning(const std::string& text);
+    void SelectModule(const MacAddress& mac);
+
+    EngineSession& session;
+    CVornListCtrl& list;
+    MessageBoxes& boxes;
+    StatusSink showStatus;
+    ConfigureStatus status;
+    // The configure request sent last: its read-back, and what the dialog opens with again when the
+    // module refuses the password.
+    ConfigureWatch configureWatch;
+    QTimer* watchTimer = nullptr; // child of this object
+    VORN_ModuleScanResponseType configuredRecord{};
+    std::string configuredCaption;
+    std::unique_ptr<KeptEdits> configuredEdits;
+};

@@ -1,0 +1,127 @@
+#include "app/main/engine_session.h"
+
+#include "app/binding/engine_callback.h"
+#include "app/modules/vorn_list_ctrl.h"
+
+#include "platform/station_interfaces.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+// The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
+// modules brings them faster than the list takes them in; in slices the window keeps answering input.
+constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
+
+} // namespace
+
+EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list,
+                             std::chrono::milliseconds scanQuietTime)
+    : engineFile(std::move(engineFile)), list(list) {
+    scanQuiet = new QTimer(this);
+    scanQuiet->setSingleShot(true);
+    scanQuiet->setInterval(scanQuietTime);
+    connect(scanQuiet, &QTimer::timeout, this, [this] {
+        scanning = false;
+        emit ScanStateChanged();
+    });
+}
+
+EngineSession::~EngineSession() {
+    Stop();
+}
+
+BindResult EngineSession::Bind() {
+    return BindEngine(engineFile, engine);
+}
+
+std::optional<std::string> EngineSession::Start() {
+    const EngineEntryPoints& entry = engine.EntryPoints();
+    SetNotifyTarget(this);
+    entry.registerCallBack(&EngineCallback);
+    entry.start();
+    return StartScan(entry, *this);
+}
+
+std::optional<std::string> EngineSession::Scan() {
+    if (!engine.IsBound()) {
+        return std::nullopt;
+    }
+    return StartScan(engine.EntryPoints(), *this);
+}
+
+void EngineSession::Stop() {
+    if (NotifyTarget() == this) {
+        SetNotifyTarget(nullptr);
+    }
+    list.ClearModules();
+    if (engine.IsBound()) {
+        engine.EntryPoints().stop();
+    }
+    engine.FreeEngineLibrary();
+    // The engine's thread has ended: what it posted before is dropped with the run.
+    QCoreApplication::removePostedEvents(this, EngineNotifyEvent::EventType());
+    notificationBacklog.Clear();
+}
+
+void EngineSession::customEvent(QEvent* event) {
+    if (event->type() == EngineNotifyEvent::EventType()) {
+        if (notificationBacklog.Add(static_cast<EngineNotifyEvent*>(event)->Code())) {
+            ScheduleNotificationSlice();
+        }
+        return;
+    }
+    QObject::customEvent(event);
+}
+
+void EngineSession::OnEngineNotify(std::int32_t code) {
+    if (!engine.IsBound()) {
+        return;
+    }
+    const std::optional<std::string> warning =
+        notificationDispatch.Dispatch(code, engine.EntryPoints(), *this);
+    if (code == VORN_NOTIFY_RECONFIGURED) {
+        emit Reconfigured();
+    }
+    // The refusal's warning is the configure controller's to show, with what follows from it.
+    if (code == VORN_NOTIFY_INVALID_PASSWORD && warning) {
+        emit PasswordRefused();
+    } else if (warning) {
+        emit Warning(*warning);
+    }
+}
+
+// Queued behind the notifications posted so far, so that the loop turns before the slice runs.
+void EngineSession::ScheduleNotificationSlice() {
+    QTimer::singleShot(0, this, &EngineSession::OnNotificationSlice);
+}
+
+void EngineSession::OnNotificationSlice() {
+    if (notificationBacklog.RunSlice(kNotificationSlice,
+                                     [this](std::int32_t code) { OnEngineNotify(code); })) {
+        ScheduleNotificationSlice();
+    }
+}
+
+void EngineSession::AddModule(const VORN_ModuleScanResponseType& record) {
+    list.AddModule(record);
+    if (scanning) {
+        scanQuiet->start();
+    }
+    emit ModuleAnswered(record);
+}
+
+void EngineSession::ClearModules() {
+    list.ClearModules();
+    // Read again for every scan: an interface may have come up or gone since.
+    platform::StationInterfacesReading reading = platform::ReadStationInterfaces();
+    stationNote =
+        reading.interfaces ? "" : "this computer's addresses could not be read (" + reading.error + ")";
+    list.SetStationNetworks(std::move(reading.interfaces));
+    scanning = true;
+    scanQuiet->start();
+    emit ScanStateChanged();
+}
