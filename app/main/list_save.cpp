@@ -27,6 +27,7 @@ void SaveListAs(QWidget& window, const CVornListCtrl& list, MessageBoxes& boxes)
     const std::string file = path.toStdString();
     const std::string contents = FormatList(list.ExportRows(), *ListFileFormatOf(file));
     if (const std::optional<std::string> error = platform::SaveWholeFile(file, contents)) {
-        boxes.Show(MessageIcon::Warning, "Save list as", "The list could not be saved to " + file + ": " + *error);
+        boxes.Show(MessageIcon::Warning, "Save list as",
+                   "The list could not be saved to " + file + ": " + *error);
     }
 }
