@@ -29,4 +29,5 @@ struct WindowPlacement {
 // ownSize: the window's size when nothing is kept; screens: the available areas of the screens, the
 // primary first (there is always one).
 [[nodiscard]] WindowPlacement PlaceWindow(const KeptPlacement& kept, ClientSize ownSize, ClientSize minimum,
-                                          const PixelRect& primaryScreen, std::span<const PixelRect> otherScreens);
+                                          const PixelRect& primaryScreen,
+                                          std::span<const PixelRect> otherScreens);

@@ -15,7 +15,7 @@ constexpr PixelRect kRight{1280, 0, 1920, 1080};
 // The window's own size, its minimum and the frame's extra size kept with the frames below.
 constexpr ClientSize kOwn{700, 360};
 constexpr ClientSize kMinimum{186, 100};
-constexpr int kFrameWidth = 8;  // both borders
+constexpr int kFrameWidth = 8;   // both borders
 constexpr int kFrameHeight = 30; // title bar and bottom border
 
 // A frame kept at (x, y) around a client area of `size`.
