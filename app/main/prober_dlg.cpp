@@ -164,8 +164,9 @@ void CProberDlg::OnDestroy() {
 }
 
 void CProberDlg::reject() {
-    if (programMode == ProgramMode::Picker) {
-        // The caller waits for an answer: Escape gives it the empty one, as the close box does.
+    // A picker's caller waits for an answer: Escape gives it the empty one, as the close box does, once
+    // no filter is left to empty (so that emptying it never ends the window).
+    if (programMode == ProgramMode::Picker && filterBox->text().isEmpty()) {
         close();
         return;
     }

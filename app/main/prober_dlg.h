@@ -3,8 +3,8 @@
 // CProberDlg is the program's main window: it runs the engine session and the configure controller
 // for the time of its modal run and shows what they bring. The window manager sees a normal top-level
 // window, not a modal dialog: the run is a loop of its own until the window is done. Exit keeps the
-// selected row's IP and MAC texts; a close request ends it without them; Escape does nothing (in
-// picker mode it is the close request). When its modal run ends it stops
+// selected row's IP and MAC texts; a close request ends it without them; Escape only empties the
+// filter box (in picker mode, once that is empty, it is the close request). When its modal run ends it stops
 // the configure controller and then the engine session (engine_session.h), after which no
 // notification can arrive. The object outlives its run so that the selection can be read. GUI thread
 // only; one per process, since the engine's notification function has one target.
@@ -56,8 +56,8 @@ public:
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }
-    // In picker mode a line above the list says so, Enter on a selected row picks it and Escape ends the
-    // window as its close box does.
+    // In picker mode a line above the list says so, Enter on a selected row picks it and Escape (with
+    // no filter left to empty) ends the window as its close box does.
     void SetProgramMode(ProgramMode mode) { programMode = mode; }
 
     // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
@@ -74,8 +74,8 @@ public:
     [[nodiscard]] QString StatusText() const;
 
 public slots:
-    // The cancel command (Escape): in picker mode the close request; otherwise it empties the filter box
-    // and closes nothing.
+    // The cancel command (Escape) empties the filter box; in picker mode, with the filter box empty, it
+    // is the close request.
     void reject() override;
 
 protected:

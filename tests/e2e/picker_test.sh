@@ -68,7 +68,8 @@ case_alt_f4_hands_off_empty_texts() {
     expect_empty_handoff "Alt+F4"
 }
 
-# Escape is the close box in picker mode, from the list and from the filter box alike.
+# Escape is the close box in picker mode, from the list and from the filter box alike, once the filter
+# box is empty: the first Escape empties it.
 case_escape_hands_off_empty_texts() {
     open_picker
     lanset_select_row "$window" 4
@@ -80,7 +81,9 @@ case_escape_hands_off_empty_texts() {
     field_wait_scans 2
     lanset_select_row "$window" 2
     lanset_click_filter "$window"
-    desktop_type "$window" 10
+    desktop_type "$window" PROFI
+    desktop_keys "$window" Escape
+    lanset_running || e2e_fail "the first Escape in the filter box ended the program"
     desktop_keys "$window" Escape
     expect_empty_handoff "Escape in the filter box"
 }

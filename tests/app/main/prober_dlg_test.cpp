@@ -604,21 +604,31 @@ enum class EscapeFocus { List, FilterBox };
 
 class PickerEscapeTest : public ProberDlgTest, public testing::WithParamInterface<EscapeFocus> {};
 
-// In picker mode Escape is the close box: the window ends with Ok and no selection, whichever control
-// has the focus.
-TEST_P(PickerEscapeTest, EndsAsTheCloseBoxDoes) {
+// In picker mode Escape first empties the filter box, then it is the close box: the window ends with
+// Ok and no selection, whichever control has the focus.
+TEST_P(PickerEscapeTest, EmptiesTheFilterThenEndsAsTheCloseBoxDoes) {
     dialog.SetProgramMode(ProgramMode::Picker);
     fake.QueueResponse(Module(0x0A010203, kFirstMac));
-    const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1), [&] {
+    QLineEdit* filter = dialog.findChild<QLineEdit*>();
+    QWidget* focus =
+        GetParam() == EscapeFocus::FilterBox ? static_cast<QWidget*>(filter) : &dialog.ModuleList();
+    bool visibleWithTheFilterEmptied = false;
+    const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+                                    [&] {
+                                        filter->setText("10.1");
                                         SelectRow(dialog.ModuleList(), 0);
-                                        QWidget* focus = &dialog.ModuleList();
-                                        if (GetParam() == EscapeFocus::FilterBox) {
-                                            focus = dialog.findChild<QLineEdit*>();
-                                        }
                                         focus->setFocus();
                                         QTest::keyClick(focus, Qt::Key_Escape);
                                         return true;
+                                    },
+                                    [&] {
+                                        QCoreApplication::processEvents();
+                                        visibleWithTheFilterEmptied =
+                                            dialog.isVisible() && filter->text().isEmpty();
+                                        QTest::keyClick(focus, Qt::Key_Escape);
+                                        return true;
                                     }});
+    EXPECT_TRUE(visibleWithTheFilterEmptied);
     EXPECT_EQ(result, ModalResult::Ok);
     EXPECT_EQ(dialog.SelectedIp(), "");
     EXPECT_EQ(dialog.SelectedMac(), "");
