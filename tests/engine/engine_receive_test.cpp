@@ -261,10 +261,13 @@ TEST_F(HeldLockTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     release.Open();
     ASSERT_TRUE(notifications.WaitFor(2));
 
-    // Nothing was taken or removed by the operations that failed.
-    EXPECT_TRUE(engine.GetInvPswdMacId(mac));
+    // Nothing was taken or removed by the operations that failed. The receive thread may hold the lock a
+    // moment longer, which an engine that does not wait for it meets as a failure: ask until it lets go.
+    EXPECT_TRUE(WaitUntil([&] { return engine.GetInvPswdMacId(mac); }));
     EXPECT_EQ(mac, (MacAddress{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}));
-    EXPECT_EQ(NextIndex(), 11);
+    std::optional<std::uint16_t> index;
+    EXPECT_TRUE(WaitUntil([&] { return (index = NextIndex()).has_value(); }));
+    EXPECT_EQ(index, 11);
 }
 
 } // namespace
