@@ -1,19 +1,17 @@
 #include "core/binding/dll_info.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Leading blanks, then decimal digits up to the first other character; 0 when there are none. A number
 // too large for an int is held at INT_MAX rather than wrapping.
 int ReadDecimal(std::span<const char> piece) {
     std::size_t i = 0;
-    while (i < piece.size() && IsBlank(piece[i])) {
+    while (i < piece.size() && platform::IsCSpace(piece[i])) {
         ++i;
     }
     int value = 0;

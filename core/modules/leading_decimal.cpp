@@ -1,11 +1,13 @@
 #include "core/modules/leading_decimal.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <climits>
 #include <cstddef>
 
 long ParseLeadingDecimal(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) {
+    while (pos < text.size() && platform::IsCSpace(text[pos])) {
         ++pos;
     }
     bool negative = false;

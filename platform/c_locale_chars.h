@@ -1,0 +1,27 @@
+// Character classes as the C locale has them, whatever locale the process runs under, so that texts
+// from the wire, from files and from the command line read the same under every user setting. The
+// engine and the shared logic both use them; each is constexpr and reads one char.
+#pragma once
+
+namespace platform {
+
+// The white space of the C locale's isspace: space, tab, line feed, vertical tab, form feed, return.
+[[nodiscard]] constexpr bool IsCSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The value of a hexadecimal digit (either case); -1 for any other character.
+[[nodiscard]] constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace platform
