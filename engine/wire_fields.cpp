@@ -5,24 +5,9 @@
 #include "platform/c_locale_chars.h"
 
 namespace vorn {
-namespace {
-
-std::size_t SkipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && platform::IsCSpace(text[at])) {
-        ++at;
-    }
-    return at;
-}
-
-} // namespace
 
 std::uint32_t ReadNumber(std::string_view text, std::size_t at) {
-    at = SkipSpace(text, at);
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, at);
     std::uint32_t value = 0;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
         value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
@@ -67,7 +52,7 @@ MacAddress ReadMac(std::string_view text, std::size_t at) {
             }
             ++at;
         }
-        at = SkipSpace(text, at);
+        at = platform::SkipCSpace(text, at);
         if (at >= text.size() || platform::HexDigitValue(text[at]) < 0) {
             break;
         }
