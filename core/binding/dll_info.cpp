@@ -10,10 +10,7 @@ namespace {
 // Leading blanks, then decimal digits up to the first other character; 0 when there are none. A number
 // too large for an int is held at INT_MAX rather than wrapping.
 int ReadDecimal(std::span<const char> piece) {
-    std::size_t i = 0;
-    while (i < piece.size() && platform::IsCSpace(piece[i])) {
-        ++i;
-    }
+    std::size_t i = platform::SkipCSpace(std::string_view(piece.data(), piece.size()), 0);
     int value = 0;
     for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
         const int digit = piece[i] - '0';

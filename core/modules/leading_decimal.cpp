@@ -7,14 +7,7 @@
 
 long ParseLeadingDecimal(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && platform::IsCSpace(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, pos);
     // Accumulated as a negative number, whose range reaches LONG_MIN.
     long value = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {

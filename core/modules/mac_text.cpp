@@ -12,14 +12,7 @@ constexpr std::size_t kMacTextLength = 17;
 
 // One "%x" conversion at pos: white space, an optional sign, an optional 0x prefix, hex digits.
 std::optional<std::uint8_t> ScanHex(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && platform::IsCSpace(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, pos);
     // A "0x" counts as a prefix only when a hex digit follows; otherwise the 0 is the number.
     if (pos + 2 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
         platform::HexDigitValue(text[pos + 2]) >= 0) {
