@@ -2,6 +2,7 @@
 
 #include "tests/lab/support/vorn_sim_process.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace lab {
@@ -37,6 +38,21 @@ for module in modules:
 )";
 
 } // namespace
+
+std::string FieldFiles(std::initializer_list<std::string_view> names) {
+    std::string text;
+    for (const std::string_view name : names) {
+        const std::string path = std::string(LAB_FIELDS_DIR) + "/" + std::string(name);
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream contents;
+        contents << file.rdbuf();
+        if (!file) {
+            ADD_FAILURE() << path << " cannot be read";
+        }
+        text += contents.str();
+    }
+    return text;
+}
 
 void VornctlLabTest::SetUp() {
     const std::optional<LabEnvironment> read = ReadLabEnvironment();

@@ -11,11 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lab {
+
+// The field files of tests/lab/fields/ named (as "plc_10.field"), one after the other, as one field
+// text; a failure for a file that cannot be read.
+[[nodiscard]] std::string FieldFiles(std::initializer_list<std::string_view> names);
 
 class VornctlLabTest : public testing::Test {
 protected:
