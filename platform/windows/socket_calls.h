@@ -18,7 +18,8 @@ using SocketLength = int;
 
 // An IPv4 UDP socket that child processes do not inherit; none when the system refuses.
 [[nodiscard]] inline NativeSocket NewUdpSocket() {
-    return NativeSocket(::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT));
+    return NativeSocket(
+        ::WSASocketW(AF_INET, SOCK_DGRAM, IPPROTO_UDP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT));
 }
 
 // Receives and sends return at once instead of waiting; false when the system refuses.
