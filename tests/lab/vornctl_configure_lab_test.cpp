@@ -24,10 +24,7 @@ class VornctlConfigureLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started =
-            StartSim(FieldFiles({"plc_10.field", "configure_targets.field"}));
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
+        PlayField(FieldFiles({"plc_10.field", "configure_targets.field"}));
     }
 
     // The configure requests vorn-sim received, as its log writes them (passwords as ***).
@@ -62,8 +59,6 @@ protected:
         EXPECT_EQ(result.out.find(password), std::string::npos) << result.out;
         EXPECT_EQ(result.err.find(password), std::string::npos) << result.err;
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {

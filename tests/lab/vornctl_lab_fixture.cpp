@@ -68,6 +68,12 @@ std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldTex
         kLimit);
 }
 
+void VornctlLabTest::PlayField(const std::string& fieldText) {
+    std::optional<ChildProcess> started = StartSim(fieldText);
+    ASSERT_TRUE(started);
+    playing.emplace(std::move(*started));
+}
+
 std::vector<std::string> VornctlLabTest::SimLog() const {
     std::istringstream text(files.Read("sim.log"));
     std::vector<std::string> lines;

@@ -33,6 +33,9 @@ protected:
     // start.
     std::optional<ChildProcess> StartSim(const std::string& fieldText);
 
+    // StartSim for the rest of the test; a fatal failure when vorn-sim did not start.
+    void PlayField(const std::string& fieldText);
+
     // The lines of sim.log.
     [[nodiscard]] std::vector<std::string> SimLog() const;
 
@@ -47,6 +50,7 @@ protected:
 
     LabEnvironment environment;
     TempDirectory files;
+    std::optional<ChildProcess> playing; // what PlayField started
 };
 
 } // namespace lab
