@@ -1,9 +1,7 @@
 #include "tests/engine/engine_fixture.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -244,16 +242,11 @@ TEST_F(HeldLockTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     Send(AnswerOf(11));
     ASSERT_TRUE(entered.Wait());
 
-    VORN_ModuleScanResponseType buffer;
-    std::memset(&buffer, 0x5A, sizeof buffer);
-    EXPECT_FALSE(engine.GetResponse(buffer));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&buffer);
-    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof buffer, [](std::uint8_t b) { return b == 0x5A; }));
-
-    MacAddress mac;
-    mac.fill(0x5A);
+    // The buffers these calls leave are engine_failed_take_test's; here, what they leave queued.
+    VORN_ModuleScanResponseType record;
+    EXPECT_FALSE(engine.GetResponse(record));
+    MacAddress mac{};
     EXPECT_FALSE(engine.GetInvPswdMacId(mac));
-    EXPECT_EQ(mac, (MacAddress{0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
     EXPECT_FALSE(engine.RemoveFirstInvPswdMacId());
     EXPECT_FALSE(engine.SendModuleScan());
     EXPECT_FALSE(engine.SendConfigure(ExampleRequest()));

@@ -11,11 +11,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lab {
+
+// The field files of tests/lab/fields/ named (as "plc_10.field"), one after the other, as one field
+// text; a failure for a file that cannot be read.
+[[nodiscard]] std::string FieldFiles(std::initializer_list<std::string_view> names);
 
 class VornctlLabTest : public testing::Test {
 protected:
@@ -26,6 +32,9 @@ protected:
     // vorn-sim playing the field text, logging to sim.log; nothing (after a failure) when it did not
     // start.
     std::optional<ChildProcess> StartSim(const std::string& fieldText);
+
+    // StartSim for the rest of the test; a fatal failure when vorn-sim did not start.
+    void PlayField(const std::string& fieldText);
 
     // The lines of sim.log.
     [[nodiscard]] std::vector<std::string> SimLog() const;
@@ -45,6 +54,7 @@ protected:
 
     LabEnvironment environment;
     TempDirectory files;
+    std::optional<ChildProcess> playing; // what PlayField started
 };
 
 } // namespace lab
