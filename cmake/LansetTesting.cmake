@@ -1,3 +1,15 @@
+# lanset_add_to_label_targets(TARGET LABELS)
+# The target <label>_tests of each label builds TARGET too, so that a build can make just the programs
+# of one label (the tsan preset builds tsan_tests only).
+function(lanset_add_to_label_targets target labels)
+    foreach(label IN LISTS labels)
+        if(NOT TARGET ${label}_tests)
+            add_custom_target(${label}_tests)
+        endif()
+        add_dependencies(${label}_tests ${target})
+    endforeach()
+endfunction()
+
 # lanset_add_test(NAME SOURCES ... [LIBS ...] [LABELS ...] [QT])
 # One GoogleTest executable whose cases ctest lists one by one, with the ctest labels given; the
 # target <label>_tests builds the programs of each label, so that a build can make just those. QT
@@ -13,12 +25,7 @@ function(lanset_add_test name)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
-    foreach(label IN LISTS ARG_LABELS)
-        if(NOT TARGET ${label}_tests)
-            add_custom_target(${label}_tests)
-        endif()
-        add_dependencies(${label}_tests ${name})
-    endforeach()
+    lanset_add_to_label_targets(${name} "${ARG_LABELS}")
     # A cross build lists its cases when ctest runs, under the emulator, so that building needs none.
     set(discovery_mode POST_BUILD)
     if(CMAKE_CROSSCOMPILING)

@@ -1,6 +1,6 @@
 // The engine's one UDP socket: IPv4, allowed to broadcast, with a receive buffer for a burst of
-// thousands of answers, bound to the address and port given, and non-blocking. POSIX sockets in
-// posix/, Winsock in windows/.
+// thousands of answers, bound to the address and port given, and non-blocking; the steps are
+// platform's UDP set-up (platform/udp_setup.h), the same on every system.
 #pragma once
 
 #include "socket_layer.h"
@@ -13,10 +13,6 @@ namespace vorn {
 inline constexpr std::uint32_t kAnyAddress = 0x00000000;
 inline constexpr std::uint32_t kLimitedBroadcast = 0xFFFFFFFF;
 
-// Room for a burst of thousands of answers between two wake-ups; Linux caps the size at
-// net.core.rmem_max.
-inline constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
-
 struct EngineSocket {
     NativeSocket socket;
     // Why there is no socket (as LastOsError gives it), 0 when there is one.
@@ -28,8 +24,5 @@ struct EngineSocket {
 // No socket when any step but the switch to non-blocking mode fails (every receive asks not to wait
 // anyway).
 [[nodiscard]] EngineSocket OpenEngineSocket(std::uint16_t port, std::uint32_t bindAddress);
-
-// The port the socket is bound to; 0 when there is no socket.
-[[nodiscard]] std::uint16_t BoundPortOf(const NativeSocket& socket);
 
 } // namespace vorn

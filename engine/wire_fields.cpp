@@ -2,43 +2,12 @@
 
 #include "engine/ascii_search.h"
 
+#include "platform/c_locale_chars.h"
+
 namespace vorn {
-namespace {
-
-// The white space of the C locale, whatever locale the process runs under.
-constexpr bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-constexpr int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::size_t SkipSpace(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsSpace(text[at])) {
-        ++at;
-    }
-    return at;
-}
-
-} // namespace
 
 std::uint32_t ReadNumber(std::string_view text, std::size_t at) {
-    at = SkipSpace(text, at);
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, at);
     std::uint32_t value = 0;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
         value = value * 10u + static_cast<std::uint32_t>(text[at] - '0');
@@ -83,13 +52,13 @@ MacAddress ReadMac(std::string_view text, std::size_t at) {
             }
             ++at;
         }
-        at = SkipSpace(text, at);
-        if (at >= text.size() || HexDigit(text[at]) < 0) {
+        at = platform::SkipCSpace(text, at);
+        if (at >= text.size() || platform::HexDigitValue(text[at]) < 0) {
             break;
         }
         std::uint32_t value = 0;
-        for (; at < text.size() && HexDigit(text[at]) >= 0; ++at) {
-            value = (value << 4) | static_cast<std::uint32_t>(HexDigit(text[at]));
+        for (; at < text.size() && platform::HexDigitValue(text[at]) >= 0; ++at) {
+            value = (value << 4) | static_cast<std::uint32_t>(platform::HexDigitValue(text[at]));
         }
         mac[i] = static_cast<std::uint8_t>(value & 0xFFu);
     }

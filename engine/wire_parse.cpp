@@ -81,8 +81,8 @@ ValuePlaces FindValues(std::string_view text) {
 
 // A text value runs to the next ";" and keeps at most 127 characters. Without a ";" it runs to the
 // end; when that is longer than the field holds, the text is cut after what was taken, and the keys
-// searched afterwards see only what is left. The cut is deliberate: long answers read the same here
-// as with every other reader of this protocol.
+// searched afterwards see only what is left. The cut is deliberate: a long answer reads the same
+// whichever of its keys comes first in the text.
 void ReadText(std::string_view& text, std::size_t at, char (&field)[VORN_TEXT_SIZE]) {
     constexpr std::size_t kLongest = VORN_TEXT_SIZE - 1;
     const std::size_t semicolon = text.find(';', at);

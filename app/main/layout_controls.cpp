@@ -43,6 +43,17 @@ PixelRect PlaceByBottom(const AnchoredStrip& strip, ClientSize client) {
 
 } // namespace
 
+ControlPlaces WithPickerLine(const ControlPlaces& places) {
+    ControlPlaces moved = places;
+    moved.pickerLine = PixelRect{places.filter.x, places.filter.y, places.filter.width, places.status.height};
+    const int gap = places.list.y - (places.filter.y + places.filter.height);
+    const int shift = places.status.height + gap;
+    moved.filter.y += shift;
+    moved.list.y += shift;
+    moved.list.height = std::max(0, places.list.height - shift);
+    return moved;
+}
+
 LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
     return {
         .listLeft = places.list.x,
@@ -53,6 +64,7 @@ LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
         .exit = Anchor(client, places.exit),
         .filter = Strip(client, places.filter),
         .status = Strip(client, places.status),
+        .pickerLine = places.pickerLine ? std::optional(Strip(client, *places.pickerLine)) : std::nullopt,
     };
 }
 
@@ -69,5 +81,7 @@ ControlPlaces ApplyLayout(const LayoutRecord& record, ClientSize client) {
         .exit = Place(record.exit, client),
         .filter = PlaceByTop(record.filter, client),
         .status = PlaceByBottom(record.status, client),
+        .pickerLine =
+            record.pickerLine ? std::optional(PlaceByTop(*record.pickerLine, client)) : std::nullopt,
     };
 }

@@ -6,9 +6,12 @@
 // and right margin with the top edge (filter) or the bottom margin (status); applying places the
 // controls for a new client size from that record, so the list grows and shrinks with the window, the
 // filter box and the status line grow in width only, the filter box keeping its distance from the top
-// and the status line and the buttons theirs from the bottom. All values are pixels in client
-// coordinates. Pure functions.
+// and the status line and the buttons theirs from the bottom. In picker mode a line of text above the
+// filter box tells what the window is for; it grows in width as the filter box does. All values are
+// pixels in client coordinates. Pure functions.
 #include "app/resources/dialog_units.h"
+
+#include <optional>
 
 enum class LayoutMode {
     Record,
@@ -49,8 +52,9 @@ struct LayoutRecord {
     int listBottomMargin = 0;
     AnchoredButton scan;
     AnchoredButton exit;
-    AnchoredStrip filter; // by its top
-    AnchoredStrip status; // by its bottom margin
+    AnchoredStrip filter;                    // by its top
+    AnchoredStrip status;                    // by its bottom margin
+    std::optional<AnchoredStrip> pickerLine; // by its top; in picker mode only
 
     friend bool operator==(const LayoutRecord&, const LayoutRecord&) = default;
 };
@@ -61,9 +65,15 @@ struct ControlPlaces {
     PixelRect exit;
     PixelRect filter;
     PixelRect status;
+    std::optional<PixelRect> pickerLine; // in picker mode only
 
     friend bool operator==(const ControlPlaces&, const ControlPlaces&) = default;
 };
+
+// The places with the picker's line at the filter box's top, as high as the status line: the filter box
+// and the list's top edge move down by that height and the gap between the filter box and the list,
+// the list giving up the height; nothing else moves.
+[[nodiscard]] ControlPlaces WithPickerLine(const ControlPlaces& places);
 
 [[nodiscard]] LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places);
 

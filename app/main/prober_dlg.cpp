@@ -22,11 +22,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,7 +51,9 @@ PixelRect ToPixelRect(const QRect& rect) {
 
 CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
                        std::chrono::milliseconds scanQuietTime)
-    : QDialog(nullptr), messageBoxes(this), appIcon(AppIcon()) {
+    // A window of its own for the window manager, with minimise and maximise boxes: no dialog, which
+    // would be shown as one, with no taskbar entry of its own under some desktops.
+    : QDialog(nullptr, Qt::Window), messageBoxes(this), appIcon(AppIcon()) {
     const TemplateControls controls =
         BuildTemplate(*this, MainWindowTemplate(), [](const ControlTemplate& control, QWidget& parent) {
             return control.id == kModuleListId ? new CVornListCtrl(&parent) : nullptr;
@@ -71,6 +75,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
     connect(session.get(), &EngineSession::Warning, this, &CProberDlg::ShowWarning);
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
     connect(exitButton, &QPushButton::clicked, this, &CProberDlg::OnExit);
+    connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CProberDlg::OnScan);
     connect(filterBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { moduleList->SetFilter(text.toStdString()); });
     connect(moduleList, &CVornListCtrl::ContentsChanged, this, &CProberDlg::UpdateStatusLine);
@@ -83,11 +88,20 @@ CProberDlg::~CProberDlg() {
 ModalResult CProberDlg::DoModal() {
     ModalResult result = ModalResult::Cancel;
     if (OnInitDialog()) {
-        result = exec() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
+        result = RunUntilDone() == QDialog::Accepted ? ModalResult::Ok : ModalResult::Cancel;
         KeepWindowSettings(*this, *moduleList);
     }
     OnDestroy();
     return result;
+}
+
+int CProberDlg::RunUntilDone() {
+    // exec() would make the window application-modal, which the window manager shows as a modal
+    // dialog; the run is the same loop, ended by the window's own result.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::exit);
+    show();
+    return loop.exec(QEventLoop::DialogExec);
 }
 
 void CProberDlg::ShowStatusMessage(const std::string& message) {
@@ -127,6 +141,9 @@ bool CProberDlg::OnInitDialog() {
         return false;
     }
 
+    if (programMode == ProgramMode::Picker) {
+        AddPickerLine();
+    }
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -148,6 +165,12 @@ void CProberDlg::OnDestroy() {
 }
 
 void CProberDlg::reject() {
+    // A picker's caller waits for an answer: Escape gives it the empty one, as the close box does, once
+    // no filter is left to empty (so that emptying it never ends the window).
+    if (programMode == ProgramMode::Picker && filterBox->text().isEmpty()) {
+        close();
+        return;
+    }
     filterBox->clear();
 }
 
@@ -214,19 +237,40 @@ void CProberDlg::OnAbout() {
 void CProberDlg::LayoutControls(LayoutMode mode) {
     const ClientSize client{width(), height()};
     if (mode == LayoutMode::Record) {
-        layoutRecord =
-            RecordLayout(client, {ToPixelRect(moduleList->geometry()), ToPixelRect(scanButton->geometry()),
-                                  ToPixelRect(exitButton->geometry()), ToPixelRect(filterBox->geometry()),
-                                  ToPixelRect(statusLine->geometry())});
+        layoutRecord = RecordLayout(client, ControlPlacesNow());
     } else if (layoutRecord) {
-        const ControlPlaces places = ApplyLayout(*layoutRecord, client);
-        moduleList->setGeometry(ToQRect(places.list));
-        scanButton->setGeometry(ToQRect(places.scan));
-        exitButton->setGeometry(ToQRect(places.exit));
-        filterBox->setGeometry(ToQRect(places.filter));
-        statusLine->setGeometry(ToQRect(places.status));
+        PlaceControls(ApplyLayout(*layoutRecord, client));
     }
     update();
+}
+
+ControlPlaces CProberDlg::ControlPlacesNow() const {
+    return {
+        .list = ToPixelRect(moduleList->geometry()),
+        .scan = ToPixelRect(scanButton->geometry()),
+        .exit = ToPixelRect(exitButton->geometry()),
+        .filter = ToPixelRect(filterBox->geometry()),
+        .status = ToPixelRect(statusLine->geometry()),
+        .pickerLine =
+            pickerLine != nullptr ? std::optional(ToPixelRect(pickerLine->geometry())) : std::nullopt,
+    };
+}
+
+void CProberDlg::PlaceControls(const ControlPlaces& places) {
+    moduleList->setGeometry(ToQRect(places.list));
+    scanButton->setGeometry(ToQRect(places.scan));
+    exitButton->setGeometry(ToQRect(places.exit));
+    filterBox->setGeometry(ToQRect(places.filter));
+    statusLine->setGeometry(ToQRect(places.status));
+    if (pickerLine != nullptr && places.pickerLine) {
+        pickerLine->setGeometry(ToQRect(*places.pickerLine));
+    }
+}
+
+void CProberDlg::AddPickerLine() {
+    pickerLine = new QLabel(FromUtf8(std::string(kPickerLineText)), this);
+    pickerLine->setTextFormat(Qt::PlainText);
+    PlaceControls(WithPickerLine(ControlPlacesNow()));
 }
 
 void CProberDlg::UpdateMinimumSize() {

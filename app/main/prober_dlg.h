@@ -1,8 +1,10 @@
 #pragma once
 
 // CProberDlg is the program's main window: it runs the engine session and the configure controller
-// for the time of its modal run and shows what they bring. Exit keeps the selected row's IP and MAC
-// texts; a close request ends it without them; Escape does nothing. When its modal run ends it stops
+// for the time of its modal run and shows what they bring. The window manager sees a normal top-level
+// window, not a modal dialog: the run is a loop of its own until the window is done. Exit keeps the
+// selected row's IP and MAC texts; a close request ends it without them; Escape only empties the
+// filter box (in picker mode, once that is empty, it is the close request). When its modal run ends it stops
 // the configure controller and then the engine session (engine_session.h), after which no
 // notification can arrive. The object outlives its run so that the selection can be read. GUI thread
 // only; one per process, since the engine's notification function has one target.
@@ -11,9 +13,10 @@
 // "Scanning..." until the answers have stopped for a second and then what the list holds, followed by
 // the latest configure attempt's state (configure_controller.h); Enter on a selected row that
 // configures it (picks it, as OK does, in picker mode) and scans without one, F2 that configures it,
-// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file. Its
-// size and the list's columns and order are kept between runs. What the engine does and what a
-// configuration does are the session's and the controller's; the window lays out, shows and keeps.
+// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, F5
+// that scans as Scan does. Its place and size and the list's columns and order are kept between runs. What
+// the engine does and what a configuration does are the session's and the controller's; the window lays out,
+// shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
@@ -30,12 +33,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CVornListCtrl;
 class ConfigureController;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// What the window says above the list in picker mode.
+inline constexpr std::string_view kPickerLineText =
+    "Choose a module for the program that called Lanset, then OK";
 
 // Longest selection text kept, as the list's cell buffer allows.
 inline constexpr std::size_t kSelectionTextLength = 17;
@@ -50,7 +58,8 @@ public:
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }
-    // In picker mode Enter on a selected row picks it.
+    // In picker mode a line above the list says so, Enter on a selected row picks it and Escape (with
+    // no filter left to empty) ends the window as its close box does.
     void SetProgramMode(ProgramMode mode) { programMode = mode; }
 
     // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
@@ -67,7 +76,8 @@ public:
     [[nodiscard]] QString StatusText() const;
 
 public slots:
-    // The cancel command (Escape) empties the filter box and closes nothing.
+    // The cancel command (Escape) empties the filter box; in picker mode, with the filter box empty, it
+    // is the close request.
     void reject() override;
 
 protected:
@@ -79,12 +89,17 @@ protected:
 private:
     // False when the engine could not be bound; the window then does not run.
     bool OnInitDialog();
+    // Shows the window and runs until it is done; its result.
+    int RunUntilDone();
     void OnDestroy();
     void OnScan();
     void OnExit();
     void ShowWarning(const std::string& text);
     void OnAbout();
     void LayoutControls(LayoutMode mode);
+    [[nodiscard]] ControlPlaces ControlPlacesNow() const;
+    void PlaceControls(const ControlPlaces& places);
+    void AddPickerLine();
     void UpdateMinimumSize();
     void AddListActions(QAction* about);
     void OnCopy();
@@ -100,6 +115,7 @@ private:
     QPushButton* scanButton = nullptr;
     QLineEdit* filterBox = nullptr;
     QLabel* statusLine = nullptr;
+    QLabel* pickerLine = nullptr; // in picker mode only
     ProgramMode programMode = ProgramMode::Normal;
     std::string statusMessage;
     std::optional<LayoutRecord> layoutRecord;

@@ -1,10 +1,15 @@
 #include "app/main/window_settings.h"
 
+#include "app/main/window_placement.h"
+
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/sort_state.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QSettings>
 #include <QSize>
 #include <QStringList>
@@ -22,6 +27,7 @@ namespace {
 constexpr const char* kOrganisation = "Tervo";
 constexpr const char* kApplication = "Lanset";
 constexpr const char* kSizeKey = "mainWindow/size";
+constexpr const char* kFrameKey = "mainWindow/frame";
 constexpr const char* kWidthsKey = "moduleList/columnWidths";
 constexpr const char* kShownKey = "moduleList/shownColumns";
 constexpr const char* kSortColumnKey = "moduleList/sortColumn";
@@ -30,7 +36,8 @@ constexpr const char* kAscendingText = "ascending";
 constexpr const char* kDescendingText = "descending";
 
 struct WindowSettings {
-    std::optional<QSize> size;
+    std::optional<QSize> size;     // the client area
+    std::optional<QRect> frame;    // the frame's place and size on the desktop
     std::vector<int> columnWidths; // every column, in column order; empty for none kept
     std::optional<std::vector<std::string>> shownExtraColumns; // headings
     std::optional<SortState> sort;
@@ -41,6 +48,9 @@ WindowSettings LoadWindowSettings() {
     WindowSettings settings;
     if (const QSize size = stored.value(kSizeKey).toSize(); size.isValid()) {
         settings.size = size;
+    }
+    if (const QRect frame = stored.value(kFrameKey).toRect(); frame.isValid()) {
+        settings.frame = frame;
     }
     for (const QVariant& width : stored.value(kWidthsKey).toList()) {
         bool number = false;
@@ -73,6 +83,9 @@ std::optional<std::string> SaveWindowSettings(const WindowSettings& settings) {
     if (settings.size) {
         stored.setValue(kSizeKey, *settings.size);
     }
+    if (settings.frame) {
+        stored.setValue(kFrameKey, *settings.frame);
+    }
     QVariantList widths;
     for (const int width : settings.columnWidths) {
         widths.append(width);
@@ -96,6 +109,37 @@ std::optional<std::string> SaveWindowSettings(const WindowSettings& settings) {
     return std::nullopt;
 }
 
+PixelRect ToPixelRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+ClientSize ToClientSize(const QSize& size) {
+    return {size.width(), size.height()};
+}
+
+void Place(QWidget& window, const WindowSettings& settings) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    std::vector<PixelRect> others;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            others.push_back(ToPixelRect(screen->availableGeometry()));
+        }
+    }
+    KeptPlacement kept;
+    if (settings.size) {
+        kept.size = ToClientSize(*settings.size);
+    }
+    if (settings.frame) {
+        kept.frame = ToPixelRect(*settings.frame);
+    }
+    const WindowPlacement placement =
+        PlaceWindow(kept, ToClientSize(window.size()), ToClientSize(window.minimumSize()),
+                    ToPixelRect(primary->availableGeometry()), others);
+    window.resize(placement.size.width, placement.size.height);
+    // Before the window shows, a move places its frame.
+    window.move(placement.frameX, placement.frameY);
+}
+
 } // namespace
 
 void RestoreWindowSettings(QWidget& window, CVornListCtrl& list) {
@@ -112,14 +156,13 @@ void RestoreWindowSettings(QWidget& window, CVornListCtrl& list) {
     if (settings.sort && settings.sort->column < list.columnCount()) {
         list.SortByColumn(settings.sort->column, settings.sort->direction);
     }
-    if (settings.size) {
-        window.resize(settings.size->expandedTo(window.minimumSize()));
-    }
+    Place(window, settings);
 }
 
 void KeepWindowSettings(const QWidget& window, const CVornListCtrl& list) {
     WindowSettings settings;
     settings.size = window.size();
+    settings.frame = window.frameGeometry();
     settings.columnWidths = list.ColumnWidths();
     settings.sort = list.Sort();
     std::vector<std::string> shown;

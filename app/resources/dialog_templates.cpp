@@ -20,8 +20,8 @@ constexpr std::array kAboutBoxControls{
     ControlTemplate{kOkId, DefaultPushButton, "OK", {178, 7, 50, 14}, ControlStyle::Group},
 };
 
-// The filter box above the list and the status line below it come after the first design's three
-// controls in the tab order, so that the focus still starts at Scan and Tab reaches the list next.
+// The filter box above the list and the status line below it come after the window's three controls
+// (Scan, the exit button, the list) in the tab order, so that the focus starts at Scan.
 constexpr std::array kMainWindowControls{
     ControlTemplate{kScanButtonId, DefaultPushButton, "Scan", {299, 181, 50, 14}},
     ControlTemplate{kOkId, PushButton, "Exit", {359, 181, 50, 14}},

@@ -1,21 +1,16 @@
 #include "core/binding/dll_info.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Leading blanks, then decimal digits up to the first other character; 0 when there are none. A number
 // too large for an int is held at INT_MAX rather than wrapping.
 int ReadDecimal(std::span<const char> piece) {
-    std::size_t i = 0;
-    while (i < piece.size() && IsBlank(piece[i])) {
-        ++i;
-    }
+    std::size_t i = platform::SkipCSpace(std::string_view(piece.data(), piece.size()), 0);
     int value = 0;
     for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
         const int digit = piece[i] - '0';

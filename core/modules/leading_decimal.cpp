@@ -1,18 +1,13 @@
 #include "core/modules/leading_decimal.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <climits>
 #include <cstddef>
 
 long ParseLeadingDecimal(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, pos);
     // Accumulated as a negative number, whose range reaches LONG_MIN.
     long value = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {

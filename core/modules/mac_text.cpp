@@ -1,5 +1,7 @@
 #include "core/modules/mac_text.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,42 +10,18 @@ namespace {
 
 constexpr std::size_t kMacTextLength = 17;
 
-bool IsScanSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // One "%x" conversion at pos: white space, an optional sign, an optional 0x prefix, hex digits.
 std::optional<std::uint8_t> ScanHex(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && IsScanSpace(text[pos])) {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = platform::SkipCSpaceAndSign(text, pos);
     // A "0x" counts as a prefix only when a hex digit follows; otherwise the 0 is the number.
     if (pos + 2 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
-        HexDigitValue(text[pos + 2]) >= 0) {
+        platform::HexDigitValue(text[pos + 2]) >= 0) {
         pos += 2;
     }
     std::uint32_t value = 0;
     std::size_t digits = 0;
-    while (pos < text.size() && HexDigitValue(text[pos]) >= 0) {
-        value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(text[pos]));
+    while (pos < text.size() && platform::HexDigitValue(text[pos]) >= 0) {
+        value = value * 16 + static_cast<std::uint32_t>(platform::HexDigitValue(text[pos]));
         ++pos;
         ++digits;
     }

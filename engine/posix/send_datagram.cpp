@@ -2,8 +2,8 @@
 
 #include "engine/posix/broadcast_interfaces.h"
 #include "os_error.h"
+#include "platform/udp_setup.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -55,11 +55,7 @@ bool SendOn(unsigned interface, int socket, std::string_view datagram, const soc
 
 bool SendDatagram(NativeSocketHandle socket, std::string_view datagram, std::uint32_t address,
                   std::uint16_t port) {
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_port = htons(port);
-    target.sin_addr.s_addr = htonl(address);
-
+    const sockaddr_in target = platform::SocketAddress(address, port);
     if (address == INADDR_BROADCAST) {
         const std::vector<unsigned> interfaces = BroadcastInterfaces();
         if (!interfaces.empty()) {

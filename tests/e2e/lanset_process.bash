@@ -7,6 +7,9 @@ lanset_starts=0
 # Where the program keeps its settings: a directory of its own for every start unless a test sets one,
 # so that no run finds the sort order or the widths of the run before (nor the user's own settings).
 lanset_config_home=
+# Dialog units by which the filter box and the list sit lower in picker mode, where a line above them
+# says what the window is for (set by lanset_start).
+lanset_picker_shift=0
 # The program's settings file, inside its settings directory.
 readonly lanset_settings_file=Tervo/Lanset.conf
 
@@ -23,6 +26,9 @@ lanset_start() {
     lanset_pid=$!
     child_started "$lanset_pid"
     lanset_status=
+    lanset_picker_shift=0
+    # The line is as high as the status line (8 units), with the gap of 4 below it.
+    [[ " $* " != *" SOCKETCOMM "* ]] || lanset_picker_shift=12
     e2e_on_end "lanset_kill"
 }
 

@@ -4,7 +4,8 @@
 # The list's rows and heading take their height from the same font. Sourced by e2e.bash.
 
 # The main window: template 416 x 200 units; the filter box at 7,7, 402 x 12; the list at 7,23; the
-# status line at 7,184, 285 x 8; Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
+# status line at 7,184, 285 x 8 (in picker mode the filter box and the list sit lanset_picker_shift
+# units lower, below the picker's line); Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
 # columns IP, SN, GW, DHCP, Version, Type, MAC are as wide as their texts need, at least as wide as
 # the first design's widths here; lanset_measure_columns finds out the widths the field gives them.
 readonly lanset_columns=(IP SN GW DHCP Version Type MAC)
@@ -71,13 +72,13 @@ lanset_click_ok() {
 }
 
 lanset_click_filter() {
-    lanset_click_units "$1" 416 200 200 13
+    lanset_click_units "$1" 416 200 200 $((13 + lanset_picker_shift))
 }
 
 # The list's top edge, in pixels, and the height of its heading and of a row: the font's height, the
 # heading's frame adding two pixels above and below.
 lanset_list_top() {
-    echo $((23 * unit_y / 8 + 1))
+    echo $(((23 + lanset_picker_shift) * unit_y / 8 + 1))
 }
 
 # lanset_click_heading WINDOW COLUMN [OFFSET]: a click on the heading of COLUMN (IP, SN, ..., MAC),

@@ -131,6 +131,29 @@ case_about_box_opens_on_f1_and_from_the_context_menu() {
     ok_hands_off "OK after the About box" "$(field_rows ip | head -n 1)"
 }
 
+# window_property WINDOW PROPERTY: the property's value as xprop prints it after "=", or nothing.
+window_property() {
+    xprop -id "$1" "$2" | sed -n 's/^[^=]*= *//p'
+}
+
+# The window manager sees a normal top-level window that it may minimise and maximise: no dialog, not
+# modal, not transient for another window; OK ends it as always.
+case_is_a_normal_window_for_the_window_manager() {
+    local actions action
+    open_picker
+    e2e_keep_screen
+    e2e_expect_eq "the window type" _NET_WM_WINDOW_TYPE_NORMAL "$(window_property "$window" _NET_WM_WINDOW_TYPE)"
+    [[ "$(window_property "$window" _NET_WM_STATE)" != *_NET_WM_STATE_MODAL* ]] ||
+        e2e_fail "the window is modal: $(xprop -id "$window" _NET_WM_STATE)"
+    xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'not found' ||
+        e2e_fail "the window is transient: $(xprop -id "$window" WM_TRANSIENT_FOR)"
+    actions=$(window_property "$window" _NET_WM_ALLOWED_ACTIONS)
+    for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE CLOSE; do
+        [[ "$actions" == *"_NET_WM_ACTION_$action"* ]] || e2e_fail "the window manager offers no $action: $actions"
+    done
+    ok_hands_off "OK on the normal window" " "
+}
+
 e2e_begin "$1" "$0" "$@"
 begin_with_field
 "case_$1"

@@ -68,6 +68,26 @@ case_alt_f4_hands_off_empty_texts() {
     expect_empty_handoff "Alt+F4"
 }
 
+# Escape is the close box in picker mode, from the list and from the filter box alike, once the filter
+# box is empty: the first Escape empties it.
+case_escape_hands_off_empty_texts() {
+    open_picker
+    lanset_select_row "$window" 4
+    e2e_keep_screen
+    desktop_keys "$window" Escape
+    expect_empty_handoff "Escape in the list"
+    lanset_start "$E2E_INSTALL_PREFIX/bin/lanset" SOCKETCOMM "$handoff_port"
+    window=$(desktop_wait_window Lanset)
+    field_wait_scans 2
+    lanset_select_row "$window" 2
+    lanset_click_filter "$window"
+    desktop_type "$window" PROFI
+    desktop_keys "$window" Escape
+    lanset_running || e2e_fail "the first Escape in the filter box ended the program"
+    desktop_keys "$window" Escape
+    expect_empty_handoff "Escape in the filter box"
+}
+
 # An engine of version 1.4 where the install's engine belongs: the program says so, sends no scan,
 # and the caller hears nothing.
 case_wrong_engine_version_hands_off_nothing() {

@@ -1,6 +1,7 @@
 #include "engine/datagram_batch.h"
 
 #include "engine/socket_setup.h"
+#include "platform/udp_setup.h"
 #include "tests/engine/loopback_peer.h"
 #include "tests/engine/loopback_socket.h"
 #include "tests/support/wait_until.h"
@@ -34,7 +35,7 @@ class DatagramBatchTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(socket);
-        port = BoundPortOf(socket);
+        port = platform::BoundPortOf(socket.Get());
         ASSERT_NE(port, 0);
     }
 

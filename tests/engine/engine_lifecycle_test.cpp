@@ -1,8 +1,6 @@
 #include "os_error.h"
 #include "tests/engine/engine_fixture.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,17 +10,11 @@
 namespace vorn::test {
 namespace {
 
-TEST_F(LoopbackEngineTest, BeforeAnyStartQueuesAreEmptyAndBufferUntouched) {
-    VORN_ModuleScanResponseType buffer;
-    std::memset(&buffer, 0x5A, sizeof buffer);
-    EXPECT_FALSE(engine.GetResponse(buffer));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&buffer);
-    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof buffer, [](std::uint8_t b) { return b == 0x5A; }));
-
-    MacAddress mac;
-    mac.fill(0x5A);
+// Whether its buffers are left untouched is engine_failed_take_test's.
+TEST_F(LoopbackEngineTest, BeforeAnyStartQueuesAreEmptyAndRemovingFromThemSucceeds) {
+    EXPECT_EQ(NextIndex(), std::nullopt);
+    MacAddress mac{};
     EXPECT_FALSE(engine.GetInvPswdMacId(mac));
-    EXPECT_EQ(mac, (MacAddress{0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
     EXPECT_TRUE(engine.RemoveFirstInvPswdMacId());
 }
 

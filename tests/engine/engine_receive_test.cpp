@@ -1,9 +1,7 @@
 #include "tests/engine/engine_fixture.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -244,16 +242,11 @@ TEST_F(HeldLockTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     Send(AnswerOf(11));
     ASSERT_TRUE(entered.Wait());
 
-    VORN_ModuleScanResponseType buffer;
-    std::memset(&buffer, 0x5A, sizeof buffer);
-    EXPECT_FALSE(engine.GetResponse(buffer));
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&buffer);
-    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof buffer, [](std::uint8_t b) { return b == 0x5A; }));
-
-    MacAddress mac;
-    mac.fill(0x5A);
+    // The buffers these calls leave are engine_failed_take_test's; here, what they leave queued.
+    VORN_ModuleScanResponseType record;
+    EXPECT_FALSE(engine.GetResponse(record));
+    MacAddress mac{};
     EXPECT_FALSE(engine.GetInvPswdMacId(mac));
-    EXPECT_EQ(mac, (MacAddress{0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A}));
     EXPECT_FALSE(engine.RemoveFirstInvPswdMacId());
     EXPECT_FALSE(engine.SendModuleScan());
     EXPECT_FALSE(engine.SendConfigure(ExampleRequest()));
@@ -261,10 +254,13 @@ TEST_F(HeldLockTest, OperationsFailWhileAnotherThreadHoldsTheLock) {
     release.Open();
     ASSERT_TRUE(notifications.WaitFor(2));
 
-    // Nothing was taken or removed by the operations that failed.
-    EXPECT_TRUE(engine.GetInvPswdMacId(mac));
+    // Nothing was taken or removed by the operations that failed. The receive thread may hold the lock a
+    // moment longer, which an engine that does not wait for it meets as a failure: ask until it lets go.
+    EXPECT_TRUE(WaitUntil([&] { return engine.GetInvPswdMacId(mac); }));
     EXPECT_EQ(mac, (MacAddress{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC}));
-    EXPECT_EQ(NextIndex(), 11);
+    std::optional<std::uint16_t> index;
+    EXPECT_TRUE(WaitUntil([&] { return (index = NextIndex()).has_value(); }));
+    EXPECT_EQ(index, 11);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/send_datagram.h"
 #include "engine/socket_setup.h"
+#include "platform/udp_setup.h"
 #include "tests/engine/loopback_socket.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace vorn::test {
 LoopbackPeer::LoopbackPeer() : socket(OpenEngineSocket(0, kLoopbackAddress).socket) {}
 
 std::uint16_t LoopbackPeer::Port() const {
-    return BoundPortOf(socket);
+    return platform::BoundPortOf(socket.Get());
 }
 
 bool LoopbackPeer::SendTo(std::uint16_t port, std::string_view bytes) const {

@@ -55,9 +55,7 @@ class VornctlApplyLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started = StartSim(FieldText());
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
+        PlayField(FieldText());
     }
 
     // The configure requests vorn-sim received.
@@ -68,8 +66,6 @@ protected:
                    line.find("\"Configure: ") != std::string::npos;
         }));
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlApplyLabTest, FiftyOfTwoHundredTriedAppliedConfirmedAndThenUnchanged) {

@@ -18,50 +18,14 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
+// The password of 02-00-00-00-00-09 in configure_targets.field.
 const std::string kPassword = "hush:1";
-
-const std::string kField = "module\n"
-                           "mac = 02-00-00-00-00-0A\n"
-                           "ip = 198.18.0.10\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = PROFIBUS DP\n"
-                           "module version = 2.05.300\n"
-                           "protocol version = 1.10\n"
-                           "dhcp = off\n"
-                           "hn = plc_10\n"
-                           "dns1 = 198.19.255.1\n"
-                           "dns2 = 198.19.255.2\n"
-                           "module\n"
-                           "mac = 02-00-00-00-00-09\n"
-                           "ip = 198.18.0.9\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = CANopen\n"
-                           "module version = 1.02.3\n"
-                           "protocol version = 1.10\n"
-                           "dhcp = on\n"
-                           "password = " +
-                           kPassword +
-                           "\n"
-                           "hn = guarded\n"
-                           "module\n"
-                           "mac = 02-00-00-00-00-0B\n"
-                           "ip = 198.18.0.11\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = EtherCAT\n"
-                           "module version = 1.00.0\n"
-                           "protocol version = 1.10\n"
-                           "hn = vs-00000b\n";
 
 class VornctlConfigureLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started = StartSim(kField);
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
+        PlayField(FieldFiles({"plc_10.field", "configure_targets.field"}));
     }
 
     // The configure requests vorn-sim received, as its log writes them (passwords as ***).
@@ -96,8 +60,6 @@ protected:
         EXPECT_EQ(result.out.find(password), std::string::npos) << result.out;
         EXPECT_EQ(result.err.find(password), std::string::npos) << result.err;
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlConfigureLabTest, IpAndHostNameOfAModuleWithoutPassword) {

@@ -32,14 +32,9 @@ class VornctlConfirmLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started =
-            StartSim(Module("21") + Module("22", "ignores = ip\n") + Module("23", "reboot = 3000\n") +
-                     Module("24", "reboot = 600000\n"));
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
+        PlayField(Module("21") + Module("22", "ignores = ip\n") + Module("23", "reboot = 3000\n") +
+                  Module("24", "reboot = 600000\n"));
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlConfirmLabTest, ATakenChangeIsConfirmed) {

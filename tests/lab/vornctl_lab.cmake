@@ -9,7 +9,8 @@ add_library(vornctl_lab_support STATIC
 lanset_target_warnings(vornctl_lab_support)
 target_include_directories(vornctl_lab_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(vornctl_lab_support PRIVATE
-    VORNCTL_PATH="$<TARGET_FILE:vornctl>" PYTHON3_PATH="${LANSET_PYTHON3}")
+    VORNCTL_PATH="$<TARGET_FILE:vornctl>" PYTHON3_PATH="${LANSET_PYTHON3}"
+    LAB_FIELDS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fields")
 target_link_libraries(vornctl_lab_support PUBLIC lab_support)
 add_dependencies(vornctl_lab_support vornctl vorn)
 

@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace lab {
@@ -45,6 +46,21 @@ constexpr const char* kAnyJsonReader =
 
 } // namespace
 
+std::string FieldFiles(std::initializer_list<std::string_view> names) {
+    std::string text;
+    for (const std::string_view name : names) {
+        const std::string path = std::string(LAB_FIELDS_DIR) + "/" + std::string(name);
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream contents;
+        contents << file.rdbuf();
+        if (!file) {
+            ADD_FAILURE() << path << " cannot be read";
+        }
+        text += contents.str();
+    }
+    return text;
+}
+
 void VornctlLabTest::SetUp() {
     const std::optional<LabEnvironment> read = ReadLabEnvironment();
     ASSERT_TRUE(read) << "run through scripts/lab";
@@ -63,6 +79,12 @@ std::optional<ChildProcess> VornctlLabTest::StartSim(const std::string& fieldTex
         Field().namespaceName,
         {"--field", files.Write("field.txt", fieldText), "--log", (files.Path() / "sim.log").string()},
         kPatience);
+}
+
+void VornctlLabTest::PlayField(const std::string& fieldText) {
+    std::optional<ChildProcess> started = StartSim(fieldText);
+    ASSERT_TRUE(started);
+    playing.emplace(std::move(*started));
 }
 
 std::vector<std::string> VornctlLabTest::SimLog() const {

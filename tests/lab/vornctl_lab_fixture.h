@@ -12,11 +12,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lab {
+
+// The field files of tests/lab/fields/ named (as "plc_10.field"), one after the other, as one field
+// text; a failure for a file that cannot be read.
+[[nodiscard]] std::string FieldFiles(std::initializer_list<std::string_view> names);
 
 class VornctlLabTest : public testing::Test {
 protected:
@@ -27,6 +33,9 @@ protected:
     // vorn-sim playing the field text, logging to sim.log; nothing (after a failure) when it did not
     // start.
     std::optional<ChildProcess> StartSim(const std::string& fieldText);
+
+    // StartSim for the rest of the test; a fatal failure when vorn-sim did not start.
+    void PlayField(const std::string& fieldText);
 
     // Where vornctl writes its change log: XDG_STATE_HOME points into the directory.
     [[nodiscard]] std::filesystem::path ChangeLogFile() const;
@@ -49,6 +58,7 @@ protected:
 
     LabEnvironment environment;
     TempDirectory files;
+    std::optional<ChildProcess> playing; // what PlayField started
 };
 
 } // namespace lab

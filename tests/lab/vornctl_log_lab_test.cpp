@@ -17,26 +17,17 @@
 namespace lab {
 namespace {
 
-const std::string kField = "module\n"
-                           "mac = 02-00-00-00-00-0A\n"
-                           "ip = 198.18.0.10\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = PROFIBUS DP\n"
-                           "module version = 2.05.300\n"
-                           "protocol version = 1.10\n"
-                           "dhcp = off\n"
-                           "hn = plc_10\n"
-                           "module\n"
-                           "mac = 02-00-00-00-00-0B\n"
-                           "ip = 198.18.0.11\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = EtherCAT\n"
-                           "module version = 1.00.0\n"
-                           "protocol version = 1.10\n"
-                           "dhcp = off\n"
-                           "hn = plc_11\n";
+// After plc_10.field: a module with DHCP off that the apply turns on.
+constexpr const char* kDhcpOffModule = "module\n"
+                                       "mac = 02-00-00-00-00-0B\n"
+                                       "ip = 198.18.0.11\n"
+                                       "sn = 255.254.0.0\n"
+                                       "gw = 198.19.255.254\n"
+                                       "fb type = EtherCAT\n"
+                                       "module version = 1.00.0\n"
+                                       "protocol version = 1.10\n"
+                                       "dhcp = off\n"
+                                       "hn = plc_11\n";
 
 // Prints each object of the log's JSON with its keys in order, or fails.
 constexpr const char* kLogJsonReader = R"(
@@ -69,17 +60,13 @@ class VornctlLogLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started = StartSim(kField);
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
+        PlayField(FieldFiles({"plc_10.field"}) + kDhcpOffModule);
     }
 
     [[nodiscard]] std::string Log() const {
         std::ifstream file(ChangeLogFile(), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlLogLabTest, AConfigureAppendsItsLineAndTheLogShowsIt) {

@@ -14,19 +14,10 @@
 namespace lab {
 namespace {
 
-const std::string kField = "module\n"
-                           "mac = 02-00-00-00-00-0A\n"
-                           "ip = 198.18.0.10\n"
-                           "sn = 255.254.0.0\n"
-                           "gw = 198.19.255.254\n"
-                           "fb type = PROFIBUS DP\n"
-                           "module version = 2.05.300\n"
-                           "protocol version = 1.10\n";
-
 constexpr std::uint16_t kPort = 3250;
 
 TEST_F(VornctlLabTest, AnotherProgramOnThePortIsAnEngineFailureUntilItLetsGo) {
-    const std::optional<ChildProcess> sim = StartSim(kField);
+    const std::optional<ChildProcess> sim = StartSim(FieldFiles({"plc_10.field"}));
     ASSERT_TRUE(sim);
     std::optional<UdpPeer> holder = UdpPeer::Open(kAnyAddress, kPort);
     ASSERT_TRUE(holder);

@@ -13,55 +13,15 @@ namespace {
 
 using namespace std::string_literals;
 
-// Four kinds of module, listed out of address order; 10.0.0.2 sorts first by address, last by text.
-// The field-bus type of 02-00-00-00-00-02 holds the Latin-1 byte for a-umlaut.
-const std::string kMixedField = "module\n"
-                                "mac = 02-00-00-00-00-0A\n"
-                                "ip = 198.18.0.10\n"
-                                "sn = 255.254.0.0\n"
-                                "gw = 198.19.255.254\n"
-                                "fb type = PROFIBUS DP\n"
-                                "module version = 2.05.300\n"
-                                "protocol version = 1.10\n"
-                                "dhcp = off\n"
-                                "hn = plc_10\n"
-                                "dns1 = 198.19.255.1\n"
-                                "dns2 = 198.19.255.2\n"
-                                "module\n"
-                                "mac = 02-00-00-00-00-09\n"
-                                "ip = 198.18.0.9\n"
-                                "sn = 255.254.0.0\n"
-                                "gw = 198.19.255.254\n"
-                                "fb type = CANopen \"v2\"\n"
-                                "module version = 1.02.3\n"
-                                "protocol version = 1.10\n"
-                                "dhcp = on\n"
-                                "password = hush\n"
-                                "hn = guarded\n"
-                                "module\n"
-                                "mac = 02-00-00-00-00-02\n"
-                                "ip = 10.0.0.2\n"
-                                "sn = 255.0.0.0\n"
-                                "gw = 10.0.0.1\n"
-                                "fb type = Ger\xE4t\n"
-                                "module version = 3.10.65535\n"
-                                "protocol version = 2.0\n"
-                                "module\n"
-                                "mac = 02-00-00-00-00-64\n"
-                                "ip = 198.18.0.100\n"
-                                "sn = 255.254.0.0\n"
-                                "gw = 198.19.255.254\n"
-                                "fb type = EtherCAT\n"
-                                "module version = 1.00.0\n"
-                                "protocol version = 1.10\n"
-                                "dhcp = off\n"
-                                "hn =\n"
-                                "dns2 = 198.19.255.2\n";
+// Four kinds of module, listed out of address order (the files say which).
+std::string MixedField() {
+    return FieldFiles({"plc_10.field", "scan_kinds.field"});
+}
 
 class VornctlScanLabTest : public VornctlLabTest {};
 
 TEST_F(VornctlScanLabTest, TableListsTheFieldInAddressOrder) {
-    const std::optional<ChildProcess> sim = StartSim(kMixedField);
+    const std::optional<ChildProcess> sim = StartSim(MixedField());
     ASSERT_TRUE(sim);
     const ProgramResult result = Vornctl({"scan", "--wait", "1"});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -82,7 +42,7 @@ TEST_F(VornctlScanLabTest, TableListsTheFieldInAddressOrder) {
 }
 
 TEST_F(VornctlScanLabTest, CsvListsTheFieldInAddressOrder) {
-    const std::optional<ChildProcess> sim = StartSim(kMixedField);
+    const std::optional<ChildProcess> sim = StartSim(MixedField());
     ASSERT_TRUE(sim);
     const ProgramResult result = Vornctl({"scan", "--wait=1", "--format=csv"});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -100,7 +60,7 @@ TEST_F(VornctlScanLabTest, CsvListsTheFieldInAddressOrder) {
 }
 
 TEST_F(VornctlScanLabTest, JsonReadsBackAsOneObjectPerModule) {
-    const std::optional<ChildProcess> sim = StartSim(kMixedField);
+    const std::optional<ChildProcess> sim = StartSim(MixedField());
     ASSERT_TRUE(sim);
     const ProgramResult result = Vornctl({"scan", "--format", "json", "--wait", "1"});
     EXPECT_EQ(result.status, 0) << result.err;

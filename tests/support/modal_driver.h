@@ -45,7 +45,8 @@ inline void PrintTo(const SeenMessageBox& box, std::ostream* out) {
 }
 
 // Runs its step on the GUI thread each time the event loop turns, until the step returns true or the
-// poller goes. The tests' patience without success fails the test and closes every modal window.
+// poller goes. The tests' patience without success fails the test and closes every modal window and
+// dialog.
 class Poller {
 public:
     explicit Poller(std::function<bool()> step) : step(std::move(step)) {
@@ -66,6 +67,12 @@ private:
             ADD_FAILURE() << "a modal step did not finish";
             while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 modal->done(0);
+            }
+            // Windows that run a loop of their own without being modal, such as the main window.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+                    dialog->done(0);
+                }
             }
         }
     }

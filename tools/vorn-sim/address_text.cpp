@@ -1,25 +1,10 @@
 #include "tools/vorn-sim/address_text.h"
 
+#include "platform/c_locale_chars.h"
+
 #include <cstdio>
 
 namespace vornsim {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 std::string AddressText(std::uint32_t address) {
     char text[16];
@@ -73,8 +58,8 @@ std::optional<MacAddress> ParseMac(std::string_view text) {
         if (i > 0 && text[at - 1] != '-') {
             return std::nullopt;
         }
-        const int high = HexDigit(text[at]);
-        const int low = HexDigit(text[at + 1]);
+        const int high = platform::HexDigitValue(text[at]);
+        const int low = platform::HexDigitValue(text[at + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -1,7 +1,7 @@
 // The simulator's one IPv4 UDP socket: it may broadcast, has large buffers so that a burst of answers
 // fits, and is bound to the address and port it listens on. Receiving never blocks; sending blocks only
 // while the socket's send buffer is full. One thread uses it. POSIX sockets in posix/, Winsock in
-// windows/; PeerText is the same for both.
+// windows/; the set-up (platform's) and PeerText are the same for both, in udp_socket.cpp.
 #pragma once
 
 #include "native_socket.h"
@@ -46,6 +46,9 @@ public:
 private:
     explicit UdpSocket(NativeSocket descriptor) : fd(std::move(descriptor)) {}
 
+    // Bound, with buffers for a burst; Open adds what its system needs.
+    [[nodiscard]] static OpenedSocket OpenBound(std::uint32_t bindAddress, std::uint16_t port);
+
     NativeSocket fd;
 };
 
@@ -55,5 +58,8 @@ struct OpenedSocket {
 };
 
 [[nodiscard]] std::string PeerText(std::uint32_t address, std::uint16_t port);
+
+// The system's words for a socket error number (strerror, FormatMessage).
+[[nodiscard]] std::string SocketErrorText(int reason);
 
 } // namespace vornsim

@@ -2,7 +2,8 @@
 // one but its owner may read it, so that a password file left readable to others is noticed and made
 // private before its passwords are used. On Linux a pipe is read too (such as /dev/stdin fed by a
 // password manager), whose bytes are on no disk; a named one must be private as a file must. The bytes go
-// into a buffer that the caller wipes. One implementation per operating system beside this header.
+// into a buffer that the caller wipes. The opening and the checks are the system's own (posix/,
+// windows/); the reading is the same on each (private_contents.h).
 #pragma once
 
 #include <string>

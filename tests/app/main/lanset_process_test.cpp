@@ -110,21 +110,31 @@ TEST_F(LansetProcessTest, PickerClosedByItsCloseBoxSends57Bytes) {
     EXPECT_EQ(listener.Receive().value_or("").size(), 57u);
 }
 
-TEST_F(LansetProcessTest, ARefusedEngineSendsNothingAndEndsWithFailure) {
-    PlaceEngine(FAKE_ENGINE_1_4_0_0);
+struct RefusedEngineCase {
+    const char* name;
+    const char* engine;
+    std::string box; // the one message box, as the driver reports it
+    friend void PrintTo(const RefusedEngineCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class LansetRefusedEngineTest : public LansetProcessTest,
+                                public testing::WithParamInterface<RefusedEngineCase> {};
+
+TEST_P(LansetRefusedEngineTest, SendsNothingAndEndsWithFailure) {
+    PlaceEngine(GetParam().engine);
     const ProcessRun run = Run("select", Picker());
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.driverReport, "box\tWarning\tIncorrect DLL version\n");
+    EXPECT_EQ(run.driverReport, GetParam().box);
     EXPECT_TRUE(NothingSent());
 }
 
-TEST_F(LansetProcessTest, AnEngineThatCannotBeBoundSendsNothingAndEndsWithFailure) {
-    PlaceEngine(FAKE_ENGINE_NO_DLLGETVERSION);
-    const ProcessRun run = Run("select", Picker());
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.driverReport, "box\tError\tError loading VORN dll\n");
-    EXPECT_TRUE(NothingSent());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Engines, LansetRefusedEngineTest,
+    testing::ValuesIn(std::vector<RefusedEngineCase>{
+        {"OfAnotherVersion", FAKE_ENGINE_1_4_0_0, "box\tWarning\tIncorrect DLL version\n"},
+        {"ThatCannotBeBound", FAKE_ENGINE_NO_DLLGETVERSION, "box\tError\tError loading VORN dll\n"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LansetProcessTest, APickerPortOutOfRangeIsRefusedWithoutAWindow) {
     PlaceEngine(FAKE_ENGINE_RECORDING);

@@ -30,7 +30,7 @@ ClientSize TemplateClient() {
 
 ControlPlaces TemplatePlaces() {
     return {TemplatePlace(kModuleListId), TemplatePlace(kScanButtonId), TemplatePlace(kOkId),
-            TemplatePlace(kFilterBoxId), TemplatePlace(kStatusLineId)};
+            TemplatePlace(kFilterBoxId),  TemplatePlace(kStatusLineId), std::nullopt};
 }
 
 TEST(RecordLayout, TheTemplateGivesItsMargins) {
@@ -68,29 +68,65 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ValuesIn(std::to_array<ApplyRow>({
         {"Larger",
          {600, 400},
-         {{7, 23, 586, 354}, {483, 381, 50, 14}, {543, 381, 50, 14}, {7, 7, 586, 12}, {7, 384, 469, 8}}},
+         {{7, 23, 586, 354},
+          {483, 381, 50, 14},
+          {543, 381, 50, 14},
+          {7, 7, 586, 12},
+          {7, 384, 469, 8},
+          std::nullopt}},
         {"Narrower",
          {200, 200},
-         {{7, 23, 186, 154}, {83, 181, 50, 14}, {143, 181, 50, 14}, {7, 7, 186, 12}, {7, 184, 69, 8}}},
+         {{7, 23, 186, 154},
+          {83, 181, 50, 14},
+          {143, 181, 50, 14},
+          {7, 7, 186, 12},
+          {7, 184, 69, 8},
+          std::nullopt}},
         // Below the margins the list, the filter box and the status line are empty rather than
         // negative; the buttons and the status line still keep their distance from the bottom.
         {"TooSmallForTheList",
          {10, 20},
-         {{7, 23, 0, 0}, {-107, 1, 50, 14}, {-47, 1, 50, 14}, {7, 7, 0, 12}, {7, 4, 0, 8}}},
+         {{7, 23, 0, 0}, {-107, 1, 50, 14}, {-47, 1, 50, 14}, {7, 7, 0, 12}, {7, 4, 0, 8}, std::nullopt}},
         {"EmptyClient",
          {0, 0},
-         {{7, 23, 0, 0}, {-117, -19, 50, 14}, {-57, -19, 50, 14}, {7, 7, 0, 12}, {7, -16, 0, 8}}},
+         {{7, 23, 0, 0},
+          {-117, -19, 50, 14},
+          {-57, -19, 50, 14},
+          {7, 7, 0, 12},
+          {7, -16, 0, 8},
+          std::nullopt}},
     })),
     [](const testing::TestParamInfo<ApplyRow>& info) { return std::string(info.param.name); });
 
 TEST(ApplyLayout, WorksFromAnyRecordedGeometry) {
-    const ControlPlaces places{
-        {10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5}, {10, 5, 100, 10}, {10, 75, 60, 5}};
+    const ControlPlaces places{{10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5},
+                               {10, 5, 100, 10},  {10, 75, 60, 5},  std::nullopt};
     const LayoutRecord record = RecordLayout({120, 100}, places);
-    EXPECT_EQ(
-        ApplyLayout(record, {220, 150}),
-        (ControlPlaces{
-            {10, 20, 200, 100}, {130, 130, 40, 10}, {180, 135, 15, 5}, {10, 5, 200, 10}, {10, 125, 160, 5}}));
+    EXPECT_EQ(ApplyLayout(record, {220, 150}), (ControlPlaces{{10, 20, 200, 100},
+                                                              {130, 130, 40, 10},
+                                                              {180, 135, 15, 5},
+                                                              {10, 5, 200, 10},
+                                                              {10, 125, 160, 5},
+                                                              std::nullopt}));
+}
+
+// The picker's line takes the filter box's place, as high as the status line; the filter box and the
+// list's top move down by that and the gap below the filter box, the list giving up the height; the
+// line then grows with the window as the filter box does.
+TEST(WithPickerLine, MakesRoomAboveTheFilterBoxAndFollowsItsWidth) {
+    const ControlPlaces places = WithPickerLine(TemplatePlaces());
+    ControlPlaces expected = TemplatePlaces();
+    expected.pickerLine = PixelRect{7, 7, 402, 8};
+    expected.filter = {7, 19, 402, 12};
+    expected.list = {7, 35, 402, 142};
+    EXPECT_EQ(places, expected);
+
+    const LayoutRecord record = RecordLayout(TemplateClient(), places);
+    EXPECT_EQ(record.pickerLine, (AnchoredStrip{7, 8, 7, 7, 185}));
+    const ControlPlaces larger = ApplyLayout(record, {600, 400});
+    EXPECT_EQ(larger.pickerLine, (PixelRect{7, 7, 586, 8}));
+    EXPECT_EQ(larger.filter, (PixelRect{7, 19, 586, 12}));
+    EXPECT_EQ(larger.list, (PixelRect{7, 35, 586, 342}));
 }
 
 } // namespace

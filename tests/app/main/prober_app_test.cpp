@@ -28,8 +28,14 @@ bool FailingProbe() {
     return false;
 }
 
+// The main window while it is shown, or null.
 CProberDlg* MainWindow() {
-    return qobject_cast<CProberDlg*>(QApplication::activeModalWidget());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<CProberDlg*>(window); main != nullptr && main->isVisible()) {
+            return main;
+        }
+    }
+    return nullptr;
 }
 
 QPushButton* ExitButton(const CProberDlg& window) {

@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
@@ -136,7 +138,7 @@ protected:
                     const Calls calls = fake.Calls();
                     return std::find(calls.begin(), calls.end(),
                                      "VORN_SendConfigure " + FormatMacText(mac)) != calls.end() &&
-                           QApplication::activeModalWidget() == &dialog;
+                           QApplication::activeModalWidget() == nullptr;
                 }};
     }
 
@@ -226,6 +228,71 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     // The rows' context menu: the row's entries, then the window's.
     EXPECT_EQ(listMenu, (QStringList{"Configure...", "Copy", "Save list as...", "", "&About Lanset..."}));
     EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// The window manager is told of a normal window with minimise and maximise boxes, not of a modal
+// dialog, and nothing else is modal while it runs.
+TEST_F(ProberDlgTest, RunsAsANormalWindow) {
+    Qt::WindowType type = Qt::Dialog;
+    Qt::WindowModality modality = Qt::ApplicationModal;
+    Qt::WindowFlags flags;
+    const QWidget* modal = &dialog;
+    Run({[&] {
+             type = dialog.windowType();
+             modality = dialog.windowHandle()->modality();
+             flags = dialog.windowFlags();
+             modal = QApplication::activeModalWidget();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(type, Qt::Window);
+    EXPECT_EQ(modality, Qt::NonModal);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(modal, nullptr);
+}
+
+// The line above the filter box and the list in picker mode, as wide as the filter box at any size;
+// none in normal mode.
+TEST_F(ProberDlgTest, APickerSaysSoAboveTheList) {
+    for (const ProgramMode mode : {ProgramMode::Normal, ProgramMode::Picker}) {
+        SCOPED_TRACE(mode == ProgramMode::Picker ? "picker" : "normal");
+        CProberDlg window{std::filesystem::path(FAKE_ENGINE_RECORDING)};
+        window.SetProgramMode(mode);
+        std::vector<QString> lines;
+        QRect line;
+        QRect filter;
+        QRect list;
+        const std::unique_ptr<Poller> steps =
+            RunSteps({[&] { return window.isVisible(); },
+                      [&] {
+                          window.resize(window.size() + QSize(120, 40));
+                          return true;
+                      },
+                      [&] {
+                          for (const QLabel* label : window.findChildren<QLabel*>()) {
+                              if (label->text() == QString::fromUtf8(kPickerLineText.data())) {
+                                  lines.push_back(label->text());
+                                  line = label->isVisible() ? label->geometry() : QRect();
+                              }
+                          }
+                          filter = window.findChild<QLineEdit*>()->geometry();
+                          list = window.ModuleList().geometry();
+                          window.close();
+                          return true;
+                      }});
+        EXPECT_EQ(window.DoModal(), ModalResult::Ok);
+        if (mode == ProgramMode::Normal) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "Choose a module for the program that called Lanset, then OK");
+        EXPECT_LT(line.bottom(), filter.top());
+        EXPECT_LT(filter.bottom(), list.top());
+        EXPECT_EQ(line.left(), filter.left());
+        EXPECT_EQ(line.width(), filter.width());
+    }
 }
 
 // The About box that is modal now, or null.
@@ -535,6 +602,60 @@ TEST_F(ProberDlgTest, EscapeDoesNotCloseTheWindow) {
     EXPECT_TRUE(visibleAfterEscape);
 }
 
+enum class EscapeFocus { List, FilterBox };
+
+class PickerEscapeTest : public ProberDlgTest, public testing::WithParamInterface<EscapeFocus> {};
+
+// In picker mode Escape first empties the filter box, then it is the close box: the window ends with
+// Ok and no selection, whichever control has the focus.
+TEST_P(PickerEscapeTest, EmptiesTheFilterThenEndsAsTheCloseBoxDoes) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    QLineEdit* filter = dialog.findChild<QLineEdit*>();
+    QWidget* focus =
+        GetParam() == EscapeFocus::FilterBox ? static_cast<QWidget*>(filter) : &dialog.ModuleList();
+    bool visibleWithTheFilterEmptied = false;
+    const ModalResult result = Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+                                    [&] {
+                                        filter->setText("10.1");
+                                        SelectRow(dialog.ModuleList(), 0);
+                                        focus->setFocus();
+                                        QTest::keyClick(focus, Qt::Key_Escape);
+                                        return true;
+                                    },
+                                    [&] {
+                                        QCoreApplication::processEvents();
+                                        visibleWithTheFilterEmptied =
+                                            dialog.isVisible() && filter->text().isEmpty();
+                                        QTest::keyClick(focus, Qt::Key_Escape);
+                                        return true;
+                                    }});
+    EXPECT_TRUE(visibleWithTheFilterEmptied);
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "");
+    EXPECT_EQ(dialog.SelectedMac(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, PickerEscapeTest, testing::Values(EscapeFocus::List, EscapeFocus::FilterBox),
+                         [](const testing::TestParamInfo<EscapeFocus>& info) {
+                             return std::string(info.param == EscapeFocus::List ? "List" : "FilterBox");
+                         });
+
+TEST_F(ProberDlgTest, F5ScansAsScanDoes) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             dialog.activateWindow();
+             return QApplication::activeWindow() == &dialog;
+         },
+         [&] {
+             QTest::keyClick(&dialog.ModuleList(), Qt::Key_F5);
+             return true;
+         },
+         RowsBecome(0), Close()});
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
 TEST_F(ProberDlgTest, ResizingKeepsTheListMarginsAndTheButtonsInTheCorner) {
     QRect listBefore;
     QRect scanBefore;
@@ -756,7 +877,7 @@ protected:
             const Calls calls = fake.Calls();
             return std::find(calls.begin(), calls.end(), "VORN_SendConfigure " + FormatMacText(mac)) !=
                        calls.end() &&
-                   user->Seen().size() == boxes && QApplication::activeModalWidget() == &dialog;
+                   user->Seen().size() == boxes && QApplication::activeModalWidget() == nullptr;
         };
     }
 
@@ -840,13 +961,13 @@ TEST_P(SecondAttemptTest, TheStatusLineTellsTheLatestAttemptOnly) {
             fake.Notify(VORN_NOTIFY_INVALID_PASSWORD);
             return true;
         });
-        steps.push_back([&] { return secondDialogs == 2 && QApplication::activeModalWidget() == &dialog; });
+        steps.push_back([&] { return secondDialogs == 2 && QApplication::activeModalWidget() == nullptr; });
         break;
     case SecondEnding::NotSent:
         break;
     }
     steps.push_back(
-        [this] { return user->Seen().size() == 1 && QApplication::activeModalWidget() == &dialog; });
+        [this] { return user->Seen().size() == 1 && QApplication::activeModalWidget() == nullptr; });
     steps.push_back(Keep(secondStatuses));
     steps.push_back(Close());
     Run(std::move(steps));
@@ -927,13 +1048,14 @@ TEST_F(ProberDlgTest, EnterOnASelectedRowConfiguresItInNormalMode) {
              configure->reject();
              return true;
          },
-         [&] { return QApplication::activeModalWidget() == &dialog; }, Close()});
+         [&] { return QApplication::activeModalWidget() == nullptr; }, Close()});
     EXPECT_EQ(caption, "Configure: 00-0A-1B-2C-3D-4E");
 }
 
-TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
+TEST_F(ProberDlgTest, PlaceSizeColumnsAndSortOrderAreKeptForTheNextRun) {
     Run({[&] {
-             dialog.resize(900, 500);
+             dialog.resize(700, 450);
+             dialog.move(30, 40);
              dialog.ModuleList().SortByColumn(kMacColumn, SortDirection::Descending);
              dialog.ModuleList().SetColumnShown(kCellTextCount + 3, true);
              dialog.ModuleList().SortHeader().resizeSection(1, 222);
@@ -943,6 +1065,7 @@ TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
 
     CProberDlg next{std::filesystem::path(FAKE_ENGINE_RECORDING)};
     QSize size;
+    QPoint place;
     SortState sort;
     std::vector<bool> shown;
     int maskWidth = 0;
@@ -951,6 +1074,7 @@ TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
             RunSteps({[&] { return next.isVisible(); },
                       [&] {
                           size = next.size();
+                          place = next.pos();
                           sort = next.ModuleList().Sort();
                           for (int column = 0; column < kListColumnCount; ++column) {
                               shown.push_back(next.ModuleList().IsColumnShown(column));
@@ -961,12 +1085,32 @@ TEST_F(ProberDlgTest, SizeColumnsAndSortOrderAreKeptForTheNextRun) {
                       }});
         EXPECT_EQ(next.DoModal(), ModalResult::Ok);
     }
-    EXPECT_EQ(size, QSize(900, 500));
+    EXPECT_EQ(size, QSize(700, 450));
+    EXPECT_EQ(place, QPoint(30, 40));
     EXPECT_EQ(sort.column, kMacColumn);
     EXPECT_EQ(sort.direction, SortDirection::Descending);
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false, true,
                                         false}));
     EXPECT_EQ(maskWidth, 222);
+}
+
+// A place and size kept at a smaller scale, larger than the screen now, as a run there keeps them: the
+// window opens within the screen, frame and all.
+TEST_F(ProberDlgTest, AKeptSizeLargerThanTheScreenOpensWithinIt) {
+    QSettings kept("Tervo", "Lanset");
+    kept.setValue("mainWindow/size", QSize(5000, 4000));
+    kept.setValue("mainWindow/frame", QRect(200, 100, 5006, 4030));
+    kept.sync();
+    QRect frame;
+    QRect screen;
+    Run({[&] {
+             frame = dialog.frameGeometry();
+             screen = dialog.screen()->availableGeometry();
+             return true;
+         },
+         Close()});
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.width() << "x" << frame.height() << " on " << screen.width() << "x" << screen.height();
 }
 
 // Where the window sends a scan of its own accord or at the user's word.

@@ -208,7 +208,7 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 // With the palette that the program gets by default, the triangle stands out from the face at least
-// as far as a graphical object must (3:1); the first design's light edge did not.
+// as far as a graphical object must (3:1), which a light edge would not.
 TEST(SortHeaderCtrlDefaultPalette, TheTriangleContrastsWithTheFace) {
     QStandardItemModel model(0, 1);
     model.setHorizontalHeaderLabels({"IP"});

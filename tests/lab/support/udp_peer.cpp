@@ -1,5 +1,7 @@
 #include "tests/lab/support/udp_peer.h"
 
+#include "platform/udp_setup.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -17,36 +19,21 @@ namespace lab {
 
 namespace {
 
-sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(port);
-    socketAddress.sin_addr.s_addr = htonl(address);
-    return socketAddress;
-}
-
-int OpenHere(std::uint32_t address, std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return -1;
+// The address each datagram was sent to comes with it (IP_PKTINFO).
+platform::UniqueFd OpenHere(std::uint32_t address, std::uint16_t port) {
+    platform::BoundUdpSocket opened = platform::OpenBroadcastUdp(address, port);
+    if (!opened.socket || !platform::SetSocketOption(opened.socket.Get(), IPPROTO_IP, IP_PKTINFO, 1) ||
+        !platform::SetSocketOption(opened.socket.Get(), SOL_SOCKET, SO_RCVBUF, platform::kBurstBufferBytes)) {
+        return {};
     }
-    const int on = 1;
-    const int buffer = 4 * 1024 * 1024;
-    const sockaddr_in local = SocketAddress(address, port);
-    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
-        ::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0 ||
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0 ||
-        ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return std::move(opened.socket);
 }
 
 // A socket belongs to the network namespace of the thread that creates it, so a thread of its own
 // enters the namespace, leaving the caller's threads where they are.
-int OpenInNamespace(std::uint32_t address, std::uint16_t port, const std::string& namespaceName) {
-    int fd = -1;
+platform::UniqueFd OpenInNamespace(std::uint32_t address, std::uint16_t port,
+                                   const std::string& namespaceName) {
+    platform::UniqueFd fd;
     std::thread opener([&] {
         const std::string path = "/run/netns/" + namespaceName;
         const int ns = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -71,40 +58,27 @@ std::uint32_t AddressValue(const std::string& text) {
 
 std::optional<UdpPeer> UdpPeer::Open(std::uint32_t address, std::uint16_t port,
                                      const std::string& namespaceName) {
-    const int fd =
+    platform::UniqueFd fd =
         namespaceName.empty() ? OpenHere(address, port) : OpenInNamespace(address, port, namespaceName);
-    if (fd < 0) {
+    if (!fd) {
         return std::nullopt;
     }
-    return UdpPeer(fd);
-}
-
-UdpPeer::UdpPeer(UdpPeer&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-
-UdpPeer::~UdpPeer() {
-    if (fd >= 0) {
-        ::close(fd);
-    }
+    return UdpPeer(std::move(fd));
 }
 
 std::uint16_t UdpPeer::Port() const {
-    sockaddr_in local{};
-    socklen_t length = sizeof local;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-        return 0;
-    }
-    return ntohs(local.sin_port);
+    return platform::BoundPortOf(fd.Get());
 }
 
 bool UdpPeer::SendTo(std::uint32_t address, std::uint16_t port, std::string_view bytes) const {
-    const sockaddr_in target = SocketAddress(address, port);
-    const ssize_t sent = ::sendto(fd, bytes.data(), bytes.size(), 0,
+    const sockaddr_in target = platform::SocketAddress(address, port);
+    const ssize_t sent = ::sendto(fd.Get(), bytes.data(), bytes.size(), 0,
                                   reinterpret_cast<const sockaddr*>(&target), sizeof target);
     return sent == static_cast<ssize_t>(bytes.size());
 }
 
 std::optional<PeerDatagram> UdpPeer::Receive(std::chrono::milliseconds limit) const {
-    pollfd ready{fd, POLLIN, 0};
+    pollfd ready{fd.Get(), POLLIN, 0};
     int polled;
     while ((polled = ::poll(&ready, 1, static_cast<int>(limit.count()))) < 0 && errno == EINTR) {
     }
@@ -122,7 +96,7 @@ std::optional<PeerDatagram> UdpPeer::Receive(std::chrono::milliseconds limit) co
     message.msg_iovlen = 1;
     message.msg_control = control;
     message.msg_controllen = sizeof control;
-    const ssize_t length = ::recvmsg(fd, &message, MSG_DONTWAIT);
+    const ssize_t length = ::recvmsg(fd.Get(), &message, MSG_DONTWAIT);
     if (length < 0) {
         return std::nullopt;
     }

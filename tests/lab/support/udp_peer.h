@@ -3,11 +3,14 @@
 // lab; it stays there for its whole life. Owns its descriptor; used by one thread.
 #pragma once
 
+#include "platform/unique_fd.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lab {
 
@@ -25,11 +28,11 @@ public:
     [[nodiscard]] static std::optional<UdpPeer> Open(std::uint32_t address, std::uint16_t port,
                                                      const std::string& namespaceName = {});
 
-    UdpPeer(UdpPeer&& other) noexcept;
+    UdpPeer(UdpPeer&& other) noexcept = default;
     UdpPeer& operator=(UdpPeer&&) = delete;
     UdpPeer(const UdpPeer&) = delete;
     UdpPeer& operator=(const UdpPeer&) = delete;
-    ~UdpPeer();
+    ~UdpPeer() = default;
 
     [[nodiscard]] std::uint16_t Port() const;
 
@@ -40,9 +43,9 @@ public:
     [[nodiscard]] std::optional<PeerDatagram> Receive(std::chrono::milliseconds limit) const;
 
 private:
-    explicit UdpPeer(int descriptor) : fd(descriptor) {}
+    explicit UdpPeer(platform::UniqueFd descriptor) : fd(std::move(descriptor)) {}
 
-    int fd = -1;
+    platform::UniqueFd fd;
 };
 
 inline constexpr std::uint32_t kBroadcast = 0xFFFFFFFF;

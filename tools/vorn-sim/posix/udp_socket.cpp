@@ -1,5 +1,7 @@
 #include "tools/vorn-sim/udp_socket.h"
 
+#include "platform/udp_setup.h"
+
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
@@ -11,40 +13,17 @@ namespace vornsim {
 
 namespace {
 
-constexpr int kBufferBytes = 4 * 1024 * 1024;
 constexpr std::size_t kBatch = 1024; // the most sendmmsg takes at once
-
-sockaddr_in SocketAddress(std::uint32_t address, std::uint16_t port) {
-    sockaddr_in socketAddress{};
-    socketAddress.sin_family = AF_INET;
-    socketAddress.sin_port = htons(port);
-    socketAddress.sin_addr.s_addr = htonl(address);
-    return socketAddress;
-}
-
-std::string Failed(std::string_view step) {
-    return std::string(step) + ": " + std::strerror(errno);
-}
 
 } // namespace
 
+std::string SocketErrorText(int reason) {
+    return std::strerror(reason);
+}
+
+// Receives ask not to wait (MSG_DONTWAIT); sends wait while the send buffer is full.
 OpenedSocket UdpSocket::Open(std::uint32_t bindAddress, std::uint16_t port) {
-    NativeSocket fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!fd) {
-        return {std::nullopt, Failed("socket")};
-    }
-    const int on = 1;
-    if (::setsockopt(fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-        return {std::nullopt, Failed("SO_BROADCAST")};
-    }
-    // The kernel caps both at its limits; smaller buffers only lose more of a burst.
-    (void)::setsockopt(fd.Get(), SOL_SOCKET, SO_RCVBUF, &kBufferBytes, sizeof kBufferBytes);
-    (void)::setsockopt(fd.Get(), SOL_SOCKET, SO_SNDBUF, &kBufferBytes, sizeof kBufferBytes);
-    const sockaddr_in local = SocketAddress(bindAddress, port);
-    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        return {std::nullopt, Failed("bind " + PeerText(bindAddress, port))};
-    }
-    return {UdpSocket(std::move(fd)), {}};
+    return OpenBound(bindAddress, port);
 }
 
 std::vector<ReceivedDatagram> UdpSocket::ReceiveWaiting(std::size_t limit) {
@@ -70,7 +49,7 @@ std::vector<ReceivedDatagram> UdpSocket::ReceiveWaiting(std::size_t limit) {
 
 std::vector<std::string> UdpSocket::SendAll(std::span<const std::string_view> datagrams,
                                             std::uint32_t address, std::uint16_t port) {
-    sockaddr_in target = SocketAddress(address, port);
+    sockaddr_in target = platform::SocketAddress(address, port);
     std::vector<std::string> errors(datagrams.size());
     std::vector<iovec> parts(std::min(datagrams.size(), kBatch));
     std::vector<mmsghdr> messages(parts.size());
@@ -93,7 +72,7 @@ std::vector<std::string> UdpSocket::SendAll(std::span<const std::string_view> da
             continue;
         } else {
             // The first message of the batch failed: note it and go on with the rest.
-            errors[next] = std::strerror(sent < 0 ? errno : EIO);
+            errors[next] = SocketErrorText(sent < 0 ? errno : EIO);
             ++next;
         }
     }

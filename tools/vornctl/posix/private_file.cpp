@@ -1,7 +1,7 @@
 #include "tools/vornctl/private_file.h"
 
 #include "core/modules/module_text.h"
-#include "platform/secure_wipe.h"
+#include "tools/vornctl/private_contents.h"
 
 #include "platform/unique_fd.h"
 
@@ -48,36 +48,19 @@ std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents
         return name + " may be read by its group or by others (mode " + ModeText(status.st_mode) +
                "): make it private first, as with chmod 600 " + name;
     }
-    if (static_cast<std::uintmax_t>(status.st_size) > kLargestPrivateFile) {
-        return name + " is larger than 1 MiB";
-    }
-    // Room taken once, so no partial copy of the secrets is left behind in freed memory.
-    contents.reserve(kLargestPrivateFile + 1);
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) {
-            continue;
+    const auto read = [&file](std::span<char> into, std::string& error) -> std::optional<std::size_t> {
+        for (;;) {
+            const ssize_t got = ::read(file.Get(), into.data(), into.size());
+            if (got >= 0) {
+                return static_cast<std::size_t>(got);
+            }
+            if (errno != EINTR) {
+                error = std::strerror(errno);
+                return std::nullopt;
+            }
         }
-        if (got < 0) {
-            SecureWipe(chunk);
-            SecureWipe(contents);
-            contents.clear();
-            return name + " cannot be read: " + std::strerror(errno);
-        }
-        if (got == 0) {
-            break;
-        }
-        if (contents.size() + static_cast<std::size_t>(got) > kLargestPrivateFile) {
-            SecureWipe(chunk);
-            SecureWipe(contents);
-            contents.clear();
-            return name + " is larger than 1 MiB";
-        }
-        contents.insert(contents.end(), chunk, chunk + got);
-    }
-    SecureWipe(chunk);
-    return {};
+    };
+    return ReadPrivateContents(name, static_cast<std::uintmax_t>(status.st_size), read, contents);
 }
 
 } // namespace vornctl

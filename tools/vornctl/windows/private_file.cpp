@@ -1,7 +1,7 @@
 #include "tools/vornctl/private_file.h"
 
 #include "core/modules/module_text.h"
-#include "platform/secure_wipe.h"
+#include "tools/vornctl/private_contents.h"
 
 #include "platform/windows/error_text.h"
 
@@ -55,34 +55,15 @@ std::string ReadPrivateFile(const std::string& path, std::vector<char>& contents
     if (::GetFileSizeEx(file.Get(), &size) == 0) {
         return name + " cannot be examined: " + platform::ErrorText(::GetLastError());
     }
-    if (static_cast<std::uint64_t>(size.QuadPart) > kLargestPrivateFile) {
-        return name + " is larger than 1 MiB";
-    }
-    // Room taken once, so no partial copy of the secrets is left behind in freed memory.
-    contents.reserve(kLargestPrivateFile + 1);
-    char chunk[4096];
-    for (;;) {
+    const auto read = [&file](std::span<char> into, std::string& error) -> std::optional<std::size_t> {
         DWORD got = 0;
-        if (::ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) == 0) {
-            const DWORD error = ::GetLastError();
-            SecureWipe(chunk);
-            SecureWipe(contents);
-            contents.clear();
-            return name + " cannot be read: " + platform::ErrorText(error);
+        if (::ReadFile(file.Get(), into.data(), static_cast<DWORD>(into.size()), &got, nullptr) == 0) {
+            error = platform::ErrorText(::GetLastError());
+            return std::nullopt;
         }
-        if (got == 0) {
-            break;
-        }
-        if (contents.size() + got > kLargestPrivateFile) {
-            SecureWipe(chunk);
-            SecureWipe(contents);
-            contents.clear();
-            return name + " is larger than 1 MiB";
-        }
-        contents.insert(contents.end(), chunk, chunk + got);
-    }
-    SecureWipe(chunk);
-    return {};
+        return got;
+    };
+    return ReadPrivateContents(name, static_cast<std::uintmax_t>(size.QuadPart), read, contents);
 }
 
 } // namespace vornctl

@@ -110,12 +110,19 @@ void Step() {
         box->button(QMessageBox::Ok)->click();
         return;
     }
-    auto* window = qobject_cast<QDialog*>(modal);
-    if (window == nullptr || !window->isVisible() || TheDriver().stage == Stage::Done) {
+    if (modal != nullptr || TheDriver().stage == Stage::Done) {
         return;
     }
-    if (auto* list = window->findChild<QTreeWidget*>()) {
-        DriveMainWindow(*window, *list);
+    // The main window is a top-level window of its own, the one with the list.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<QDialog*>(widget);
+        if (window == nullptr || !window->isVisible()) {
+            continue;
+        }
+        if (auto* list = window->findChild<QTreeWidget*>()) {
+            DriveMainWindow(*window, *list);
+            return;
+        }
     }
 }
 
