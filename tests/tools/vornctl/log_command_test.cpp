@@ -27,9 +27,9 @@ const std::vector<LoggedChange> kHistory{
 TEST(LogFormatTest, TableLinesUpTheColumns) {
     EXPECT_EQ(
         FormatChangeHistory(kHistory, OutputFormat::Table),
-        "Time                  Program  MAC                Changes                         Outcome\n"
+        "Time                  Program  MAC                Changes                          Outcome\n"
         "2026-12-19T16:47:00Z  vornctl  02-00-00-00-00-0A  Host name: \"plc,10\" -> \"pump_1\"  confirmed\n"
-        "2026-12-18T09:00:00Z  lanset   02-00-00-00-00-0B  DHCP: On -> Off                 no answer\n");
+        "2026-12-18T09:00:00Z  lanset   02-00-00-00-00-0B  DHCP: On -> Off                  no answer\n");
     EXPECT_EQ(FormatChangeHistory({}, OutputFormat::Table), "no changes recorded\n");
 }
 
