@@ -91,11 +91,36 @@ std::optional<std::string> CreateWithHeading(const std::filesystem::path& file) 
     return failed;
 }
 
+// Read access too, as a lock of the file needs it.
 Handle OpenForAppending(const std::filesystem::path& file) {
-    return Handle(CreateFileW(file.c_str(), FILE_APPEND_DATA,
+    return Handle(CreateFileW(file.c_str(), FILE_APPEND_DATA | GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
 }
+
+// Writers of the log take turns: an append that seeks to the end and then writes (as Wine's does)
+// would otherwise let two lines land at one offset. The lock is on a byte far past any end, so it
+// stops no reader.
+class AppendTurn {
+public:
+    explicit AppendTurn(HANDLE file) : file(file) {
+        taken = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place) != 0;
+    }
+    AppendTurn(const AppendTurn&) = delete;
+    AppendTurn& operator=(const AppendTurn&) = delete;
+    ~AppendTurn() {
+        if (taken) {
+            UnlockFileEx(file, 0, 1, 0, &place);
+        }
+    }
+    [[nodiscard]] bool Taken() const { return taken; }
+
+private:
+    HANDLE file;
+    OVERLAPPED place{
+        .Internal = 0, .InternalHigh = 0, .Offset = 0xFFFFFFFE, .OffsetHigh = 0x7FFFFFFF, .hEvent = nullptr};
+    bool taken = false;
+};
 
 bool IsMissing(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -114,8 +139,14 @@ std::optional<std::string> AppendChangeLine(const std::filesystem::path& file, s
     if (!handle) {
         return SystemReason();
     }
-    if (const std::optional<std::string> failed = WriteOnce(handle.Get(), line)) {
-        return failed;
+    {
+        const AppendTurn turn(handle.Get());
+        if (!turn.Taken()) {
+            return SystemReason();
+        }
+        if (const std::optional<std::string> failed = WriteOnce(handle.Get(), line)) {
+            return failed;
+        }
     }
     if (!handle.Close()) {
         return SystemReason();
