@@ -18,7 +18,7 @@
 
 #include "app/configure/module_box_caption.h"
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/list_export.h"
 #include "core/modules/mac_text.h"
 
@@ -43,9 +43,6 @@
 
 namespace {
 
-// The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
-// modules brings them faster than the list takes them in; in slices the window keeps answering input.
-constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
 // How long the answers must have stopped before a scan counts as complete: every module answers a scan
 // within milliseconds, so a second of silence means no further answer is coming.
 constexpr auto kScanQuietTime = std::chrono::seconds(1);
@@ -155,7 +152,7 @@ bool CProberDlg::OnInitDialog() {
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
+    static_cast<void>(moduleList->SetColumns(ModuleListColumnLayout()));
     RestoreSettings();
 
     const EngineEntryPoints& entry = engine.EntryPoints();
@@ -198,7 +195,7 @@ void CProberDlg::closeEvent(QCloseEvent* event) {
 
 void CProberDlg::customEvent(QEvent* event) {
     if (event->type() == EngineNotifyEvent::EventType()) {
-        if (notificationBacklog.Add(static_cast<EngineNotifyEvent*>(event)->Code())) {
+        if (notificationBacklog.Add(TakeNotifications())) {
             ScheduleNotificationSlice();
         }
         return;
@@ -285,7 +282,7 @@ void CProberDlg::ScheduleNotificationSlice() {
 }
 
 void CProberDlg::OnNotificationSlice() {
-    if (notificationBacklog.RunSlice(kNotificationSlice,
+    if (notificationBacklog.RunSlice(NotificationBacklog::kSlice,
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
@@ -371,15 +368,7 @@ void CProberDlg::ReportWatchOutcome(const WatchOutcome& outcome) {
 }
 
 void CProberDlg::SelectModule(const MacAddress& mac) {
-    const std::string macText = FormatMacText(mac);
-    for (int row = 0; row < moduleList->RowCount(); ++row) {
-        if (moduleList->RowText(row, kMacColumn) == macText) {
-            QTreeWidgetItem* const item = moduleList->topLevelItem(row);
-            moduleList->setCurrentItem(item);
-            moduleList->scrollToItem(item);
-            return;
-        }
-    }
+    moduleList->SelectModule(mac);
 }
 
 void CProberDlg::LayoutControls(LayoutMode mode) {
@@ -480,14 +469,14 @@ void CProberDlg::RestoreSettings() {
     const WindowSettings settings = LoadWindowSettings();
     if (settings.shownExtraColumns) {
         for (int i = 0; i < kExtraCellTextCount; ++i) {
-            const std::string heading(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            const std::string heading(ListColumnAt(kCellTextCount + i).heading);
             const auto& shown = *settings.shownExtraColumns;
             moduleList->SetColumnShown(kCellTextCount + i,
                                        std::find(shown.begin(), shown.end(), heading) != shown.end());
         }
     }
     moduleList->SetColumnWidths(settings.columnWidths);
-    if (settings.sort && settings.sort->column < moduleList->columnCount()) {
+    if (settings.sort && settings.sort->column < moduleList->ColumnCount()) {
         moduleList->SortByColumn(settings.sort->column, settings.sort->direction);
     }
     if (settings.size) {
@@ -503,7 +492,7 @@ void CProberDlg::KeepSettings() {
     std::vector<std::string> shown;
     for (int i = 0; i < kExtraCellTextCount; ++i) {
         if (moduleList->IsColumnShown(kCellTextCount + i)) {
-            shown.emplace_back(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            shown.emplace_back(ListColumnAt(kCellTextCount + i).heading);
         }
     }
     settings.shownExtraColumns = shown;
@@ -526,6 +515,10 @@ void CProberDlg::AddModule(const VORN_ModuleScanResponseType& record) {
     SelectModule(outcome->mac);
     // Reported from the event loop: a box shown here would run a loop inside the notification slice.
     QTimer::singleShot(0, this, [this, reported = *outcome] { ReportWatchOutcome(reported); });
+}
+
+std::size_t CProberDlg::DropWaitingAnswers() {
+    return DropNotifiedAnswers() + notificationBacklog.DropAnswers();
 }
 
 void CProberDlg::ClearModules() {

@@ -109,6 +109,7 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
+    std::size_t DropWaitingAnswers() override;
 
     std::string selectedIp;
     std::string selectedMac;

@@ -26,11 +26,19 @@ void ModuleTable::Clear() {
 }
 
 std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
+    const std::optional<std::size_t> position = PositionOf(mac);
+    if (!position) {
+        return std::nullopt;
+    }
+    return records[*position];
+}
+
+std::optional<std::size_t> ModuleTable::PositionOf(const MacAddress& mac) const {
     const auto found = positionByMac.find(PackMac(mac));
     if (found == positionByMac.end()) {
         return std::nullopt;
     }
-    return records[found->second];
+    return found->second;
 }
 
 int ModuleTable::Count() const {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +27,13 @@ public:
     void Clear();
 
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
+    // The position of the record with mac; nothing when none has it.
+    [[nodiscard]] std::optional<std::size_t> PositionOf(const MacAddress& mac) const;
     [[nodiscard]] int Count() const;
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
+    // Every record by its position, for readers that go through many; valid until the next Add or Clear.
+    [[nodiscard]] std::span<const VORN_ModuleScanResponseType> Records() const { return records; }
 
 private:
     std::vector<VORN_ModuleScanResponseType> records;

@@ -9,7 +9,7 @@
 #include "app/configure/config_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/version/about_dlg.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +71,7 @@ bool IsLoaded(const char* file) {
 }
 
 void SelectRow(CVornListCtrl& list, int row) {
-    list.setCurrentItem(list.topLevelItem(row));
+    list.setCurrentIndex(list.model()->index(row, 0));
 }
 
 class ProberDlgTest : public testing::Test {
@@ -123,7 +122,7 @@ protected:
                         &dialog);
                     QTimer::singleShot(0, &dialog, [this] {
                         CVornListCtrl& list = dialog.ModuleList();
-                        const QRect rect = list.visualItemRect(list.topLevelItem(0));
+                        const QRect rect = list.visualRect(list.model()->index(0, 0));
                         const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
                         // The first click of the two, which the list goes by, then the double-click.
                         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
@@ -196,10 +195,10 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
              iconSet = !dialog.windowIcon().isNull();
              focus = dialog.focusWidget();
              actions = dialog.actions();
-             const QTreeWidgetItem* header = dialog.ModuleList().headerItem();
-             for (int column = 0; column < header->columnCount(); ++column) {
+             const QAbstractItemModel& model = *dialog.ModuleList().model();
+             for (int column = 0; column < model.columnCount(); ++column) {
                  if (dialog.ModuleList().IsColumnShown(column)) {
-                     headings << header->text(column);
+                     headings << model.headerData(column, Qt::Horizontal).toString();
                  }
              }
              for (const QAction* action : dialog.ModuleList().actions()) {
@@ -839,12 +838,26 @@ TEST_P(ScanNotSentTest, WarnsOnceAndTheNextScanTriesAgain) {
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    steps.push_back([this] {
+    const auto scansSent = [this] {
+        const Calls calls = fake.Calls();
+        return std::count(calls.begin(), calls.end(), "VORN_SendModuleScan");
+    };
+    std::ptrdiff_t scansBefore = 0;
+    steps.push_back([&] {
         fake.FailScans(0);
-        fake.QueueResponse(Module(0x0A010203, kFirstMac));
+        scansBefore = scansSent();
         return true;
     });
     steps.push_back(ClickLater("Scan"));
+    // The module answers the scan once it went out: an answer queued before would be one of the scan
+    // before, which a new scan takes out unlisted.
+    steps.push_back([&] {
+        if (scansSent() == scansBefore) {
+            return false;
+        }
+        fake.QueueResponse(Module(0x0A010203, kFirstMac));
+        return true;
+    });
     steps.push_back(Notify(VORN_NOTIFY_RESPONSE));
     steps.push_back(RowsBecome(1));
     steps.push_back(Close());
