@@ -33,11 +33,10 @@ constexpr auto kLimit = 30000ms;
 constexpr std::size_t kModules = 200;
 constexpr int kScans = 5;
 // The flood's rate, and the rows of hostile records the list must hold before each Scan press. Both
-// are thinned under the address sanitizer, which reads each datagram some 25 times slower and lists
-// it some 3 times slower still, since a window that falls behind the flood never gets to the real
-// answers queued behind it.
+// are thinned under the address sanitizer, which reads each datagram some 25 times slower, since a
+// socket that overflows drops real answers as readily as hostile ones.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr const char* kFloodRate = "300";
+constexpr const char* kFloodRate = "600";
 constexpr int kFloodRows = 150;
 #else
 constexpr const char* kFloodRate = "4000";
