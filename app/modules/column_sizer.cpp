@@ -79,7 +79,8 @@ void CColumnSizer::Measure(std::span<const RowPosition> positions, std::optional
 void CColumnSizer::Fit() {
     const int last = LastShownColumn();
     for (int column = 0; column < model.columnCount(); ++column) {
-        if (column != last && !view.isColumnHidden(column) && view.columnWidth(column) < fitWidths.Needed(column)) {
+        if (column != last && !view.isColumnHidden(column) &&
+            view.columnWidth(column) < fitWidths.Needed(column)) {
             SetWidthQuietly(column, fitWidths.Needed(column));
         }
     }
@@ -152,7 +153,8 @@ int CColumnSizer::CellWidth(int row, int column) {
     const RowPosition position = model.PositionOf(row);
     CellBuffer buffer;
     const std::string_view text = ColumnTextView(model.TableColumnOf(column), rows.Record(position), buffer);
-    return CTextAdvances(view.font()).Exact(text) + CellPadding(column, column == 0 && rows.HasWarnings(position));
+    return CTextAdvances(view.font()).Exact(text) +
+           CellPadding(column, column == 0 && rows.HasWarnings(position));
 }
 
 void CColumnSizer::SetWidthQuietly(int column, int width) {
@@ -180,7 +182,8 @@ int CColumnSizer::CellPadding(int column, bool withIcon) {
             option.features |= QStyleOptionViewItem::HasDecoration;
             option.icon = view.style()->standardIcon(QStyle::SP_MessageBoxWarning);
         }
-        const int size = view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+        const int size =
+            view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
         // One pixel more than measured: the style rounds its text's width up, the advance to nearest.
         padding = size - view.fontMetrics().horizontalAdvance(option.text) + 1;
     }

@@ -15,7 +15,8 @@ bool TailMoves(const std::vector<RowPosition>& rows, std::size_t from, Before be
 
 template <typename Before> void MergeTail(std::vector<RowPosition>& rows, std::size_t from, Before before) {
     if (TailMoves(rows, from, before)) {
-        std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end(), before);
+        std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end(),
+                           before);
     }
 }
 
@@ -132,7 +133,8 @@ void ListRows::SetFilter(std::string_view text) {
     filter = std::move(lowered);
     MakeFilterTexts();
     shown.clear();
-    std::copy_if(from.begin(), from.end(), std::back_inserter(shown), [this](RowPosition p) { return Matches(p); });
+    std::copy_if(from.begin(), from.end(), std::back_inserter(shown),
+                 [this](RowPosition p) { return Matches(p); });
 }
 
 std::string ListRows::WarningsText(RowPosition position) const {
@@ -162,7 +164,8 @@ void ListRows::MakeFilterTexts() {
     if (filter.empty()) {
         return;
     }
-    for (std::size_t position = filterTexts.size(); position < static_cast<std::size_t>(table.Count()); ++position) {
+    for (std::size_t position = filterTexts.size(); position < static_cast<std::size_t>(table.Count());
+         ++position) {
         filterTexts.push_back(RowFilterText(Record(static_cast<RowPosition>(position))));
     }
 }

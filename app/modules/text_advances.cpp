@@ -23,5 +23,6 @@ qreal CTextAdvances::Estimate(std::string_view text) {
 }
 
 int CTextAdvances::Exact(std::string_view text) const {
-    return metrics.horizontalAdvance(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
+    return metrics.horizontalAdvance(
+        QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -15,6 +15,7 @@ QSize CTextHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     textOnly.icon = QIcon();
     textOnly.decorationSize = QSize();
     const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
-    size.setHeight(style->sizeFromContents(QStyle::CT_ItemViewItem, &textOnly, QSize(), option.widget).height());
+    size.setHeight(
+        style->sizeFromContents(QStyle::CT_ItemViewItem, &textOnly, QSize(), option.widget).height());
     return size;
 }

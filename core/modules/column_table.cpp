@@ -65,7 +65,8 @@ constexpr std::array<ListColumn, kListColumnCount> kColumns{{
     {"Host name", "Hostname", "hostName", JsonValueKind::Text, ColumnKind::Text, 0, false,
      &Record::hostNameValid, &FieldText<&Record::hostNameValid, kHostNameSize, &Record::hostName>},
     {"Password", "Password", "passwordProtection", JsonValueKind::Switch, ColumnKind::Text, 0, false,
-     &Record::passwordEnabledValid, &SwitchColumnText<&Record::passwordEnabledValid, &Record::passwordEnabled>},
+     &Record::passwordEnabledValid,
+     &SwitchColumnText<&Record::passwordEnabledValid, &Record::passwordEnabled>},
     {"Protocol", "Protocol", "protocolVersion", JsonValueKind::Text, ColumnKind::Text, 0, false,
      &Record::protocolVersionValid, &ProtocolVersionText},
     {"DNS 1", "DNS1", "dns1", JsonValueKind::Text, ColumnKind::Address, 0, false, &Record::dns1Valid,
@@ -77,8 +78,8 @@ constexpr std::array<ListColumn, kListColumnCount> kColumns{{
 // The named indices are the places of their columns, and the shown columns come first.
 static_assert(kColumns[kIpColumn].jsonKey == "ip" && kColumns[kSubnetMaskColumn].jsonKey == "subnetMask" &&
               kColumns[kGatewayColumn].jsonKey == "gateway" && kColumns[kDhcpColumn].jsonKey == "dhcp" &&
-              kColumns[kVersionColumn].jsonKey == "moduleVersion" && kColumns[kTypeColumn].jsonKey == "fbType" &&
-              kColumns[kMacColumn].jsonKey == "mac");
+              kColumns[kVersionColumn].jsonKey == "moduleVersion" &&
+              kColumns[kTypeColumn].jsonKey == "fbType" && kColumns[kMacColumn].jsonKey == "mac");
 static_assert([] {
     for (int column = 0; column < kListColumnCount; ++column) {
         if (kColumns[static_cast<std::size_t>(column)].shownByDefault != (column < kCellTextCount)) {

@@ -108,13 +108,15 @@ TEST_F(ListRowsTest, BatchesSortsAndFiltersGiveTheRowsOfAFullSortAndFilter) {
             for (int column = 0; column < kListColumnCount; ++column) {
                 texts += ColumnText(column, records[p]) + '|';
             }
-            std::transform(texts.begin(), texts.end(), texts.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            std::transform(texts.begin(), texts.end(), texts.begin(), [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            });
             if (texts.find(filter) != std::string::npos) {
                 expected.push_back(p);
             }
         }
-        std::sort(expected.begin(), expected.end(), [&](RowPosition a, RowPosition b) { return order.Before(a, b); });
+        std::sort(expected.begin(), expected.end(),
+                  [&](RowPosition a, RowPosition b) { return order.Before(a, b); });
         ASSERT_EQ(std::vector<RowPosition>(rows.Shown().begin(), rows.Shown().end()), expected)
             << "step " << step << " filter \"" << filter << "\"";
     }
