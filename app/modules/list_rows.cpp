@@ -30,10 +30,10 @@ bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
     order.Append(record);
     warnings.push_back(0);
     if (const int listedWithIp = listedAddresses.Add(record); listedWithIp == 1) {
-        firstWithIp.emplace(record.ip, position);
+        firstWithIp.TryEmplace(record.ip, position);
     } else if (listedWithIp == 2) {
         // The module listed before with this address has become a duplicate too.
-        const RowPosition first = firstWithIp.at(record.ip);
+        const RowPosition first = *firstWithIp.Find(record.ip);
         SetWarnings(first);
         rewarned = rewarned || first < listed;
     }
@@ -54,7 +54,7 @@ void ListRows::Clear() {
     filterTexts.clear();
     warningRows = 0;
     listedAddresses.Clear();
-    firstWithIp.clear();
+    firstWithIp.Clear();
 }
 
 std::size_t ListRows::PrepareBatch() {
@@ -62,7 +62,6 @@ std::size_t ListRows::PrepareBatch() {
     for (auto position = listed; position < static_cast<RowPosition>(table.Count()); ++position) {
         batch.push_back(position);
     }
-    std::sort(batch.begin(), batch.end(), [this](RowPosition a, RowPosition b) { return Before(a, b); });
     MakeFilterTexts();
     batchRewarned = std::exchange(rewarned, false);
     if (filter.empty()) {
@@ -76,8 +75,10 @@ void ListRows::AppendBatch() {
     allBefore = all.size();
     shownBefore = shown.size();
     all.insert(all.end(), batch.begin(), batch.end());
+    const auto tail = all.begin() + static_cast<std::ptrdiff_t>(allBefore);
+    std::sort(tail, all.end(), [this](RowPosition a, RowPosition b) { return Before(a, b); });
     if (!filter.empty()) {
-        std::copy_if(batch.begin(), batch.end(), std::back_inserter(shown),
+        std::copy_if(tail, all.end(), std::back_inserter(shown),
                      [this](RowPosition p) { return Matches(p); });
     }
     listed = static_cast<RowPosition>(table.Count());

@@ -8,6 +8,7 @@
 // model over it how rows are shown and told of. User-interface thread only.
 #pragma once
 
+#include "core/modules/flat_key_map.h"
 #include "core/modules/module_table.h"
 #include "core/modules/module_warnings.h"
 #include "core/modules/row_order.h"
@@ -21,7 +22,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 using RowPosition = std::uint32_t;
@@ -34,17 +34,17 @@ public:
     // Every record and row goes; the sort order, the filter and the station stay.
     void Clear();
 
-    // How many of the rows that wait for their batch the filter shows. Sorts them among themselves.
+    // The rows that wait make the next batch: how many of them the filter shows.
     [[nodiscard]] std::size_t PrepareBatch();
-    // The batch's shown rows stand after the shown rows from before, in their order.
+    // The batch's shown rows stand after the shown rows from before, in their order among themselves.
     void AppendBatch();
     // Whether MergeBatch will move shown rows: false when the batch's shown rows stand at their places
     // already, after the others.
     [[nodiscard]] bool BatchMovesShownRows() const;
     // The batch's rows take their places among the others.
     void MergeBatch();
-    // The rows of the last batch, by position, in order; BatchRewarned when it changed the warnings of a
-    // row taken in before it.
+    // The rows of the last batch, by position, in the order they came (that of their records in
+    // memory); BatchRewarned when it changed the warnings of a row taken in before it.
     [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
     [[nodiscard]] bool BatchRewarned() const { return batchRewarned; }
     [[nodiscard]] bool HasWaitingRows() const { return listed < static_cast<RowPosition>(Table().Count()); }
@@ -102,5 +102,5 @@ private:
     StationNetworks station;
     ListedAddresses listedAddresses;
     // The first row listed with an address: the one to warn too when a second one reports it.
-    std::unordered_map<std::uint32_t, RowPosition> firstWithIp;
+    FlatKeyMap<std::uint32_t, RowPosition> firstWithIp;
 };

@@ -63,6 +63,11 @@ std::vector<VORN_ModuleScanResponseType> Field(int count) {
     return records;
 }
 
+std::size_t AllocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 struct ListUnderTest {
     ListUnderTest() {
         (void)list.SetColumns(ModuleListColumnLayout());
@@ -101,9 +106,6 @@ void AddModules(benchmark::State& state, int column, SortDirection direction,
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["us_per_row"] =
-        benchmark::Counter(static_cast<double>(state.range(0)) * 1e-6,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_AddModuleByIpAndPaint(benchmark::State& state) {
@@ -122,15 +124,15 @@ void BM_AddModuleByType(benchmark::State& state) {
     AddModules(state, kTypeColumn, SortDirection::Ascending);
 }
 
-// Answers in batches of 300, one turn of the event loop (a paint) after each, as a burst brings them.
-void BM_AddModuleInBatchesAndPaint(benchmark::State& state) {
+// Answers with a turn of the event loop after every 100, as the window's notification slices give
+// them: the list takes its batches in and paints when its own timer says.
+void BM_AddModuleAsTheLoopTurns(benchmark::State& state) {
     const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
     ListUnderTest under;
     for (auto _ : state) {
         for (std::size_t i = 0; i < field.size(); ++i) {
             under.list.AddModule(field[i]);
-            if (i % 300 == 299) {
-                (void)under.list.RowCount();
+            if (i % 100 == 99) {
                 QCoreApplication::processEvents();
             }
         }
@@ -208,8 +210,8 @@ void BM_FilterFirstKeystroke(benchmark::State& state) {
     FilterKeystroke(state, "", "p");
 }
 
-// The heap that the listed rows hold: allocated bytes after the rows are listed and painted, less
-// those before, per row.
+// The heap that the listed rows hold: allocated bytes (those of the heap and of the blocks mapped for
+// large allocations) after the rows are listed and painted, less those before, per row.
 void BM_MemoryPerRow(benchmark::State& state) {
     const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
     ListUnderTest under;
@@ -218,9 +220,9 @@ void BM_MemoryPerRow(benchmark::State& state) {
         under.list.ClearModules();
         QCoreApplication::processEvents();
         malloc_trim(0);
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = AllocatedBytes();
         under.Fill(field);
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = AllocatedBytes();
         perRow =
             (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(field.size());
     }
@@ -228,7 +230,7 @@ void BM_MemoryPerRow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AddModuleByIpAndPaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddModuleInBatchesAndPaint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddModuleAsTheLoopTurns)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleWithWarningsAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByMacDescending)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByType)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ std::uint64_t PackMac(const MacAddress& mac) {
 } // namespace
 
 AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
-    if (!positionByMac.try_emplace(PackMac(MacOf(record)), records.size()).second) {
+    if (!positionByMac.TryEmplace(PackMac(MacOf(record)), records.size()).second) {
         return AddResult::Dropped;
     }
     records.push_back(record);
@@ -22,7 +22,7 @@ AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
 
 void ModuleTable::Clear() {
     records.clear();
-    positionByMac.clear();
+    positionByMac.Clear();
 }
 
 std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
@@ -34,11 +34,11 @@ std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddre
 }
 
 std::optional<std::size_t> ModuleTable::PositionOf(const MacAddress& mac) const {
-    const auto found = positionByMac.find(PackMac(mac));
-    if (found == positionByMac.end()) {
+    const std::size_t* position = positionByMac.Find(PackMac(mac));
+    if (position == nullptr) {
         return std::nullopt;
     }
-    return found->second;
+    return *position;
 }
 
 int ModuleTable::Count() const {

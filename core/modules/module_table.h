@@ -4,6 +4,7 @@
 // is independent of table order. Not thread-safe: the user-interface thread alone uses it.
 #pragma once
 
+#include "core/modules/flat_key_map.h"
 #include "core/modules/mac_text.h"
 
 #include <vorn/vorn.h>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 enum class AddResult { Taken, Dropped };
@@ -39,5 +39,5 @@ private:
     std::vector<VORN_ModuleScanResponseType> records;
     // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
     // a walk over the table per answer would make filling the list quadratic.
-    std::unordered_map<std::uint64_t, std::size_t> positionByMac;
+    FlatKeyMap<std::uint64_t, std::size_t> positionByMac;
 };

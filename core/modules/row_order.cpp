@@ -63,20 +63,13 @@ void RowOrder::Clear() {
     texts.clear();
 }
 
-int RowOrder::CompareKeys(std::uint32_t a, std::uint32_t b) const {
-    if (byText) {
-        const std::string& ta = texts[a];
-        const std::string& tb = texts[b];
-        if (IsDottedQuad(ta) || IsDottedQuad(tb)) {
-            return CompareDottedQuads(ta, tb);
-        }
-        return std::strcoll(ta.c_str(), tb.c_str());
+int RowOrder::CompareTexts(std::uint32_t a, std::uint32_t b) const {
+    const std::string& ta = texts[a];
+    const std::string& tb = texts[b];
+    // A dotted quad against any other text is settled by address order, whichever side it is on: text
+    // order between the two would contradict address order among the quads.
+    if (IsDottedQuad(ta) || IsDottedQuad(tb)) {
+        return CompareDottedQuads(ta, tb);
     }
-    return numbers[a] < numbers[b] ? -1 : (numbers[a] > numbers[b] ? 1 : 0);
-}
-
-bool RowOrder::Before(std::uint32_t a, std::uint32_t b) const {
-    const int ascending = CompareKeys(a, b);
-    const int order = sort.direction == SortDirection::Ascending ? ascending : -ascending;
-    return order != 0 ? order < 0 : a < b;
+    return std::strcoll(ta.c_str(), tb.c_str());
 }

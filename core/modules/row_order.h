@@ -26,11 +26,17 @@ public:
     void Clear();
 
     [[nodiscard]] const SortState& Sort() const { return sort; }
-    // True when the row at position a goes before the one at position b.
-    [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const;
+    // True when the row at position a goes before the one at position b. Inline: sorts and merges call
+    // it for every comparison.
+    [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const {
+        const int ascending =
+            byText ? CompareTexts(a, b) : (numbers[a] > numbers[b]) - (numbers[a] < numbers[b]);
+        const int order = sort.direction == SortDirection::Ascending ? ascending : -ascending;
+        return order != 0 ? order < 0 : a < b;
+    }
 
 private:
-    [[nodiscard]] int CompareKeys(std::uint32_t a, std::uint32_t b) const;
+    [[nodiscard]] int CompareTexts(std::uint32_t a, std::uint32_t b) const;
 
     SortState sort;
     bool byText = false;

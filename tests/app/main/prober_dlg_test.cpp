@@ -38,6 +38,7 @@ using Calls = std::vector<std::string>;
 
 constexpr MacAddress kFirstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
 constexpr MacAddress kSecondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
+constexpr MacAddress kThirdMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x50};
 
 VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
     return RecordBuilder().Ip(ip).Mac(mac).Build();
@@ -313,6 +314,47 @@ TEST_F(ProberDlgTest, AResponseNotificationTakesExactlyOneRecord) {
              Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), Close()});
     EXPECT_EQ(result, ModalResult::Ok);
     EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_Stop"}));
+}
+
+// Scan pressed while answers of the scan before still wait for the list: none of them is listed, they
+// are taken out of the engine, and the answer to the new scan is.
+TEST_F(ProberDlgTest, ScanTakesOutTheAnswersStillWaitingFromTheScanBefore) {
+    std::size_t scansBefore = 0;
+    std::string listed;
+    const auto scansSent = [this] {
+        const Calls calls = fake.Calls();
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), "VORN_SendModuleScan"));
+    };
+    const ModalResult result = Run(
+        {[&] {
+             scansBefore = scansSent();
+             fake.QueueResponse(Module(0x0A010203, kFirstMac));
+             fake.QueueResponse(Module(0x0A010204, kSecondMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             // Pressed before the window has taken the two notifications in.
+             QMetaObject::invokeMethod(Button(dialog, "Scan"), &QAbstractButton::click, Qt::QueuedConnection);
+             return true;
+         },
+         [&] {
+             if (scansSent() == scansBefore) {
+                 return false;
+             }
+             fake.QueueResponse(Module(0x0A010209, kThirdMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             return true;
+         },
+         RowsBecome(1),
+         [&] {
+             listed = dialog.ModuleList().RowText(0, kIpColumn);
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(listed, "10.1.2.9");
+    EXPECT_EQ(fake.PendingResponses(), 0u);
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_SendModuleScan",
+                                        "VORN_GetResponse", "VORN_Stop"}));
 }
 
 TEST_F(ProberDlgTest, AResponseNotificationWithNothingQueuedChangesNothing) {

@@ -60,9 +60,10 @@ TEST_F(ListRowsTest, ABatchStandsAfterTheShownRowsThenAtItsPlaces) {
     rows.MergeBatch();
     EXPECT_EQ(Shown(kIpColumn), (std::vector<std::string>{"10.0.0.1", "10.0.0.3", "10.0.0.5", "10.0.0.9"}));
     EXPECT_FALSE(rows.HasWaitingRows());
-    ASSERT_EQ(rows.LastBatch().size(), 2u);
-    EXPECT_EQ(rows.ShownRowOf(rows.LastBatch()[0]), 1u);
-    EXPECT_EQ(rows.ShownRowOf(rows.LastBatch()[1]), 3u);
+    EXPECT_EQ(std::vector<RowPosition>(rows.LastBatch().begin(), rows.LastBatch().end()),
+              (std::vector<RowPosition>{2, 3}));
+    EXPECT_EQ(rows.ShownRowOf(2), 1u);
+    EXPECT_EQ(rows.ShownRowOf(3), 3u);
 }
 
 TEST_F(ListRowsTest, NoMacAndASecondAnswerAreNoRow) {
