@@ -35,7 +35,9 @@ bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
         // The module listed before with this address has become a duplicate too.
         const RowPosition first = *firstWithIp.Find(record.ip);
         SetWarnings(first);
-        rewarned = rewarned || first < listed;
+        if (first < listed) {
+            rewarned.push_back(first);
+        }
     }
     SetWarnings(position);
     return true;
@@ -48,8 +50,8 @@ void ListRows::Clear() {
     shown.clear();
     listed = 0;
     batch.clear();
-    rewarned = false;
-    batchRewarned = false;
+    rewarned.clear();
+    batchRewarned.clear();
     warnings.clear();
     filterTexts.clear();
     warningRows = 0;
@@ -63,7 +65,7 @@ std::size_t ListRows::PrepareBatch() {
         batch.push_back(position);
     }
     MakeFilterTexts();
-    batchRewarned = std::exchange(rewarned, false);
+    batchRewarned = std::exchange(rewarned, {});
     if (filter.empty()) {
         return batch.size();
     }
@@ -95,10 +97,6 @@ void ListRows::MergeBatch() {
     MergeTail(shown, shownBefore, before);
     allBefore = all.size();
     shownBefore = shown.size();
-}
-
-std::span<const RowPosition> ListRows::Shown() const {
-    return filter.empty() ? all : shown;
 }
 
 std::optional<std::size_t> ListRows::ShownRowOf(RowPosition position) const {

@@ -44,13 +44,13 @@ public:
     // The batch's rows take their places among the others.
     void MergeBatch();
     // The rows of the last batch, by position, in the order they came (that of their records in
-    // memory); BatchRewarned when it changed the warnings of a row taken in before it.
+    // memory), and the rows taken in before it whose warnings changed with it.
     [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
-    [[nodiscard]] bool BatchRewarned() const { return batchRewarned; }
+    [[nodiscard]] std::span<const RowPosition> LastBatchRewarned() const { return batchRewarned; }
     [[nodiscard]] bool HasWaitingRows() const { return listed < static_cast<RowPosition>(Table().Count()); }
 
     // The rows the filter shows, in order, by position.
-    [[nodiscard]] std::span<const RowPosition> Shown() const;
+    [[nodiscard]] std::span<const RowPosition> Shown() const { return filter.empty() ? all : shown; }
     // The shown row of position; nothing when the filter hides it or it waits for its batch.
     [[nodiscard]] std::optional<std::size_t> ShownRowOf(RowPosition position) const;
 
@@ -91,9 +91,9 @@ private:
     // Where the batch's rows begin in all and shown, until they are merged.
     std::size_t allBefore = 0;
     std::size_t shownBefore = 0;
-    // A listed row's warnings changed since the last batch, and in the last batch.
-    bool rewarned = false;
-    bool batchRewarned = false;
+    // The listed rows whose warnings changed since the last batch, and with the last batch.
+    std::vector<RowPosition> rewarned;
+    std::vector<RowPosition> batchRewarned;
     // Per position: the warnings as bits of the ModuleWarning values, and the filter's text.
     std::vector<std::uint8_t> warnings;
     std::vector<std::string> filterTexts;

@@ -47,8 +47,12 @@ bool CModuleListModel::TakeInBatch() {
     } else {
         rows.MergeBatch();
     }
-    if (rows.BatchRewarned() && rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    // The rows from before whose warnings the batch changed show their icon now.
+    for (const RowPosition position : rows.LastBatchRewarned()) {
+        if (const std::optional<std::size_t> row = rows.ShownRowOf(position)) {
+            const QModelIndex first = index(static_cast<int>(*row), 0);
+            emit dataChanged(first, first, {Qt::DecorationRole});
+        }
     }
     return true;
 }
@@ -85,6 +89,15 @@ std::string CModuleListModel::CellText(int row, int column) const {
         return {};
     }
     return ColumnText(TableColumnOf(column), rows.Record(PositionOf(row)));
+}
+
+QModelIndex CModuleListModel::index(int row, int column, const QModelIndex& parent) const {
+    // The view asks for every row whenever it lays them out: the bounds are all there is to check.
+    if (parent.isValid() || row < 0 || column < 0 || row >= static_cast<int>(rows.Shown().size()) ||
+        column >= static_cast<int>(headings.size())) {
+        return {};
+    }
+    return createIndex(row, column);
 }
 
 int CModuleListModel::rowCount(const QModelIndex& parent) const {
@@ -131,7 +144,10 @@ QVariant CModuleListModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags CModuleListModel::flags(const QModelIndex& index) const {
     // No row has children: the view need not ask.
-    return QAbstractTableModel::flags(index) | Qt::ItemNeverHasChildren;
+    if (!index.isValid()) {
+        return Qt::ItemNeverHasChildren;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
 template <typename Change> void CModuleListModel::ChangeLayout(Change change) {

@@ -53,8 +53,9 @@ private:
         const std::size_t mask = cells.size() - 1;
         // Fibonacci hashing spreads keys that differ only in their low bits, such as neighbouring
         // addresses, over the whole table.
-        std::size_t index = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >>
-                                                     (64 - std::countr_zero(cells.size())));
+        std::size_t index =
+            static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >>
+                                     (64 - std::countr_zero(cells.size())));
         while (cells[index].used && cells[index].key != key) {
             index = (index + 1) & mask;
         }
@@ -62,7 +63,8 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old = std::exchange(cells, std::vector<Slot>(std::max<std::size_t>(16, cells.size() * 2)));
+        std::vector<Slot> old =
+            std::exchange(cells, std::vector<Slot>(std::max<std::size_t>(16, cells.size() * 2)));
         for (Slot& slot : old) {
             if (slot.used) {
                 SlotOf(slot.key) = std::move(slot);

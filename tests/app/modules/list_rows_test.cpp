@@ -146,14 +146,15 @@ TEST_F(ListRowsTest, ADuplicateAddressWarnsTheRowListedBefore) {
     EXPECT_EQ(rows.WarningRowCount(), 0);
     rows.Add(Module(2, Address(10, 0, 0, 1)));
     TakeIn();
-    EXPECT_TRUE(rows.BatchRewarned());
+    EXPECT_EQ(std::vector<RowPosition>(rows.LastBatchRewarned().begin(), rows.LastBatchRewarned().end()),
+              (std::vector<RowPosition>{0}));
     EXPECT_TRUE(rows.HasWarnings(0));
     EXPECT_TRUE(rows.HasWarnings(1));
     EXPECT_EQ(rows.WarningRowCount(), 2);
     EXPECT_EQ(rows.WarningsText(0), std::string(WarningReason(ModuleWarning::DuplicateIp)));
     rows.Add(Module(3, Address(10, 0, 0, 1)));
     TakeIn();
-    EXPECT_FALSE(rows.BatchRewarned()) << "the rows before were warned already";
+    EXPECT_TRUE(rows.LastBatchRewarned().empty()) << "the rows before were warned already";
     EXPECT_EQ(rows.WarningRowCount(), 3);
 }
 

@@ -320,6 +320,28 @@ TEST_F(VornListCtrlTest, ABatchOfAnswersIsOneInsertionOfRows) {
     EXPECT_EQ(list.RowText(69, kIpColumn), "10.0.1.49");
 }
 
+// A module listed in an earlier batch shows its icon once a later one reports its address too: the
+// view is told of that row alone.
+TEST_F(VornListCtrlTest, ADuplicateInALaterBatchWarnsTheRowBefore) {
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
+    ASSERT_EQ(list.RowCount(), 2);
+    std::vector<int> changed;
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                         for (int row = first.row(); row <= last.row(); ++row) {
+                             changed.push_back(row);
+                         }
+                     });
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(changed, std::vector<int>{1});
+    EXPECT_EQ(list.WarningRowCount(), 2);
+    EXPECT_TRUE(list.model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(list.model()->index(1, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(list.model()->index(2, 0).data(Qt::DecorationRole).isNull());
+}
+
 // Nothing need read the list: its batch comes in as the event loop turns.
 TEST_F(VornListCtrlTest, AnswersComeInAsTheLoopTurns) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
