@@ -8,9 +8,14 @@ namespace {
 
 std::atomic<QObject*> notifyTarget{nullptr};
 
+NotificationInbox& Inbox() {
+    static NotificationInbox inbox;
+    return inbox;
+}
+
 } // namespace
 
-EngineNotifyEvent::EngineNotifyEvent(std::int32_t code) : QEvent(EventType()), code(code) {}
+EngineNotifyEvent::EngineNotifyEvent() : QEvent(EventType()) {}
 
 QEvent::Type EngineNotifyEvent::EventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -19,6 +24,7 @@ QEvent::Type EngineNotifyEvent::EventType() {
 
 void SetNotifyTarget(QObject* target) {
     notifyTarget.store(target);
+    Inbox().Clear();
 }
 
 QObject* NotifyTarget() {
@@ -27,6 +33,16 @@ QObject* NotifyTarget() {
 
 void EngineCallback(std::int32_t code) {
     if (QObject* target = notifyTarget.load()) {
-        QCoreApplication::postEvent(target, new EngineNotifyEvent(code));
+        if (Inbox().Post(code)) {
+            QCoreApplication::postEvent(target, new EngineNotifyEvent);
+        }
     }
+}
+
+NotificationRuns TakeNotifications() {
+    return Inbox().Take();
+}
+
+std::size_t DropNotifiedAnswers() {
+    return Inbox().DropAnswers();
 }

@@ -157,13 +157,5 @@ void ConfigureController::ShowWarning(const std::string& text) {
 }
 
 void ConfigureController::SelectModule(const MacAddress& mac) {
-    const std::string macText = FormatMacText(mac);
-    for (int row = 0; row < list.RowCount(); ++row) {
-        if (list.RowText(row, kMacColumn) == macText) {
-            QTreeWidgetItem* const item = list.topLevelItem(row);
-            list.setCurrentItem(item);
-            list.scrollToItem(item);
-            return;
-        }
-    }
+    list.SelectModule(mac);
 }

@@ -10,14 +10,6 @@
 
 #include <chrono>
 
-namespace {
-
-// The most time one turn of the event loop spends on waiting notifications. A scan of thousands of
-// modules brings them faster than the list takes them in; in slices the window keeps answering input.
-constexpr auto kNotificationSlice = std::chrono::milliseconds(16);
-
-} // namespace
-
 EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list,
                              std::chrono::milliseconds scanQuietTime)
     : engineFile(std::move(engineFile)), list(list) {
@@ -69,7 +61,7 @@ void EngineSession::Stop() {
 
 void EngineSession::customEvent(QEvent* event) {
     if (event->type() == EngineNotifyEvent::EventType()) {
-        if (notificationBacklog.Add(static_cast<EngineNotifyEvent*>(event)->Code())) {
+        if (notificationBacklog.Add(TakeNotifications())) {
             ScheduleNotificationSlice();
         }
         return;
@@ -100,7 +92,7 @@ void EngineSession::ScheduleNotificationSlice() {
 }
 
 void EngineSession::OnNotificationSlice() {
-    if (notificationBacklog.RunSlice(kNotificationSlice,
+    if (notificationBacklog.RunSlice(NotificationBacklog::kSlice,
                                      [this](std::int32_t code) { OnEngineNotify(code); })) {
         ScheduleNotificationSlice();
     }
@@ -112,6 +104,10 @@ void EngineSession::AddModule(const VORN_ModuleScanResponseType& record) {
         scanQuiet->start();
     }
     emit ModuleAnswered(record);
+}
+
+std::size_t EngineSession::DropWaitingAnswers() {
+    return DropNotifiedAnswers() + notificationBacklog.DropAnswers();
 }
 
 void EngineSession::ClearModules() {

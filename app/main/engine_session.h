@@ -85,6 +85,7 @@ private:
 
     void AddModule(const VORN_ModuleScanResponseType& record) override;
     void ClearModules() override;
+    std::size_t DropWaitingAnswers() override;
 
     std::optional<std::filesystem::path> engineFile;
     CVornListCtrl& list;

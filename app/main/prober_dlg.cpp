@@ -16,7 +16,7 @@
 
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/binding/engine_binding.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -147,7 +147,7 @@ bool CProberDlg::OnInitDialog() {
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
     moduleList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static_cast<void>(moduleList->SetColumns(std::string(kModuleListColumnLayout)));
+    static_cast<void>(moduleList->SetColumns(ModuleListColumnLayout()));
     RestoreWindowSettings(*this, *moduleList);
 
     if (const std::optional<std::string> warning = session->Start()) {

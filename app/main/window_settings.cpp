@@ -3,7 +3,7 @@
 #include "app/main/window_placement.h"
 
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/sort_state.h"
 
 #include <QCoreApplication>
@@ -146,14 +146,14 @@ void RestoreWindowSettings(QWidget& window, CVornListCtrl& list) {
     const WindowSettings settings = LoadWindowSettings();
     if (settings.shownExtraColumns) {
         for (int i = 0; i < kExtraCellTextCount; ++i) {
-            const std::string heading(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            const std::string heading(ListColumnAt(kCellTextCount + i).heading);
             const auto& shown = *settings.shownExtraColumns;
             list.SetColumnShown(kCellTextCount + i,
                                 std::find(shown.begin(), shown.end(), heading) != shown.end());
         }
     }
     list.SetColumnWidths(settings.columnWidths);
-    if (settings.sort && settings.sort->column < list.columnCount()) {
+    if (settings.sort && settings.sort->column < list.ColumnCount()) {
         list.SortByColumn(settings.sort->column, settings.sort->direction);
     }
     Place(window, settings);
@@ -168,7 +168,7 @@ void KeepWindowSettings(const QWidget& window, const CVornListCtrl& list) {
     std::vector<std::string> shown;
     for (int i = 0; i < kExtraCellTextCount; ++i) {
         if (list.IsColumnShown(kCellTextCount + i)) {
-            shown.emplace_back(kExtraColumnHeadings[static_cast<std::size_t>(i)]);
+            shown.emplace_back(ListColumnAt(kCellTextCount + i).heading);
         }
     }
     settings.shownExtraColumns = shown;

@@ -1,17 +1,21 @@
-// The module list of the main window: one row per module in its module table, the seven columns of
-// the column layout and five more that the header's context menu shows on request, rows kept in the
-// order of the sorted column (address order for addresses, number order for versions, text order
-// otherwise), the header showing that order, and a double-click that hands the module's record to the
-// configure sequence. A record without a MAC is no module and is left out. A module whose address
-// settings deserve a warning shows an icon in its first cell and the reasons as its tooltip. Columns are at
-// least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
-// last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
-// selected module is selected again when it answers a new scan. It owns the module table and its
-// header. Each new answer goes straight to the place a full sort would give it
-// and its shown cells are measured once; a click on a heading sorts once. User-interface thread only.
+// The module list of the main window, a view over CModuleListModel: one row per module in its module
+// table, the seven columns of the column layout and five more that the header's context menu shows on
+// request, rows in the order of the sorted column (address order for addresses, number order for
+// versions and MACs, text order otherwise), the header showing that order, and a double-click that
+// hands the module's record to the configure sequence. A module whose address settings deserve a
+// warning shows an icon in its first cell and the reasons as its tooltip. Columns are at least as wide
+// as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the last shown
+// column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
+// selected module is selected again when it answers a new scan. It owns the model and the header.
+//
+// Answers come in batches: AddModule takes the record at once and its row comes with the batch, at
+// most every kBatchInterval while answers pour in, so that the rows are laid out and painted once per
+// batch; its new texts are measured then, the widest ones only. Reading the list (rows, texts, counts,
+// the selection) takes the waiting rows in first. User-interface thread only.
 #pragma once
 
-#include "app/modules/column_fit_widths.h"
+#include "app/modules/column_sizer.h"
+#include "app/modules/module_list_model.h"
 #include "app/modules/sort_header_ctrl.h"
 #include "core/modules/export_row.h"
 #include "core/modules/module_table.h"
@@ -21,38 +25,37 @@
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
-#include <QHash>
+#include <QElapsedTimer>
 #include <QIcon>
-#include <QString>
-#include <QTreeWidget>
+#include <QTimer>
+#include <QTreeView>
 
-#include <array>
-#include <cstdint>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
-class ModuleRowItem;
-
-class CVornListCtrl : public QTreeWidget {
+class CVornListCtrl : public QTreeView {
     Q_OBJECT
 
 public:
     using ConfigureHandler =
         std::function<void(const VORN_ModuleScanResponseType& record, const std::string& caption)>;
 
+    // The least time between two batches while answers pour in: the list lays out and paints once per
+    // batch, so at most this often.
+    static constexpr std::chrono::milliseconds kBatchInterval{30};
+
     explicit CVornListCtrl(QWidget* parent = nullptr);
 
     // Creates the columns of a layout such as "IP,90;SN,90", left-aligned, widths in pixels, then the
-    // five further columns, hidden. Call once, before the first row. False when a column could not be
-    // created; the ones before it stay.
+    // five further columns, hidden. Call once, before the first row. False when the layout has more
+    // columns than the seven of the column table it describes; those after the seventh are not made.
     bool SetColumns(const std::string& layout);
 
-    // Takes the record unless it has no MAC or a module with its MAC is listed already, and shows its
-    // row in sort order, hidden when the filter says so.
+    // Takes the record unless it has no MAC or a module with its MAC is listed already; its row comes
+    // in sort order with the next batch, hidden when the filter says so.
     void AddModule(const VORN_ModuleScanResponseType& record);
     // Removes every row and record; the sort order, the filter and the column widths stay, and the
     // selected module is remembered for the next answers.
@@ -63,9 +66,11 @@ public:
     void SetConfigureHandler(ConfigureHandler handler);
     // Opens the selected shown row's configuration; false when no row is selected.
     bool ConfigureSelected();
+    // Makes the row of the module with mac the current and selected one and scrolls to it, if it is shown.
+    void SelectModule(const MacAddress& mac);
 
     void SortByColumn(int column, SortDirection direction);
-    [[nodiscard]] SortState Sort() const { return sort; }
+    [[nodiscard]] SortState Sort() const { return listModel->Rows().Sort(); }
 
     // Rows whose texts contain filter, ignoring case, stay shown; the others are hidden and lose the
     // selection.
@@ -73,16 +78,17 @@ public:
 
     // This computer's addresses and subnets for the warnings of the modules that answer from now on;
     // nothing while they are not known.
-    void SetStationNetworks(StationNetworks networks) { station = std::move(networks); }
+    void SetStationNetworks(StationNetworks networks) { listModel->SetStationNetworks(std::move(networks)); }
     // The listed modules with their warnings, in address order, as a file of the list holds them.
     [[nodiscard]] std::vector<ExportRow> ExportRows() const;
 
+    // Rows are the shown ones, in order.
     [[nodiscard]] int RowCount() const;
-    [[nodiscard]] int ShownRowCount() const { return shownRows; }
-    [[nodiscard]] int WarningRowCount() const { return warningRows; }
+    [[nodiscard]] int ShownRowCount() const;
+    [[nodiscard]] int WarningRowCount() const;
     // The first selected row that is shown.
     [[nodiscard]] std::optional<int> FirstSelectedRow() const;
-    // The text of a cell as the row keeps it; empty outside the rows and columns.
+    // The text of a cell of a shown row; empty outside the rows and columns.
     [[nodiscard]] std::string RowText(int row, int column) const;
     // The headings of the shown columns, then the selected row's texts in them, tab-separated, a line
     // each; the empty text without a selected row.
@@ -94,10 +100,11 @@ public:
     void SetColumnWidths(const std::vector<int>& widths);
     void SetColumnShown(int column, bool shown);
     [[nodiscard]] bool IsColumnShown(int column) const { return !isColumnHidden(column); }
+    [[nodiscard]] int ColumnCount() const { return listModel->columnCount(); }
 
-    [[nodiscard]] const ModuleTable& Table() const { return moduleTable; }
+    [[nodiscard]] const ModuleTable& Table() const { return listModel->Rows().Table(); }
     [[nodiscard]] CSortHeaderCtrl& SortHeader() const { return *sortHeader; }
-    [[nodiscard]] const ColumnFitWidths& FitWidths() const { return fitWidths; }
+    [[nodiscard]] const ColumnFitWidths& FitWidths() const { return columns.FitWidths(); }
 
 signals:
     // Rows came or went, or the filter or the warnings changed what the counts say.
@@ -110,50 +117,25 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // The rows waiting for their batch into the list; what reads the list calls it first.
+    void TakeInBatch() const;
+    void TakeInBatchNow();
     void OnColumnClicked(int column);
-    void OnSectionResized(int column, int oldWidth, int newWidth);
     void OnHeaderMenu(const QPoint& position);
-    void SortRows();
-    void ResetFitWidths();
-    // A new row's shown cells, cheaply where a text is plainly narrower than its column.
-    void MeasureRow(const ModuleRowItem& item);
-    // Every row's cell of a column that has just been shown.
-    void MeasureColumn(int column);
-    void FitColumns();
-    void StretchLastColumn();
-    [[nodiscard]] int LastShownColumn() const;
-    [[nodiscard]] int CellWidth(const QTreeWidgetItem& item, int column) const;
-    [[nodiscard]] int TextAdvance(const QString& text) const;
-    // At least the advance of a text of ASCII characters, measured cheaply; nothing for other texts.
-    [[nodiscard]] std::optional<int> AdvanceBound(std::string_view text) const;
-    [[nodiscard]] const ModuleRowItem* ModuleRowAt(int y) const;
-    void Configure(const ModuleRowItem& item);
-    void SetRowWarnings(ModuleRowItem& item, const VORN_ModuleScanResponseType& record);
+    // The shown row under y, found at the left edge whichever column is there.
+    [[nodiscard]] std::optional<int> RowAt(int y) const;
+    void Configure(int row);
+    void SelectRow(int row);
 
-    ModuleTable moduleTable;
-    SortState sort;
+    CModuleListModel* listModel; // child of this view
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
-    // One icon for every row with warnings: the style makes it once, and the view draws it from one cache.
-    QIcon warningIcon;
+    CColumnSizer columns;
     ConfigureHandler configureHandler;
-    ColumnFitWidths fitWidths;
-    // Per column, what a cell adds to its text's width, without and with an icon; measured on first use.
-    mutable std::vector<std::array<std::optional<int>, 2>> cellPaddings;
-    // The widths of the texts measured last, at the list's font.
-    mutable QHash<QString, int> advances;
-    // The advances of the ASCII characters at the list's font; negative until measured.
-    mutable std::array<qreal, 128> characterAdvances{};
-    std::string filter;
-    int shownRows = 0;
-    int warningRows = 0;
-    StationNetworks station;
-    ListedAddresses listedAddresses;
-    // The row of the first module listed with an address: the one to warn too when a second one reports it.
-    std::unordered_map<std::uint32_t, ModuleRowItem*> firstRowWithIp;
+    QTimer batchTimer;
+    QElapsedTimer sinceBatch;
     // The MAC text of the module selected when the list was last emptied, until it answers again or
     // the user selects another.
     std::optional<std::string> keptMac;
     // The MAC text of the row under the pointer at the last press: a double-click opens it only.
     std::optional<std::string> pressedMac;
-    bool fitting = false; // the widths being changed are this class's own, not the user's
 };

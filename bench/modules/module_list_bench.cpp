@@ -1,9 +1,12 @@
 // The module list filled by a large field: every answer through AddModule into the real widget, the
-// list painted once, a heading click on the full list, and ClearModules before the next scan.
+// rows taken in as one batch and painted, a heading click on the full list, a keystroke in the filter,
+// the memory a listed row takes, and ClearModules before the next scan.
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 
 #include <QCoreApplication>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -60,32 +63,42 @@ std::vector<VORN_ModuleScanResponseType> Field(int count) {
     return records;
 }
 
+std::size_t AllocatedBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 struct ListUnderTest {
     ListUnderTest() {
-        (void)list.SetColumns(std::string(kModuleListColumnLayout));
+        (void)list.SetColumns(ModuleListColumnLayout());
         list.resize(700, 500);
         list.show();
         QCoreApplication::processEvents();
     }
 
+    // Every record in, the batch taken in (reading the list does), and the list painted.
+    void Fill(const std::vector<VORN_ModuleScanResponseType>& field) {
+        for (const VORN_ModuleScanResponseType& record : field) {
+            list.AddModule(record);
+        }
+        rows = list.RowCount();
+        QCoreApplication::processEvents();
+    }
+
     CVornListCtrl list;
+    int rows = 0;
 };
 
-void AddModules(benchmark::State& state, int column, SortDirection direction, bool paint,
+void AddModules(benchmark::State& state, int column, SortDirection direction,
                 StationNetworks station = std::nullopt) {
     const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
     ListUnderTest under;
     under.list.SetStationNetworks(std::move(station));
     under.list.SortByColumn(column, direction);
     for (auto _ : state) {
-        for (const VORN_ModuleScanResponseType& record : field) {
-            under.list.AddModule(record);
-        }
-        if (paint) {
-            QCoreApplication::processEvents();
-        }
+        under.Fill(field);
         state.PauseTiming();
-        if (under.list.RowCount() != static_cast<int>(field.size())) {
+        if (under.rows != static_cast<int>(field.size())) {
             state.SkipWithError("rows missing");
         }
         under.list.ClearModules();
@@ -95,23 +108,42 @@ void AddModules(benchmark::State& state, int column, SortDirection direction, bo
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_AddModuleByIp(benchmark::State& state) {
-    AddModules(state, kIpColumn, SortDirection::Ascending, false);
-}
 void BM_AddModuleByIpAndPaint(benchmark::State& state) {
-    AddModules(state, kIpColumn, SortDirection::Ascending, true);
+    AddModules(state, kIpColumn, SortDirection::Ascending);
 }
 // A station on another subnet than the field's: every row shows a warning's icon and its reasons.
 void BM_AddModuleWithWarningsAndPaint(benchmark::State& state) {
-    AddModules(state, kIpColumn, SortDirection::Ascending, true,
+    AddModules(state, kIpColumn, SortDirection::Ascending,
                std::vector<platform::StationInterface>{
                    {.address = 192u << 24 | 168u << 16 | 1, .mask = 0xFFFFFF00u}});
 }
 void BM_AddModuleByMacDescending(benchmark::State& state) {
-    AddModules(state, kMacColumn, SortDirection::Descending, false);
+    AddModules(state, kMacColumn, SortDirection::Descending);
 }
 void BM_AddModuleByType(benchmark::State& state) {
-    AddModules(state, 5, SortDirection::Ascending, false);
+    AddModules(state, kTypeColumn, SortDirection::Ascending);
+}
+
+// Answers with a turn of the event loop after every 100, as the window's notification slices give
+// them: the list takes its batches in and paints when its own timer says.
+void BM_AddModuleAsTheLoopTurns(benchmark::State& state) {
+    const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
+    ListUnderTest under;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            under.list.AddModule(field[i]);
+            if (i % 100 == 99) {
+                QCoreApplication::processEvents();
+            }
+        }
+        under.rows = under.list.RowCount();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        under.list.ClearModules();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_ClearModules(benchmark::State& state) {
@@ -119,37 +151,95 @@ void BM_ClearModules(benchmark::State& state) {
     ListUnderTest under;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const VORN_ModuleScanResponseType& record : field) {
-            under.list.AddModule(record);
-        }
-        QCoreApplication::processEvents();
+        under.Fill(field);
         state.ResumeTiming();
         under.list.ClearModules();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_HeadingClickSort(benchmark::State& state) {
+// A heading click on the full list, sorted by another column before each (not timed).
+void Sort(benchmark::State& state, int column) {
     const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
     ListUnderTest under;
-    for (const VORN_ModuleScanResponseType& record : field) {
-        under.list.AddModule(record);
-    }
-    int column = 0;
+    under.Fill(field);
+    const int other = column == kMacColumn ? kIpColumn : kMacColumn;
     for (auto _ : state) {
-        // Alternating columns, so that every sort has work to do.
-        column = column == kMacColumn ? kIpColumn : kMacColumn;
+        state.PauseTiming();
+        under.list.SortByColumn(other, SortDirection::Ascending);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         under.list.SortByColumn(column, SortDirection::Ascending);
+        QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_AddModuleByIp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddModuleByIpAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
+void BM_SortByIp(benchmark::State& state) {
+    Sort(state, kIpColumn);
+}
+void BM_SortByVersion(benchmark::State& state) {
+    Sort(state, kVersionColumn);
+}
+void BM_SortByMac(benchmark::State& state) {
+    Sort(state, kMacColumn);
+}
+
+// One keystroke in the filter box: "10.20.1" typed after "10.20." (a longer filter) and the first one
+// typed into an empty box, each with the list painted; the filter before is set untimed.
+void FilterKeystroke(benchmark::State& state, const char* before, const char* typed) {
+    const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
+    ListUnderTest under;
+    for (auto _ : state) {
+        state.PauseTiming();
+        under.list.ClearModules();
+        under.Fill(field);
+        under.list.SetFilter(before);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        under.list.SetFilter(typed);
+        QCoreApplication::processEvents();
+    }
+    state.counters["shown"] = under.list.ShownRowCount();
+}
+
+void BM_FilterKeystrokeNarrowing(benchmark::State& state) {
+    FilterKeystroke(state, "10.20.", "10.20.1");
+}
+void BM_FilterFirstKeystroke(benchmark::State& state) {
+    FilterKeystroke(state, "", "p");
+}
+
+// The heap that the listed rows hold: allocated bytes (those of the heap and of the blocks mapped for
+// large allocations) after the rows are listed and painted, less those before, per row.
+void BM_MemoryPerRow(benchmark::State& state) {
+    const std::vector<VORN_ModuleScanResponseType> field = Field(static_cast<int>(state.range(0)));
+    ListUnderTest under;
+    double perRow = 0;
+    for (auto _ : state) {
+        under.list.ClearModules();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const std::size_t before = AllocatedBytes();
+        under.Fill(field);
+        const std::size_t after = AllocatedBytes();
+        perRow =
+            (static_cast<double>(after) - static_cast<double>(before)) / static_cast<double>(field.size());
+    }
+    state.counters["bytes_per_row"] = perRow;
+}
+
+BENCHMARK(BM_AddModuleByIpAndPaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddModuleAsTheLoopTurns)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleWithWarningsAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByMacDescending)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddModuleByType)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearModules)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadingClickSort)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByIp)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByVersion)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByMac)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystrokeNarrowing)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterFirstKeystroke)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerRow)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

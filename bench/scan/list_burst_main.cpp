@@ -1,9 +1,9 @@
 // The scan burst through the program's own window, offscreen, in the station of scripts/lab
 // (bench/scan-burst runs it): vorn-sim in the field answers one scan with N modules at once, and the
-// real CProberDlg binds the real libvorn.so, posts an event per notification, takes one record per
-// code-1 event and adds it to its CVornListCtrl. Each round presses the window's Scan button; it times
-// the scan until the list holds all N rows and watches how long the event loop goes without turning
-// while they arrive. It prints figures and asserts nothing.
+// real CProberDlg binds the real libvorn.so, is woken once per burst of notifications, takes one
+// record per code-1 notification and adds it to its CVornListCtrl, which takes the rows in by batch. Each
+// round presses the window's Scan button; it times the scan until the list holds all N rows and watches how
+// long the event loop goes without turning while they arrive. It prints figures and asserts nothing.
 #include "app/binding/engine_callback.h"
 #include "app/main/prober_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
         Fail("run in the station of scripts/lab (bench/scan-burst does)");
     }
     std::printf(
-        "\nThe program's window, offscreen: CProberDlg with the real libvorn.so, one posted event per "
-        "notification, one VORN_GetResponse and AddModule per code-1 event\n");
+        "\nThe program's window, offscreen: CProberDlg with the real libvorn.so, one wake-up per burst of "
+        "notifications, one VORN_GetResponse and AddModule per code-1 notification\n");
     for (const std::size_t modules : options->modules) {
         std::string error;
         const std::unique_ptr<SimInField> sim =

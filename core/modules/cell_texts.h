@@ -1,47 +1,37 @@
-// The seven texts of a module's row, in column order, and the column layout that describes those seven
-// columns; then the texts of the five further columns that the list can show on request. A value that
-// the module did not report shows as "N/A". Pure functions; any thread.
+// What a cell of the module list says of one value of a module's answer: addresses as dotted quads,
+// switches as "On" or "Off", versions and MACs in their fixed forms, and "N/A" for a value the module
+// did not report. The writers put a text into a caller's buffer without allocating, since the list
+// makes its texts anew for every cell it paints and every row its filter reads; which value each
+// column shows is the column table's business. Pure functions; any thread.
 #pragma once
 
-#include <vorn/vorn.h>
+#include <vorn/mac_address.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-inline constexpr int kIpColumn = 0;
-inline constexpr int kSubnetMaskColumn = 1;
-inline constexpr int kGatewayColumn = 2;
-inline constexpr int kDhcpColumn = 3;
-inline constexpr int kVersionColumn = 4;
-inline constexpr int kTypeColumn = 5;
-inline constexpr int kMacColumn = 6;
-inline constexpr int kCellTextCount = 7;
-
-// Headings and widths of the columns whose texts CellTexts produces.
-inline constexpr std::string_view kModuleListColumnLayout =
-    "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115";
-
 inline constexpr std::string_view kNotAvailableText = "N/A";
 
-// A switch setting as the list shows it (DHCP).
+// A switch setting as the list shows it (DHCP, password protection).
 inline constexpr std::string_view kOnText = "On";
 inline constexpr std::string_view kOffText = "Off";
 
+// Room for the longest text a writer makes: a MAC, "255.255.255.255" or "255.255.65535".
+using CellBuffer = std::array<char, 24>;
+
 // a.b.c.d with the most significant byte first.
+[[nodiscard]] std::string_view WriteDottedQuad(std::uint32_t address, CellBuffer& buffer);
+// major.minor.build, the minor number with at least two digits ("%u.%02u.%u").
+[[nodiscard]] std::string_view WriteModuleVersion(std::uint8_t major, std::uint8_t minor, std::uint16_t build,
+                                                  CellBuffer& buffer);
+// major.minor ("%u.%u").
+[[nodiscard]] std::string_view WriteProtocolVersion(std::uint8_t major, std::uint8_t minor,
+                                                    CellBuffer& buffer);
+// Six two-digit upper-case hexadecimal numbers joined by "-".
+[[nodiscard]] std::string_view WriteMac(const MacAddress& mac, CellBuffer& buffer);
+// "On" for the value 1, "Off" for any other.
+[[nodiscard]] std::string_view SwitchText(std::uint8_t value);
+
 [[nodiscard]] std::string FormatDottedQuad(std::uint32_t address);
-
-// IP, SN, GW, DHCP, Version, Type, MAC.
-[[nodiscard]] std::array<std::string, kCellTextCount> CellTexts(const VORN_ModuleScanResponseType& record);
-
-// The columns after the seven, hidden until the user shows them: host name, password protection,
-// protocol version, DNS 1, DNS 2.
-inline constexpr std::array<std::string_view, 5> kExtraColumnHeadings{"Host name", "Password", "Protocol",
-                                                                      "DNS 1", "DNS 2"};
-inline constexpr int kExtraCellTextCount = static_cast<int>(kExtraColumnHeadings.size());
-inline constexpr int kListColumnCount = kCellTextCount + kExtraCellTextCount;
-
-// Host name, Password ("On" only for the value on), Protocol ("%u.%u"), DNS 1, DNS 2.
-[[nodiscard]] std::array<std::string, kExtraCellTextCount>
-ExtraCellTexts(const VORN_ModuleScanResponseType& record);

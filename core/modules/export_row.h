@@ -6,6 +6,7 @@
 // addresses, as in the list.
 #pragma once
 
+#include "core/modules/column_table.h"
 #include "core/modules/module_warnings.h"
 
 #include <vorn/vorn.h>
@@ -18,31 +19,9 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t kExportFieldCount = 12;
-
-// How JSON writes a field: as its text, or as true/false for a field whose text is "On" or "Off".
-enum class JsonValueKind { Text, Switch };
-
-struct ExportField {
-    std::string_view jsonKey;
-    JsonValueKind json;
-};
-
-// The fields in their order; the JSON keys are an interface, documented in vornctl(1).
-inline constexpr std::array<ExportField, kExportFieldCount> kExportFields{{
-    {"ip", JsonValueKind::Text},
-    {"subnetMask", JsonValueKind::Text},
-    {"gateway", JsonValueKind::Text},
-    {"dhcp", JsonValueKind::Switch},
-    {"moduleVersion", JsonValueKind::Text},
-    {"fbType", JsonValueKind::Text},
-    {"mac", JsonValueKind::Text},
-    {"hostName", JsonValueKind::Text},
-    {"passwordProtection", JsonValueKind::Switch},
-    {"protocolVersion", JsonValueKind::Text},
-    {"dns1", JsonValueKind::Text},
-    {"dns2", JsonValueKind::Text},
-}};
+// One field per column of the list's column table, in its order; the table gives each its headings
+// and JSON key.
+inline constexpr std::size_t kExportFieldCount = kListColumnCount;
 
 // The warnings follow the fields: a column of tokens joined by blanks, a JSON array of tokens.
 inline constexpr std::string_view kWarningsHeading = "Warnings";
@@ -53,7 +32,7 @@ struct ExportRow {
     std::vector<ModuleWarning> warnings;
 };
 
-// The headings of the table and the CSV: the list's seven, five more, then kWarningsHeading.
+// The headings of the table and the CSV: each column's export heading, then kWarningsHeading.
 [[nodiscard]] std::vector<std::string> ExportHeadings();
 
 [[nodiscard]] ExportRow ExportRowOf(const VORN_ModuleScanResponseType& record,

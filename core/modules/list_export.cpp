@@ -1,6 +1,7 @@
 #include "core/modules/list_export.h"
 
 #include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/module_text.h"
 
 #include <algorithm>
@@ -95,8 +96,8 @@ std::string FormatListJson(std::span<const ExportRow> rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         out += "  {";
         for (std::size_t i = 0; i < kExportFieldCount; ++i) {
-            out += JsonString(kExportFields[i].jsonKey) + ": " +
-                   JsonValue(rows[r].fields[i], kExportFields[i].json) + ", ";
+            const ListColumn& column = ListColumns()[i];
+            out += JsonString(column.jsonKey) + ": " + JsonValue(rows[r].fields[i], column.json) + ", ";
         }
         out += JsonString(kWarningsJsonKey) + ": " + JsonWarnings(rows[r].warnings);
         out += r + 1 < rows.size() ? "},\n" : "}\n";

@@ -1,8 +1,8 @@
 // The module list as a file or a program's output, in two forms. CSV: a heading line and one line per
 // module, fields joined by "," and put in double quotes (inner quotes doubled) when they hold "," or a
 // quote; "N/A" for a value the module did not report, the warning tokens joined by blanks. JSON: an
-// array of objects, one per module and one per line, with the keys of kExportFields in that order, null
-// for a value not reported, true/false for a switch, then kWarningsJsonKey with an array of tokens.
+// array of objects, one per module and one per line, with the JSON keys of the column table in its order,
+// null for a value not reported, true/false for a switch, then kWarningsJsonKey with an array of tokens.
 // Lines end in "\n". Module texts are written as module_text.h says. Pure.
 #pragma once
 

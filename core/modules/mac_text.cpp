@@ -1,9 +1,9 @@
 #include "core/modules/mac_text.h"
 
+#include "core/modules/cell_texts.h"
 #include "platform/c_locale_chars.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -43,10 +43,8 @@ MacAddress MacOf(const VORN_ModuleScanResponseType& record) {
 }
 
 std::string FormatMacText(const MacAddress& mac) {
-    char text[kMacTextLength + 1];
-    std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", mac[0], mac[1], mac[2], mac[3], mac[4],
-                  mac[5]);
-    return text;
+    CellBuffer buffer;
+    return std::string(WriteMac(mac, buffer));
 }
 
 std::optional<MacAddress> ParseMacText(std::string_view text) {

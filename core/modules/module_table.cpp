@@ -13,7 +13,7 @@ std::uint64_t PackMac(const MacAddress& mac) {
 } // namespace
 
 AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
-    if (!positionByMac.try_emplace(PackMac(MacOf(record)), records.size()).second) {
+    if (!positionByMac.TryEmplace(PackMac(MacOf(record)), records.size()).second) {
         return AddResult::Dropped;
     }
     records.push_back(record);
@@ -22,15 +22,23 @@ AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
 
 void ModuleTable::Clear() {
     records.clear();
-    positionByMac.clear();
+    positionByMac.Clear();
 }
 
 std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
-    const auto found = positionByMac.find(PackMac(mac));
-    if (found == positionByMac.end()) {
+    const std::optional<std::size_t> position = PositionOf(mac);
+    if (!position) {
         return std::nullopt;
     }
-    return records[found->second];
+    return records[*position];
+}
+
+std::optional<std::size_t> ModuleTable::PositionOf(const MacAddress& mac) const {
+    const std::size_t* position = positionByMac.Find(PackMac(mac));
+    if (position == nullptr) {
+        return std::nullopt;
+    }
+    return *position;
 }
 
 int ModuleTable::Count() const {

@@ -4,6 +4,7 @@
 // is independent of table order. Not thread-safe: the user-interface thread alone uses it.
 #pragma once
 
+#include "core/modules/flat_key_map.h"
 #include "core/modules/mac_text.h"
 
 #include <vorn/vorn.h>
@@ -11,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 enum class AddResult { Taken, Dropped };
@@ -26,13 +27,17 @@ public:
     void Clear();
 
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
+    // The position of the record with mac; nothing when none has it.
+    [[nodiscard]] std::optional<std::size_t> PositionOf(const MacAddress& mac) const;
     [[nodiscard]] int Count() const;
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;
+    // Every record by its position, for readers that go through many; valid until the next Add or Clear.
+    [[nodiscard]] std::span<const VORN_ModuleScanResponseType> Records() const { return records; }
 
 private:
     std::vector<VORN_ModuleScanResponseType> records;
     // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
     // a walk over the table per answer would make filling the list quadratic.
-    std::unordered_map<std::uint64_t, std::size_t> positionByMac;
+    FlatKeyMap<std::uint64_t, std::size_t> positionByMac;
 };

@@ -92,12 +92,12 @@ bool IsAddressOfAnotherModule(std::uint32_t ip, const MacAddress& mac,
 }
 
 int ListedAddresses::Add(const VORN_ModuleScanResponseType& record) {
-    return Present(record.ipValid) ? ++counts[record.ip] : 0;
+    return Present(record.ipValid) ? ++counts.TryEmplace(record.ip, 0).first : 0;
 }
 
 int ListedAddresses::CountOf(std::uint32_t ip) const {
-    const auto found = counts.find(ip);
-    return found == counts.end() ? 0 : found->second;
+    const int* count = counts.Find(ip);
+    return count != nullptr ? *count : 0;
 }
 
 std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& record,

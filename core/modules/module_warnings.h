@@ -4,6 +4,7 @@
 // rules about this computer's interfaces while those are not known. Pure; any thread.
 #pragma once
 
+#include "core/modules/flat_key_map.h"
 #include "core/modules/mac_text.h"
 
 #include "platform/station_interfaces.h"
@@ -16,7 +17,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 enum class ModuleWarning {
@@ -67,11 +67,11 @@ public:
     // Counts the record's IP address, if it reports one; the result is how many listed modules report
     // it now (0 for none). At 2 the module listed before it has become a duplicate as well.
     int Add(const VORN_ModuleScanResponseType& record);
-    void Clear() { counts.clear(); }
+    void Clear() { counts.Clear(); }
     [[nodiscard]] int CountOf(std::uint32_t ip) const;
 
 private:
-    std::unordered_map<std::uint32_t, int> counts;
+    FlatKeyMap<std::uint32_t, int> counts;
 };
 
 // The record's warnings. listed counts the listed modules, the record among them.

@@ -1,39 +1,75 @@
 #include "core/modules/row_order.h"
 
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/dotted_quad.h"
-#include "core/modules/version_order.h"
+#include "core/modules/mac_text.h"
 
 #include <cstring>
 
 namespace {
 
-int CompareAscending(int column, const std::string& t1, const std::string& t2) {
-    if (column == kVersionColumn) {
-        return CompareVersionTexts(t1, t2);
+// Above every value a 48-bit key can hold: "N/A".
+constexpr std::uint64_t kNotReported = std::uint64_t{1} << 48;
+
+bool IsTextColumn(int column) {
+    return column < 0 || column >= kListColumnCount || ListColumnAt(column).kind == ColumnKind::Text;
+}
+
+std::uint64_t NumberKey(int column, const VORN_ModuleScanResponseType& record) {
+    const ListColumn& spec = ListColumnAt(column);
+    if (record.*spec.reported == 0) {
+        return kNotReported;
     }
-    // A dotted quad against any other text is settled by address order, whichever side it is on: text
-    // order between the two would contradict address order among the quads and leave the sort without
-    // a consistent order.
-    if (IsDottedQuad(t1) || IsDottedQuad(t2)) {
-        return CompareDottedQuads(t1, t2);
+    switch (spec.kind) {
+    case ColumnKind::Address:
+        return record.*spec.address;
+    case ColumnKind::Version:
+        return std::uint64_t{record.moduleVersionMajor} << 24 |
+               std::uint64_t{record.moduleVersionMinor} << 16 | record.moduleVersionBuild;
+    case ColumnKind::Mac: {
+        std::uint64_t key = 0;
+        for (const std::uint8_t byte : MacOf(record)) {
+            key = key << 8 | byte;
+        }
+        return key;
     }
-    return std::strcoll(t1.c_str(), t2.c_str());
+    case ColumnKind::Text:
+        break;
+    }
+    return kNotReported;
 }
 
 } // namespace
 
-const std::string& RowText(const RowTexts& texts, int column) {
-    static const std::string kEmpty;
-    if (column < 0 || static_cast<std::size_t>(column) >= texts.size()) {
-        return kEmpty;
+void RowOrder::Reset(const SortState& newSort, std::span<const VORN_ModuleScanResponseType> records) {
+    sort = newSort;
+    byText = IsTextColumn(sort.column);
+    Clear();
+    for (const VORN_ModuleScanResponseType& record : records) {
+        Append(record);
     }
-    return texts[static_cast<std::size_t>(column)];
 }
 
-int CompareRows(const RowTexts& row1, const RowTexts& row2, const SortState& sort) {
-    const std::string& t1 = RowText(row1, sort.column);
-    const std::string& t2 = RowText(row2, sort.column);
-    return sort.direction == SortDirection::Ascending ? CompareAscending(sort.column, t1, t2)
-                                                      : CompareAscending(sort.column, t2, t1);
+void RowOrder::Append(const VORN_ModuleScanResponseType& record) {
+    if (byText) {
+        texts.push_back(ColumnText(sort.column, record));
+    } else {
+        numbers.push_back(NumberKey(sort.column, record));
+    }
+}
+
+void RowOrder::Clear() {
+    numbers.clear();
+    texts.clear();
+}
+
+int RowOrder::CompareTexts(std::uint32_t a, std::uint32_t b) const {
+    const std::string& ta = texts[a];
+    const std::string& tb = texts[b];
+    // A dotted quad against any other text is settled by address order, whichever side it is on: text
+    // order between the two would contradict address order among the quads.
+    if (IsDottedQuad(ta) || IsDottedQuad(tb)) {
+        return CompareDottedQuads(ta, tb);
+    }
+    return std::strcoll(ta.c_str(), tb.c_str());
 }

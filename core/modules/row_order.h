@@ -1,39 +1,46 @@
-// The order of the list's rows: each row keeps a copy of its cell texts, and two rows compare by the
-// texts of the sorted column: the Version column by its numbers, the others in address order when
-// either text is a dotted quad and otherwise in the
-// case-sensitive collation of the LC_COLLATE locale (strcoll; the program sets it from the environment
-// at start). The comparison is a strict weak order, so inserting each new row at its upper bound keeps
-// the rows exactly as a stable sort of them would. Pure apart from the locale; user-interface thread.
+// The order of the list's rows by one column, over the records of the module table by their positions
+// in it. Each row's key is made once, when the row comes or the sorted column changes: addresses as
+// their 32-bit numbers, versions as their three numbers, MACs as their 48 bits, each with "N/A" after
+// every value; other texts as the texts themselves, compared in address order when either is a dotted
+// quad and otherwise in the case-sensitive collation of LC_COLLATE (strcoll; the program sets it from
+// the environment at start). Rows with equal keys stay in the order they came, in either direction,
+// so the order is a strict total one and the same as a stable sort of the rows as they came.
+// User-interface thread (or any one thread).
 #pragma once
 
 #include "core/modules/sort_state.h"
 
-#include <cstddef>
+#include <vorn/vorn.h>
+
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-using RowTexts = std::vector<std::string>;
+class RowOrder {
+public:
+    // The keys of records, by their positions, for sort.
+    void Reset(const SortState& sort, std::span<const VORN_ModuleScanResponseType> records);
+    // The key of the record at the next position.
+    void Append(const VORN_ModuleScanResponseType& record);
+    void Clear();
 
-// The text of column in texts, the empty text for a column that the row has no text for.
-[[nodiscard]] const std::string& RowText(const RowTexts& texts, int column);
-
-// Negative when row1 goes first, 0 when the two are equal, positive when row2 goes first.
-[[nodiscard]] int CompareRows(const RowTexts& row1, const RowTexts& row2, const SortState& sort);
-
-// The position at which a stable sort puts a row appended to count rows already sorted by sort:
-// after every row that is not greater. textsAt(i) gives the RowTexts of row i.
-template <typename TextsAt>
-[[nodiscard]] std::size_t RowInsertionIndex(std::size_t count, TextsAt textsAt, const RowTexts& row,
-                                            const SortState& sort) {
-    std::size_t low = 0;
-    std::size_t high = count;
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (CompareRows(row, textsAt(middle), sort) < 0) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
+    [[nodiscard]] const SortState& Sort() const { return sort; }
+    // True when the row at position a goes before the one at position b. Inline: sorts and merges call
+    // it for every comparison.
+    [[nodiscard]] bool Before(std::uint32_t a, std::uint32_t b) const {
+        const int ascending =
+            byText ? CompareTexts(a, b) : (numbers[a] > numbers[b]) - (numbers[a] < numbers[b]);
+        const int order = sort.direction == SortDirection::Ascending ? ascending : -ascending;
+        return order != 0 ? order < 0 : a < b;
     }
-    return low;
-}
+
+private:
+    [[nodiscard]] int CompareTexts(std::uint32_t a, std::uint32_t b) const;
+
+    SortState sort;
+    bool byText = false;
+    // Per position, the key of the sorted column: numbers, or texts for a text column.
+    std::vector<std::uint64_t> numbers;
+    std::vector<std::string> texts;
+};

@@ -11,6 +11,10 @@ std::optional<std::string> SendScanRequest(const EngineEntryPoints& engine) {
 
 std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list) {
     list.ClearModules();
+    const std::size_t stale = list.DropWaitingAnswers();
+    VORN_ModuleScanResponseType record{};
+    for (std::size_t taken = 0; taken < stale && engine.getResponse(&record) != 0; ++taken) {
+    }
     return SendScanRequest(engine);
 }
 

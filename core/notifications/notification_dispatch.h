@@ -13,6 +13,7 @@
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     virtual ~ModuleListSink() = default;
     virtual void AddModule(const VORN_ModuleScanResponseType& record) = 0;
     virtual void ClearModules() = 0;
+    // Forgets the answer notifications (code 1) that wait for their dispatch, as a new scan starts;
+    // how many. A sink that keeps none waiting has none to forget.
+    virtual std::size_t DropWaitingAnswers() { return 0; }
 };
 
 // The warning shown when the module configured last refused its password.
@@ -32,7 +36,9 @@ inline constexpr const char* kInvalidPasswordMessage = "Invalid password";
 // sent, and why in words (send_failure_text.h).
 [[nodiscard]] std::optional<std::string> SendScanRequest(const EngineEntryPoints& engine);
 
-// The list emptied, then SendScanRequest.
+// The list emptied, the answers of the scans before that still wait taken out of the engine unlisted
+// (one per notification the list forgot), then SendScanRequest. Left in the engine they would be
+// listed as this scan's and hold room in its queue that this scan's answers need.
 [[nodiscard]] std::optional<std::string> StartScan(const EngineEntryPoints& engine, ModuleListSink& list);
 
 // The dispatch of one window (or one command): it keeps the MAC of the module configured last, which

@@ -5,6 +5,7 @@
 #   E2E_STAGE           where e2e.install staged `cmake --install` (DESTDIR)
 #   E2E_INSTALL_PREFIX  the prefix it was staged for (the build's CMAKE_INSTALL_PREFIX)
 #   E2E_ARTIFACTS       where screenshots of failures go
+#   E2E_COLUMN_FACTS    the program that prints the list's columns (tests/e2e/column_facts.cpp)
 #   E2E_LIMIT           seconds any wait may take (default 20)
 set -euo pipefail
 

@@ -6,10 +6,15 @@
 # The main window: template 416 x 200 units; the filter box at 7,7, 402 x 12; the list at 7,23; the
 # status line at 7,184, 285 x 8 (in picker mode the filter box and the list sit lanset_picker_shift
 # units lower, below the picker's line); Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
-# columns IP, SN, GW, DHCP, Version, Type, MAC are as wide as their texts need, at least as wide as
-# the first design's widths here; lanset_measure_columns finds out the widths the field gives them.
-readonly lanset_columns=(IP SN GW DHCP Version Type MAC)
-lanset_column_widths=(90 90 90 50 50 114 115)
+# shown columns (lanset_columns: IP, SN, ...) and the widths they start with come from the program's
+# column table through lanset_column_facts (E2E_COLUMN_FACTS); a column is as wide as its texts need,
+# at least that wide, and lanset_measure_columns finds out the widths the field gives them.
+[ -x "${E2E_COLUMN_FACTS:-}" ] || {
+    echo "e2e: E2E_COLUMN_FACTS names no program that tells the list's columns" >&2
+    exit 1
+}
+eval "$("$E2E_COLUMN_FACTS")"
+readonly lanset_columns
 
 # lanset_measure_columns: the column widths that the list takes for the field, into
 # lanset_column_widths, read from the settings a normal run of their own keeps, closed by its close

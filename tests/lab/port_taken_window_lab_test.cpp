@@ -6,7 +6,7 @@
 //   station (this test: CProberDlg, libvorn.so, a socket on 3250)  <== veth ==>  field: vorn-sim
 #include "app/main/prober_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "tests/lab/support/child_process.h"
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/udp_peer.h"

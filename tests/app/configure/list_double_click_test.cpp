@@ -3,7 +3,7 @@
 #include "app/configure/configure_module.h"
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/resources/widget_message_boxes.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/mac_text.h"
 #include "tests/app/configure/config_dlg_view.h"
 
@@ -44,7 +44,7 @@ protected:
         for (int row = 0; row < list.RowCount(); ++row) {
             if (list.RowText(row, kMacColumn) == macText) {
                 const ModalPlayer player(PlayConfigDlg(script));
-                const QRect rect = list.visualItemRect(list.topLevelItem(row));
+                const QRect rect = list.visualRect(list.model()->index(row, 0));
                 // A double-click as the window system delivers it: a click, then the double-click.
                 const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
                 QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);

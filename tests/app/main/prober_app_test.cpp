@@ -79,30 +79,31 @@ protected:
 
     // Plays the user once the main window is up: optionally lets one module answer, then ends the window.
     void EndMainWindow(Ending ending, bool moduleWithIp = true) {
-        user = RunSteps({[] { return MainWindow() != nullptr && MainWindow()->isVisible(); },
-                         [this, ending, moduleWithIp] {
-                             exitCaption = ExitButton(*MainWindow())->text();
-                             if (ending == Ending::SelectFirstRowThenExit) {
-                                 fake.QueueResponse(Module(moduleWithIp));
-                                 fake.Notify(VORN_NOTIFY_RESPONSE);
-                             }
-                             return true;
-                         },
-                         [ending] {
-                             CProberDlg* window = MainWindow();
-                             if (ending == Ending::CloseBox) {
-                                 window->close();
-                                 return true;
-                             }
-                             if (ending == Ending::SelectFirstRowThenExit) {
-                                 if (window->ModuleList().RowCount() == 0) {
-                                     return false;
-                                 }
-                                 window->ModuleList().setCurrentItem(window->ModuleList().topLevelItem(0));
-                             }
-                             ExitButton(*window)->click();
-                             return true;
-                         }});
+        user =
+            RunSteps({[] { return MainWindow() != nullptr && MainWindow()->isVisible(); },
+                      [this, ending, moduleWithIp] {
+                          exitCaption = ExitButton(*MainWindow())->text();
+                          if (ending == Ending::SelectFirstRowThenExit) {
+                              fake.QueueResponse(Module(moduleWithIp));
+                              fake.Notify(VORN_NOTIFY_RESPONSE);
+                          }
+                          return true;
+                      },
+                      [ending] {
+                          CProberDlg* window = MainWindow();
+                          if (ending == Ending::CloseBox) {
+                              window->close();
+                              return true;
+                          }
+                          if (ending == Ending::SelectFirstRowThenExit) {
+                              if (window->ModuleList().RowCount() == 0) {
+                                  return false;
+                              }
+                              window->ModuleList().setCurrentIndex(window->ModuleList().model()->index(0, 0));
+                          }
+                          ExitButton(*window)->click();
+                          return true;
+                      }});
     }
 
     Arguments Picker() const { return {"SOCKETCOMM", std::to_string(listener.Port())}; }

@@ -10,7 +10,7 @@
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/version/about_dlg.h"
 #include "core/configure/configure_sequence.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +41,7 @@ using Calls = std::vector<std::string>;
 
 constexpr MacAddress kFirstMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
 constexpr MacAddress kSecondMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x4F};
+constexpr MacAddress kThirdMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x50};
 
 VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
     return RecordBuilder().Ip(ip).Mac(mac).Build();
@@ -75,7 +75,7 @@ bool IsLoaded(const char* file) {
 }
 
 void SelectRow(CVornListCtrl& list, int row) {
-    list.setCurrentItem(list.topLevelItem(row));
+    list.setCurrentIndex(list.model()->index(row, 0));
 }
 
 class ProberDlgTest : public testing::Test {
@@ -126,7 +126,7 @@ protected:
                         &dialog);
                     QTimer::singleShot(0, &dialog, [this] {
                         CVornListCtrl& list = dialog.ModuleList();
-                        const QRect rect = list.visualItemRect(list.topLevelItem(0));
+                        const QRect rect = list.visualRect(list.model()->index(0, 0));
                         const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
                         // The first click of the two, which the list goes by, then the double-click.
                         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
@@ -201,10 +201,10 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
              iconSet = !dialog.windowIcon().isNull();
              focus = dialog.focusWidget();
              actions = dialog.actions();
-             const QTreeWidgetItem* header = dialog.ModuleList().headerItem();
-             for (int column = 0; column < header->columnCount(); ++column) {
+             const QAbstractItemModel& model = *dialog.ModuleList().model();
+             for (int column = 0; column < model.columnCount(); ++column) {
                  if (dialog.ModuleList().IsColumnShown(column)) {
-                     headings << header->text(column);
+                     headings << model.headerData(column, Qt::Horizontal).toString();
                  }
              }
              for (const QAction* action : dialog.ModuleList().actions()) {
@@ -384,6 +384,47 @@ TEST_F(ProberDlgTest, AResponseNotificationTakesExactlyOneRecord) {
              Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), Close()});
     EXPECT_EQ(result, ModalResult::Ok);
     EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_Stop"}));
+}
+
+// Scan pressed while answers of the scan before still wait for the list: none of them is listed, they
+// are taken out of the engine, and the answer to the new scan is.
+TEST_F(ProberDlgTest, ScanTakesOutTheAnswersStillWaitingFromTheScanBefore) {
+    std::size_t scansBefore = 0;
+    std::string listed;
+    const auto scansSent = [this] {
+        const Calls calls = fake.Calls();
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), "VORN_SendModuleScan"));
+    };
+    const ModalResult result = Run(
+        {[&] {
+             scansBefore = scansSent();
+             fake.QueueResponse(Module(0x0A010203, kFirstMac));
+             fake.QueueResponse(Module(0x0A010204, kSecondMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             // Pressed before the window has taken the two notifications in.
+             QMetaObject::invokeMethod(Button(dialog, "Scan"), &QAbstractButton::click, Qt::QueuedConnection);
+             return true;
+         },
+         [&] {
+             if (scansSent() == scansBefore) {
+                 return false;
+             }
+             fake.QueueResponse(Module(0x0A010209, kThirdMac));
+             fake.Notify(VORN_NOTIFY_RESPONSE);
+             return true;
+         },
+         RowsBecome(1),
+         [&] {
+             listed = dialog.ModuleList().RowText(0, kIpColumn);
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(listed, "10.1.2.9");
+    EXPECT_EQ(fake.PendingResponses(), 0u);
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_SendModuleScan",
+                                        "VORN_GetResponse", "VORN_Stop"}));
 }
 
 TEST_F(ProberDlgTest, AResponseNotificationWithNothingQueuedChangesNothing) {
@@ -860,8 +901,8 @@ protected:
                 CVornListCtrl& list = dialog.ModuleList();
                 for (int row = 0; row < list.RowCount(); ++row) {
                     if (list.RowText(row, kMacColumn) == FormatMacText(mac)) {
-                        const QRect rect = list.visualItemRect(list.topLevelItem(row));
-                        const QPoint point(list.columnViewportPosition(0) + 5, rect.center().y());
+                        const QRect rect = list.visualRect(list.model()->index(row, 0));
+                        const QPoint point(rect.left() + 5, rect.center().y());
                         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
                         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
                     }
@@ -1161,12 +1202,26 @@ TEST_P(ScanNotSentTest, WarnsOnceAndTheNextScanTriesAgain) {
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    steps.push_back([this] {
+    const auto scansSent = [this] {
+        const Calls calls = fake.Calls();
+        return std::count(calls.begin(), calls.end(), "VORN_SendModuleScan");
+    };
+    std::ptrdiff_t scansBefore = 0;
+    steps.push_back([&] {
         fake.FailScans(0);
-        fake.QueueResponse(Module(0x0A010203, kFirstMac));
+        scansBefore = scansSent();
         return true;
     });
     steps.push_back(ClickLater("Scan"));
+    // The module answers the scan once it went out: an answer queued before would be one of the scan
+    // before, which a new scan takes out unlisted.
+    steps.push_back([&] {
+        if (scansSent() == scansBefore) {
+            return false;
+        }
+        fake.QueueResponse(Module(0x0A010203, kFirstMac));
+        return true;
+    });
     steps.push_back(Notify(VORN_NOTIFY_RESPONSE));
     steps.push_back(RowsBecome(1));
     steps.push_back(Close());

@@ -1,13 +1,22 @@
 #include "app/modules/row_filter.h"
 
+#include "tests/support/module_records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-const RowTexts kRow{"198.18.0.27", "255.255.255.0",     "N/A",       "On", "2.05.300",
-                    "PROFINET IO", "02-56-53-32-0D-DE", "plc-hall-3"};
+const VORN_ModuleScanResponseType kRow = RecordBuilder()
+                                             .Ip(Address(198, 18, 0, 27))
+                                             .SubnetMask(Address(255, 255, 255, 0))
+                                             .Dhcp(1)
+                                             .Version(2, 5, 300)
+                                             .Type("PROFINET IO")
+                                             .Mac({0x02, 0x56, 0x53, 0x32, 0x0D, 0xDE})
+                                             .HostName("plc-hall-3")
+                                             .Build();
 
 struct FilterCase {
     const char* name;
@@ -18,7 +27,7 @@ struct FilterCase {
 class RowFilterTest : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(RowFilterTest, KeepsRowsWithACellContainingTheText) {
-    EXPECT_EQ(RowMatchesFilter(kRow, GetParam().filter), GetParam().matches);
+    EXPECT_EQ(RowFilterMatches(RowFilterText(kRow), LowerCaseFilter(GetParam().filter)), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, RowFilterTest,
@@ -28,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Filters, RowFilterTest,
                              {"PartOfAnAddress", "0.2", true},
                              {"OtherCase", "profinet", true},
                              {"MacInLowerCase", "0d-de", true},
+                             {"MacInUpperCase", "0D-DE", true},
                              {"ColumnNotShown", "HALL", true},
                              {"NotAvailableText", "n/a", true},
                              {"Absent", "PROFIBUS", false},
@@ -35,21 +45,50 @@ INSTANTIATE_TEST_SUITE_P(Filters, RowFilterTest,
                              {"AcrossTwoCells", "27255", false},
                              {"AcrossTwoCellsWithSpace", "IO 02", false},
                              {"LongerThanAnyCell", "198.18.0.27.1", false},
+                             {"WithANul",
+                              std::string("27\0"
+                                          "255",
+                                          6),
+                              false},
                          }),
                          [](const testing::TestParamInfo<FilterCase>& info) {
                              return std::string(info.param.name);
                          });
 
 TEST(RowFilter, NonAsciiBytesMatchOnlyAsTheyAre) {
-    const RowTexts row{"Stra\xc3\x9f"
-                       "e"};
-    EXPECT_TRUE(RowMatchesFilter(row, "STRA\xc3\x9f"));
-    EXPECT_FALSE(RowMatchesFilter(row, "strasse"));
+    const VORN_ModuleScanResponseType row = RecordBuilder()
+                                                .Type("Stra\xc3\x9f"
+                                                      "e")
+                                                .Build();
+    EXPECT_TRUE(RowFilterMatches(RowFilterText(row), LowerCaseFilter("STRA\xc3\x9f")));
+    EXPECT_FALSE(RowFilterMatches(RowFilterText(row), LowerCaseFilter("strasse")));
 }
 
-TEST(RowFilter, ARowWithoutTextsMatchesOnlyTheEmptyFilter) {
-    EXPECT_TRUE(RowMatchesFilter({}, ""));
-    EXPECT_FALSE(RowMatchesFilter({}, "a"));
+struct NarrowCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    bool narrows;
+};
+
+class FilterNarrowsTest : public testing::TestWithParam<NarrowCase> {};
+
+TEST_P(FilterNarrowsTest, OnlyAFilterThatContainsTheOneBefore) {
+    EXPECT_EQ(FilterNarrows(GetParam().before, GetParam().after), GetParam().narrows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Filters, FilterNarrowsTest,
+                         testing::ValuesIn(std::vector<NarrowCase>{
+                             {"FromNothing", "", "p", true},
+                             {"LetterAdded", "pro", "prof", true},
+                             {"LetterAddedInFront", "rof", "prof", true},
+                             {"Same", "prof", "prof", true},
+                             {"LetterRemoved", "prof", "pro", false},
+                             {"Replaced", "prof", "prov", false},
+                             {"Emptied", "prof", "", false},
+                         }),
+                         [](const testing::TestParamInfo<NarrowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "app/modules/vorn_list_ctrl.h"
 
 #include "app/modules/header_geometry.h"
-#include "app/modules/module_row_item.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/row_order.h"
 #include "tests/support/module_records.h"
 
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +28,10 @@ constexpr MacAddress kMacA{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0A};
 constexpr MacAddress kMacB{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0B};
 constexpr MacAddress kMacC{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0C};
 constexpr MacAddress kMacD{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0D};
+
+std::string Heading(const CVornListCtrl& list, int column) {
+    return list.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+}
 
 VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
     return RecordBuilder()
@@ -44,7 +48,7 @@ VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
 class VornListCtrlTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
+        ASSERT_TRUE(list.SetColumns(ModuleListColumnLayout()));
         list.resize(700, 300);
     }
 
@@ -70,21 +74,32 @@ protected:
     }
 
     QPoint RowPoint(int row, int column) const {
-        const QRect rect = list.visualItemRect(list.topLevelItem(row));
+        EXPECT_GT(list.ShownRowCount(), row);
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
         return {list.columnViewportPosition(column) + 5, rect.center().y()};
+    }
+
+    // The shown row as a user selects it: the batch with it is in the list by then.
+    void Select(int row) {
+        ASSERT_GT(list.ShownRowCount(), row);
+        list.selectionModel()->select(list.model()->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     CVornListCtrl list;
 };
 
 TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
-    ASSERT_EQ(list.columnCount(), kListColumnCount);
+    ASSERT_EQ(list.ColumnCount(), kListColumnCount);
     const char* headings[] = {"IP",  "SN",        "GW",       "DHCP",     "Version", "Type",
                               "MAC", "Host name", "Password", "Protocol", "DNS 1",   "DNS 2"};
     const int widths[] = {90, 90, 90, 50, 50, 114, 115};
     for (int column = 0; column < kListColumnCount; ++column) {
-        EXPECT_EQ(list.headerItem()->text(column).toStdString(), headings[column]);
-        EXPECT_EQ(list.headerItem()->textAlignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(Heading(list, column), headings[column]);
+        EXPECT_EQ(
+            list.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignLeft);
         EXPECT_EQ(list.IsColumnShown(column), column < kCellTextCount) << headings[column];
     }
     // The layout's widths where the headings fit them; the last shown column takes the rest.
@@ -98,14 +113,28 @@ TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
 TEST(VornListCtrlColumns, StopsAtTheFirstEntryWithoutComma) {
     CVornListCtrl list;
     EXPECT_TRUE(list.SetColumns("A,10;B"));
-    ASSERT_EQ(list.columnCount(), 1 + kExtraCellTextCount);
-    EXPECT_EQ(list.headerItem()->text(0).toStdString(), "A");
+    ASSERT_EQ(list.ColumnCount(), 1 + kExtraCellTextCount);
+    EXPECT_EQ(Heading(list, 0), "A");
+    EXPECT_EQ(Heading(list, 1), "Host name");
     EXPECT_TRUE(list.IsColumnShown(0));
     EXPECT_FALSE(list.IsColumnShown(1));
+    // The further columns show their own texts after a shorter layout too.
+    list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
+    EXPECT_EQ(list.RowText(0, 0), "10.0.0.1");
+    EXPECT_EQ(list.RowText(0, 1), "plc");
 
     CVornListCtrl empty;
     EXPECT_TRUE(empty.SetColumns(""));
-    EXPECT_EQ(empty.columnCount(), kExtraCellTextCount);
+    EXPECT_EQ(empty.ColumnCount(), kExtraCellTextCount);
+}
+
+// The layout describes the seven columns whose texts the list makes: an eighth is refused.
+TEST(VornListCtrlColumns, ALayoutOfMoreThanTheSevenColumnsIsRefused) {
+    CVornListCtrl list;
+    EXPECT_FALSE(list.SetColumns(ModuleListColumnLayout() + ";Extra,40"));
+    ASSERT_EQ(list.ColumnCount(), kListColumnCount);
+    EXPECT_EQ(Heading(list, kMacColumn), "MAC");
+    EXPECT_EQ(Heading(list, kMacColumn + 1), "Host name");
 }
 
 TEST(VornListCtrlColumns, AColumnIsNeverNarrowerThanItsHeading) {
@@ -114,9 +143,9 @@ TEST(VornListCtrlColumns, AColumnIsNeverNarrowerThanItsHeading) {
     EXPECT_TRUE(list.SetColumns("A,;Heading,20;C,300"));
     const CSortHeaderCtrl& header = list.SortHeader();
     for (int column = 0; column < 2; ++column) {
-        const int heading =
-            HeadingWidth(header.fontMetrics().horizontalAdvance(list.headerItem()->text(column)),
-                         header.sizeHint().height());
+        const int heading = HeadingWidth(
+            header.fontMetrics().horizontalAdvance(QString::fromStdString(Heading(list, column))),
+            header.sizeHint().height());
         EXPECT_EQ(list.columnWidth(column), heading) << column;
     }
     // The last column takes the rest of the width.
@@ -128,11 +157,9 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     list.AddModule(record);
 
     ASSERT_EQ(list.RowCount(), 1);
-    const auto expected = CellTexts(record);
-    const QTreeWidgetItem* item = list.topLevelItem(0);
-    for (int column = 0; column < kCellTextCount; ++column) {
-        EXPECT_EQ(list.RowText(0, column), expected[static_cast<std::size_t>(column)]);
-        EXPECT_EQ(item->text(column).toStdString(), expected[static_cast<std::size_t>(column)]);
+    for (int column = 0; column < kListColumnCount; ++column) {
+        EXPECT_EQ(list.RowText(0, column), ColumnText(column, record));
+        EXPECT_EQ(list.model()->index(0, column).data().toString().toStdString(), ColumnText(column, record));
     }
     EXPECT_EQ(list.RowText(0, kMacColumn), "00-30-11-AA-BB-0C");
     EXPECT_EQ(list.RowText(1, 0), "");
@@ -246,29 +273,87 @@ TEST_F(VornListCtrlTest, RowsStandAsAFullSortOfTheAnswersWouldPutThem) {
         for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
             list.ClearModules();
             list.SortByColumn(column, direction);
-            std::vector<RowTexts> expected;
-            for (const VORN_ModuleScanResponseType& record : records) {
-                list.AddModule(record);
-                const auto texts = CellTexts(record);
-                expected.emplace_back(texts.begin(), texts.end());
+            RowOrder order;
+            order.Reset(list.Sort(), records);
+            std::vector<std::uint32_t> expected(records.size());
+            std::iota(expected.begin(), expected.end(), 0u);
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return order.Before(a, b); });
+            // In batches of every size, as answers come between two turns of the event loop.
+            std::size_t next = 0;
+            for (std::size_t batch = 1; next < records.size(); ++batch) {
+                for (std::size_t i = 0; i < batch && next < records.size(); ++i) {
+                    list.AddModule(records[next++]);
+                }
+                ASSERT_EQ(list.RowCount(), static_cast<int>(next));
             }
-            std::stable_sort(expected.begin(), expected.end(), [&](const RowTexts& a, const RowTexts& b) {
-                return CompareRows(a, b, list.Sort()) < 0;
-            });
-            ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
             for (int row = 0; row < list.RowCount(); ++row) {
-                ASSERT_EQ(list.RowText(row, kMacColumn), expected[static_cast<std::size_t>(row)][kMacColumn])
+                ASSERT_EQ(list.RowText(row, kMacColumn),
+                          ColumnText(kMacColumn, records[expected[static_cast<std::size_t>(row)]]))
                     << "column " << column << " row " << row;
             }
         }
     }
 }
 
+// Answers that come between two batches are told to the view as one insertion of rows, then one move
+// to their places, however many they are and wherever they belong.
+TEST_F(VornListCtrlTest, ABatchOfAnswersIsOneInsertionOfRows) {
+    std::vector<std::pair<int, int>> inserted;
+    int layouts = 0;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list,
+                     [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
+    QObject::connect(list.model(), &QAbstractItemModel::layoutChanged, &list, [&] { ++layouts; });
+    for (std::uint8_t i = 0; i < 50; ++i) {
+        list.AddModule(Module({0, 0x30, 0x11, 0, 1, i}, Address(10, 0, 1, 49 - i)));
+    }
+    ASSERT_EQ(list.RowCount(), 50);
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 49}}));
+    EXPECT_EQ(layouts, 0) << "the first batch sorts among itself";
+    for (std::uint8_t i = 0; i < 20; ++i) {
+        list.AddModule(Module({0, 0x30, 0x11, 0, 2, i}, Address(10, 0, 1, i * 2)));
+    }
+    ASSERT_EQ(list.RowCount(), 70);
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{0, 49}, {50, 69}}));
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.1.0");
+    EXPECT_EQ(list.RowText(69, kIpColumn), "10.0.1.49");
+}
+
+// A module listed in an earlier batch shows its icon once a later one reports its address too: the
+// view is told of that row alone.
+TEST_F(VornListCtrlTest, ADuplicateInALaterBatchWarnsTheRowBefore) {
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
+    ASSERT_EQ(list.RowCount(), 2);
+    std::vector<int> changed;
+    QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                         for (int row = first.row(); row <= last.row(); ++row) {
+                             changed.push_back(row);
+                         }
+                     });
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(changed, std::vector<int>{1});
+    EXPECT_EQ(list.WarningRowCount(), 2);
+    EXPECT_TRUE(list.model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(list.model()->index(1, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(list.model()->index(2, 0).data(Qt::DecorationRole).isNull());
+}
+
+// Nothing need read the list: its batch comes in as the event loop turns.
+TEST_F(VornListCtrlTest, AnswersComeInAsTheLoopTurns) {
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.model()->rowCount() == 2; }, 5000));
+}
+
 TEST_F(VornListCtrlTest, SelectionStaysWithItsRowWhenSorted) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
-    list.topLevelItem(0)->setSelected(true);
+    Select(0);
     ASSERT_EQ(list.FirstSelectedRow(), 0);
 
     list.SortByColumn(kIpColumn, SortDirection::Descending);
@@ -296,7 +381,7 @@ TEST_F(VornListCtrlTest, MarksTheSortedColumnFromTheFirstAnswerOrClickOn) {
 
 TEST(VornListCtrlMarks, AClickMarksBeforeAnyAnswer) {
     CVornListCtrl list;
-    ASSERT_TRUE(list.SetColumns(std::string(kModuleListColumnLayout)));
+    ASSERT_TRUE(list.SetColumns(ModuleListColumnLayout()));
     list.SortByColumn(5, SortDirection::Ascending);
     EXPECT_TRUE(list.SortHeader().IsOwnerDrawn(5));
     EXPECT_FALSE(list.SortHeader().IsOwnerDrawn(kIpColumn));
@@ -374,7 +459,7 @@ TEST_F(VornListCtrlDoubleClickTest, FindsTheRowAtTheRightEnd) {
 }
 
 TEST_F(VornListCtrlDoubleClickTest, BelowTheLastRowHandsNothing) {
-    const QRect last = list.visualItemRect(list.topLevelItem(list.RowCount() - 1));
+    const QRect last = list.visualRect(list.model()->index(list.RowCount() - 1, 0));
     ASSERT_LT(last.bottom() + 10, list.viewport()->height());
     DoubleClick(QPoint(20, last.bottom() + 10));
     EXPECT_TRUE(captions.empty());
@@ -396,6 +481,7 @@ TEST_F(VornListCtrlDoubleClickTest, RowsMovedElsewhereStillOpenTheClickedModule)
     const QPoint point = RowPoint(1, kIpColumn);
     FirstClick(point);
     list.AddModule(Module(kMacD, Address(10, 0, 0, 9)));
+    ASSERT_EQ(list.RowText(3, kIpColumn), "10.0.0.9");
     SecondClick(point);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
@@ -403,7 +489,7 @@ TEST_F(VornListCtrlDoubleClickTest, RowsMovedElsewhereStillOpenTheClickedModule)
 
 TEST_F(VornListCtrlDoubleClickTest, ConfigureSelectedOpensTheSelectedShownRow) {
     EXPECT_FALSE(list.ConfigureSelected());
-    list.topLevelItem(2)->setSelected(true);
+    Select(2);
     EXPECT_TRUE(list.ConfigureSelected());
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0C");
@@ -416,13 +502,13 @@ TEST_F(VornListCtrlDoubleClickTest, ConfigureSelectedOpensTheSelectedShownRow) {
 // cell, and the sorted heading's text rectangle holds the heading.
 void ExpectEveryTextFits(const CVornListCtrl& list) {
     const CSortHeaderCtrl& header = list.SortHeader();
-    for (int column = 0; column < list.columnCount(); ++column) {
+    for (int column = 0; column < list.ColumnCount(); ++column) {
         if (!list.IsColumnShown(column)) {
             continue;
         }
-        const int heading =
-            HeadingWidth(header.fontMetrics().horizontalAdvance(list.headerItem()->text(column)),
-                         header.sizeHint().height());
+        const int heading = HeadingWidth(
+            header.fontMetrics().horizontalAdvance(QString::fromStdString(Heading(list, column))),
+            header.sizeHint().height());
         EXPECT_GE(list.columnWidth(column), heading) << "heading of column " << column;
         for (int row = 0; row < list.RowCount(); ++row) {
             const QModelIndex index = list.model()->index(row, column);
@@ -479,7 +565,7 @@ TEST_F(VornListCtrlTest, TheLastShownColumnTakesTheRestOfTheWidth) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     const auto shownWidth = [this] {
         int width = 0;
-        for (int column = 0; column < list.columnCount(); ++column) {
+        for (int column = 0; column < list.ColumnCount(); ++column) {
             width += list.IsColumnShown(column) ? list.columnWidth(column) : 0;
         }
         return width;
@@ -513,6 +599,7 @@ TEST_F(VornListCtrlTest, AVeryLongTypeStaysCutAndShowsWholeAsTooltip) {
     const std::string type(120, 'W');
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     list.AddModule(RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 2)).Type(type).Build());
+    ASSERT_EQ(list.RowCount(), 2);
     const QModelIndex cut = list.model()->index(1, 5);
     ASSERT_LT(list.columnWidth(5), list.sizeHintForIndex(cut).width());
     EXPECT_LT(list.columnWidth(5), list.viewport()->width());
@@ -580,10 +667,8 @@ protected:
 
     std::vector<std::string> ShownIps() const {
         std::vector<std::string> ips;
-        for (int row = 0; row < list.RowCount(); ++row) {
-            if (!list.topLevelItem(row)->isHidden()) {
-                ips.push_back(list.RowText(row, kIpColumn));
-            }
+        for (int row = 0; row < list.ShownRowCount(); ++row) {
+            ips.push_back(list.RowText(row, kIpColumn));
         }
         return ips;
     }
@@ -612,12 +697,12 @@ TEST_F(VornListCtrlFilterTest, NewAnswersAndSortsObeyTheFilter) {
 }
 
 TEST_F(VornListCtrlFilterTest, AHiddenRowIsNoSelection) {
-    list.topLevelItem(0)->setSelected(true);
+    Select(0);
     ASSERT_EQ(list.FirstSelectedRow(), 0);
     list.SetFilter("profinet");
     EXPECT_FALSE(list.FirstSelectedRow().has_value());
-    list.topLevelItem(1)->setSelected(true);
-    EXPECT_EQ(list.FirstSelectedRow(), 1);
+    Select(0);
+    EXPECT_EQ(list.FirstSelectedRow(), 0);
     EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
                                           "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
 }
@@ -634,7 +719,7 @@ TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
 TEST_F(VornListCtrlTest, CopyTakesTheShownColumns) {
     list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
     EXPECT_EQ(list.SelectedRowCopyText(), "");
-    list.topLevelItem(0)->setSelected(true);
+    Select(0);
     list.SetColumnShown(kCellTextCount, true);
     EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
                                           "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
@@ -646,7 +731,8 @@ TEST_F(VornListCtrlTest, TheSelectedModuleIsSelectedAgainWhenItAnswers) {
     Show();
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
-    list.setCurrentItem(list.topLevelItem(1));
+    ASSERT_EQ(list.RowCount(), 2);
+    list.setCurrentIndex(list.model()->index(1, 0));
     list.ClearModules();
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
     EXPECT_FALSE(list.FirstSelectedRow().has_value());
@@ -659,10 +745,12 @@ TEST_F(VornListCtrlTest, TheSelectedModuleIsSelectedAgainWhenItAnswers) {
 
 TEST_F(VornListCtrlTest, ASelectionOfTheUsersOwnWinsOverTheKeptOne) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    list.setCurrentItem(list.topLevelItem(0));
+    ASSERT_EQ(list.RowCount(), 1);
+    list.setCurrentIndex(list.model()->index(0, 0));
     list.ClearModules();
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
-    list.setCurrentItem(list.topLevelItem(0));
+    ASSERT_EQ(list.RowCount(), 1);
+    list.setCurrentIndex(list.model()->index(0, 0));
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     ASSERT_EQ(list.FirstSelectedRow(), 1);
     EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
@@ -674,12 +762,14 @@ TEST_F(VornListCtrlTest, TheSelectedRowStaysInSightAsAnswersArriveAboveIt) {
     for (std::uint8_t i = 0; i < 40; ++i) {
         list.AddModule(Module({0, 0x30, 0x11, 0, 1, i}, Address(10, 0, 1, i)));
     }
-    list.setCurrentItem(list.topLevelItem(39));
-    list.scrollToItem(list.topLevelItem(39));
-    QTreeWidgetItem* selected = list.topLevelItem(39);
+    ASSERT_EQ(list.RowCount(), 40);
+    list.setCurrentIndex(list.model()->index(39, 0));
+    list.scrollTo(list.currentIndex());
     for (std::uint8_t i = 0; i < 40; ++i) {
         list.AddModule(Module({0, 0x30, 0x11, 0, 0, i}, Address(10, 0, 0, i)));
-        ASSERT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(selected)))
+        ASSERT_EQ(list.RowCount(), 41 + i);
+        ASSERT_EQ(list.FirstSelectedRow(), 40 + i);
+        ASSERT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.currentIndex())))
             << "after answer " << int(i);
     }
 }
@@ -688,14 +778,18 @@ TEST_F(VornListCtrlTest, TheSelectedRowStaysInSightAsAnswersArriveAboveIt) {
 TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
     Show();
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    const int plain = list.visualItemRect(list.topLevelItem(0)).height();
-    auto* item = static_cast<ModuleRowItem*>(list.topLevelItem(0));
-    item->SetWarnings("Another listed module reports the same IP address.",
-                      list.style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    ASSERT_FALSE(item->icon(0).isNull());
-    list.doItemsLayout();
-    EXPECT_EQ(list.visualItemRect(item).height(), plain);
-    EXPECT_EQ(list.sizeHintForIndex(list.model()->index(0, 0)).height(), plain);
+    ASSERT_EQ(list.RowCount(), 1);
+    const int plain = list.visualRect(list.model()->index(0, 0)).height();
+    // A station on another subnet: the module's address is in none of its subnets.
+    list.SetStationNetworks(std::vector<platform::StationInterface>{
+        {.address = Address(192, 168, 1, 1), .mask = Address(255, 255, 255, 0)}});
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    ASSERT_EQ(list.WarningRowCount(), 1);
+    const QModelIndex warned = list.model()->index(1, 0);
+    ASSERT_FALSE(warned.data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(list.model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(list.visualRect(warned).height(), plain);
+    EXPECT_EQ(list.sizeHintForIndex(warned).height(), plain);
 }
 
 } // namespace

@@ -31,10 +31,11 @@ TEST(ExportRowTest, HeadingsAreTheListsColumnsThenFiveMoreAndTheWarnings) {
 }
 
 TEST(ExportRowTest, JsonKeysAreDistinct) {
-    for (std::size_t i = 0; i < kExportFields.size(); ++i) {
-        EXPECT_NE(kExportFields[i].jsonKey, kWarningsJsonKey);
-        for (std::size_t j = i + 1; j < kExportFields.size(); ++j) {
-            EXPECT_NE(kExportFields[i].jsonKey, kExportFields[j].jsonKey);
+    const auto columns = ListColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_NE(columns[i].jsonKey, kWarningsJsonKey);
+        for (std::size_t j = i + 1; j < columns.size(); ++j) {
+            EXPECT_NE(columns[i].jsonKey, columns[j].jsonKey);
         }
     }
 }

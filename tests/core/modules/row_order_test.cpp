@@ -1,10 +1,13 @@
 #include "core/modules/row_order.h"
 
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
+#include "tests/support/module_records.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,73 +17,121 @@ namespace {
 constexpr SortDirection kAscending = SortDirection::Ascending;
 constexpr SortDirection kDescending = SortDirection::Descending;
 
-int Sign(int value) {
-    return (value > 0) - (value < 0);
-}
+using Record = VORN_ModuleScanResponseType;
 
-RowTexts RowWith(int column, std::string text) {
-    RowTexts texts(kCellTextCount, "x");
-    texts[static_cast<std::size_t>(column)] = std::move(text);
-    return texts;
-}
-
-struct CompareRowsCase {
+struct BeforeCase {
     const char* name;
     int column;
     SortDirection direction;
-    std::string t1;
-    std::string t2;
-    int expected; // sign
+    Record first;  // at position 0
+    Record second; // at position 1
+    bool firstGoesBefore;
 };
 
-const CompareRowsCase kCompareRowsCases[] = {
-    {"AddressOrderNotTextOrder", 0, kAscending, "9.1.1.1", "10.0.0.1", -1},
-    {"AddressOrderLastComponent", 0, kAscending, "10.0.0.2", "10.0.0.10", -1},
-    {"AddressOrderDescending", 0, kDescending, "9.1.1.1", "10.0.0.1", 1},
-    {"AddressEqual", 1, kAscending, "255.255.255.0", "255.255.255.0", 0},
-    {"AddressBeforeNotAvailable", 2, kAscending, "192.168.0.1", "N/A", -1},
-    {"NotAvailableAfterAddress", 2, kAscending, "N/A", "192.168.0.1", 1},
-    {"NotAvailableFirstDescending", 0, kDescending, "N/A", "192.168.0.1", -1},
-    {"AddressLastDescending", 0, kDescending, "192.168.0.1", "N/A", 1},
-    {"VersionByMinor", 4, kAscending, "1.09.3", "1.10.0", -1},
-    {"VersionBuildByNumber", 4, kAscending, "2.65.614", "2.65.7", 1},
-    {"VersionMajorByNumber", 4, kAscending, "10.00.1", "2.05.3", 1},
-    {"VersionBeforeNotAvailable", 4, kAscending, "1.00.0", "N/A", -1},
-    {"VersionDescending", 4, kDescending, "1.09.3", "1.10.0", 1},
-    {"DhcpText", 3, kAscending, "Off", "On", -1},
-    {"NotAvailableBeforeOff", 3, kAscending, "N/A", "Off", -1},
-    {"MacText", 6, kAscending, "00-30-11-AA-BB-0C", "00-30-11-AA-BB-0D", -1},
-    {"MacTextDescending", 6, kDescending, "00-30-11-AA-BB-0C", "00-30-11-AA-BB-0D", 1},
-    {"EqualTexts", 5, kAscending, "PROFIBUS DP", "PROFIBUS DP", 0},
-    {"CaseCounts", 5, kAscending, "abc", "ABC", 1},
-    {"TypeThatLooksLikeAnAddress", 5, kAscending, "1.2.3.4", "0abc", -1},
+Record Ip(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    return RecordBuilder().Ip(Address(a, b, c, d)).Build();
+}
+Record Version(std::uint8_t major, std::uint8_t minor, std::uint16_t build) {
+    return RecordBuilder().Version(major, minor, build).Build();
+}
+Record Type(const char* text) {
+    return RecordBuilder().Type(text).Build();
+}
+Record Dhcp(std::uint8_t state) {
+    return RecordBuilder().Dhcp(state).Build();
+}
+Record Mac(std::uint8_t last) {
+    return RecordBuilder().Mac({0x00, 0x30, 0x11, 0xAA, 0xBB, last}).Build();
+}
+const Record kNothing = RecordBuilder().Build();
+
+const BeforeCase kBeforeCases[] = {
+    {"AddressOrderNotTextOrder", kIpColumn, kAscending, Ip(10, 0, 0, 1), Ip(9, 1, 1, 1), false},
+    {"AddressOrderLastComponent", kIpColumn, kAscending, Ip(10, 0, 0, 2), Ip(10, 0, 0, 10), true},
+    {"AddressOrderDescending", kIpColumn, kDescending, Ip(9, 1, 1, 1), Ip(10, 0, 0, 1), false},
+    {"AddressBeforeNotAvailable", kIpColumn, kAscending, kNothing, Ip(192, 168, 0, 1), false},
+    {"NotAvailableFirstDescending", kIpColumn, kDescending, Ip(192, 168, 0, 1), kNothing, false},
+    {"MaskByItsNumber", kSubnetMaskColumn, kAscending,
+     RecordBuilder().SubnetMask(Address(255, 255, 255, 0)).Build(),
+     RecordBuilder().SubnetMask(Address(255, 0, 0, 0)).Build(), false},
+    {"DnsByItsNumber", kCellTextCount + 3, kAscending, RecordBuilder().Dns(Address(10, 0, 0, 9), 0).Build(),
+     RecordBuilder().Dns(Address(9, 0, 0, 10), 0).Build(), false},
+    {"VersionByMinor", kVersionColumn, kAscending, Version(1, 10, 0), Version(1, 9, 3), false},
+    {"VersionBuildByNumber", kVersionColumn, kAscending, Version(2, 65, 614), Version(2, 65, 7), false},
+    {"VersionMajorByNumber", kVersionColumn, kAscending, Version(10, 0, 1), Version(2, 5, 3), false},
+    {"VersionBeforeNotAvailable", kVersionColumn, kAscending, kNothing, Version(0, 0, 0), false},
+    {"VersionDescending", kVersionColumn, kDescending, Version(1, 9, 3), Version(1, 10, 0), false},
+    {"DhcpText", kDhcpColumn, kAscending, Dhcp(1), Dhcp(0), false},
+    {"NotAvailableBeforeOff", kDhcpColumn, kAscending, Dhcp(0), kNothing, false},
+    {"MacByItsBits", kMacColumn, kAscending, Mac(0x0D), Mac(0x0C), false},
+    {"MacDescending", kMacColumn, kDescending, Mac(0x0C), Mac(0x0D), false},
+    {"CaseCounts", kTypeColumn, kAscending, Type("abc"), Type("ABC"), false},
+    {"TypeThatLooksLikeAnAddress", kTypeColumn, kAscending, Type("0abc"), Type("1.2.3.4"), false},
+    {"TypesAsAddressesInAddressOrder", kTypeColumn, kAscending, Type("10.0.0.1"), Type("9.0.0.1"), false},
+    {"ProtocolInTextOrder", kCellTextCount + 2, kAscending, RecordBuilder().ProtocolVersion(1, 9).Build(),
+     RecordBuilder().ProtocolVersion(1, 10).Build(), false},
+    // Equal keys: the row that came first goes first, in either direction.
+    {"EqualAddressesKeepTheirArrival", kIpColumn, kDescending, Ip(10, 0, 0, 1), Ip(10, 0, 0, 1), true},
+    {"EqualTextsKeepTheirArrival", kTypeColumn, kDescending, Type("PROFIBUS DP"), Type("PROFIBUS DP"), true},
+    {"TwoNotAvailableKeepTheirArrival", kVersionColumn, kAscending, kNothing, kNothing, true},
 };
 
-class CompareRowsTest : public testing::TestWithParam<CompareRowsCase> {};
+class RowOrderTest : public testing::TestWithParam<BeforeCase> {
+protected:
+    void SetUp() override { std::setlocale(LC_COLLATE, "C"); }
+};
 
-TEST_P(CompareRowsTest, OrdersBySortedColumn) {
-    const CompareRowsCase& c = GetParam();
-    const SortState sort{c.column, c.direction};
-    EXPECT_EQ(Sign(CompareRows(RowWith(c.column, c.t1), RowWith(c.column, c.t2), sort)), c.expected);
-    EXPECT_EQ(Sign(CompareRows(RowWith(c.column, c.t2), RowWith(c.column, c.t1), sort)), -c.expected);
+TEST_P(RowOrderTest, OrdersBySortedColumn) {
+    const BeforeCase& c = GetParam();
+    const std::vector<Record> records{c.first, c.second};
+    RowOrder order;
+    order.Reset({c.column, c.direction}, records);
+    EXPECT_EQ(order.Before(0, 1), c.firstGoesBefore);
+    EXPECT_EQ(order.Before(1, 0), !c.firstGoesBefore);
+    EXPECT_FALSE(order.Before(0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CompareRowsTest, testing::ValuesIn(kCompareRowsCases),
-                         [](const testing::TestParamInfo<CompareRowsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pairs, RowOrderTest, testing::ValuesIn(kBeforeCases),
+                         [](const testing::TestParamInfo<BeforeCase>& info) { return info.param.name; });
 
-TEST(CompareRows, ReadsOnlyTheSortedColumn) {
-    const RowTexts row1 = {"10.0.0.1", "zzz"};
-    const RowTexts row2 = {"9.1.1.1", "aaa"};
-    EXPECT_GT(CompareRows(row1, row2, {0, kAscending}), 0);
-    EXPECT_GT(CompareRows(row1, row2, {1, kAscending}), 0);
-    EXPECT_LT(CompareRows(row1, row2, {1, kDescending}), 0);
-}
-
-TEST(CompareRows, ColumnWithoutTextsComparesEqual) {
-    const RowTexts row1 = {"10.0.0.1"};
-    const RowTexts row2 = {"9.1.1.1"};
-    EXPECT_EQ(CompareRows(row1, row2, {3, kAscending}), 0);
-    EXPECT_EQ(CompareRows(row1, row2, {-1, kAscending}), 0);
+// Keys appended one by one order as those of a reset over the same records.
+TEST(RowOrder, AppendedKeysOrderAsAReset) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> small(0, 3);
+    std::vector<Record> records;
+    for (int i = 0; i < 200; ++i) {
+        RecordBuilder builder;
+        if (small(random) != 0) {
+            builder.Ip(Address(10, 0, static_cast<std::uint32_t>(small(random)), 0));
+        }
+        if (small(random) != 0) {
+            builder.Type(small(random) < 2 ? "1.2.3.4" : (small(random) < 3 ? "0abc" : "PROFIBUS"));
+        }
+        if (small(random) != 0) {
+            builder.Version(2, static_cast<std::uint8_t>(small(random)), 7);
+        }
+        records.push_back(builder.Build());
+    }
+    for (const int column : {kIpColumn, kVersionColumn, kTypeColumn}) {
+        for (const SortDirection direction : {kAscending, kDescending}) {
+            RowOrder reset;
+            reset.Reset({column, direction}, records);
+            RowOrder appended;
+            appended.Reset({column, direction}, {});
+            for (const Record& record : records) {
+                appended.Append(record);
+            }
+            std::vector<std::uint32_t> byReset(records.size());
+            std::iota(byReset.begin(), byReset.end(), 0u);
+            std::vector<std::uint32_t> byAppended = byReset;
+            std::shuffle(byReset.begin(), byReset.end(), random);
+            std::sort(byReset.begin(), byReset.end(),
+                      [&](std::uint32_t a, std::uint32_t b) { return reset.Before(a, b); });
+            std::sort(byAppended.begin(), byAppended.end(),
+                      [&](std::uint32_t a, std::uint32_t b) { return appended.Before(a, b); });
+            EXPECT_EQ(byReset, byAppended) << "column " << column;
+        }
+    }
 }
 
 struct ClickCase {
@@ -108,103 +159,5 @@ TEST_P(ClickRuleTest, GivesTheNextSortState) {
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ClickRuleTest, testing::ValuesIn(kClickCases),
                          [](const testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
-
-// Texts of every kind a column can hold, including module texts that look like addresses.
-const std::vector<std::string> kMixedTexts = {"9.1.1.1",
-                                              "10.0.0.1",
-                                              "10.0.0.2",
-                                              "10.0.0.10",
-                                              "192.168.0.10",
-                                              "0.0.0.0",
-                                              "255.255.255.255",
-                                              "N/A",
-                                              "N/A",
-                                              "Off",
-                                              "On",
-                                              "1.09.3",
-                                              "1.10.0",
-                                              "2.05.300",
-                                              "2.05.40",
-                                              "1.2.3.4",
-                                              "0abc",
-                                              "5x",
-                                              "300.0.0.0",
-                                              "1.300.0.0",
-                                              "...",
-                                              "",
-                                              "PROFIBUS",
-                                              "profibus",
-                                              "00-30-11-AA-BB-0C",
-                                              "FF-FF-FF-FF-FF-FF"};
-
-std::vector<RowTexts> RandomRows(std::mt19937& random, std::size_t count) {
-    std::uniform_int_distribution<std::size_t> pick(0, kMixedTexts.size() - 1);
-    std::vector<RowTexts> rows;
-    for (std::size_t i = 0; i < count; ++i) {
-        RowTexts texts;
-        for (int column = 0; column < kCellTextCount; ++column) {
-            texts.push_back(kMixedTexts[pick(random)]);
-        }
-        // The last text tells rows apart, so that a wrong order among equal rows shows.
-        texts.push_back(std::to_string(i));
-        rows.push_back(std::move(texts));
-    }
-    return rows;
-}
-
-void StableSort(std::vector<RowTexts>& rows, const SortState& sort) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const RowTexts& a, const RowTexts& b) { return CompareRows(a, b, sort) < 0; });
-}
-
-TEST(CompareRows, IsAStrictWeakOrderOverMixedTexts) {
-    for (const SortDirection direction : {kAscending, kDescending}) {
-        const SortState sort{0, direction};
-        for (const std::string& a : kMixedTexts) {
-            EXPECT_EQ(CompareRows({a}, {a}, sort), 0) << a;
-            for (const std::string& b : kMixedTexts) {
-                EXPECT_EQ(Sign(CompareRows({a}, {b}, sort)), -Sign(CompareRows({b}, {a}, sort)))
-                    << a << " " << b;
-                for (const std::string& c : kMixedTexts) {
-                    if (CompareRows({a}, {b}, sort) <= 0 && CompareRows({b}, {c}, sort) <= 0) {
-                        EXPECT_LE(CompareRows({a}, {c}, sort), 0) << a << " " << b << " " << c;
-                    }
-                }
-            }
-        }
-    }
-}
-
-// Each new row goes where a stable sort of all rows, the new one appended last, would put it; a
-// column click sorts the rows as they stand. Checked after every step.
-TEST(RowInsertionIndex, GivesTheOrderOfAFullStableSort) {
-    std::mt19937 random(20240611);
-    const SortState sorts[] = {{0, kAscending}, {0, kDescending}, {3, kAscending}, {4, kDescending},
-                               {5, kAscending}, {5, kDescending}, {6, kDescending}};
-    std::vector<RowTexts> inserted;
-    std::vector<RowTexts> sorted;
-    for (const SortState& sort : sorts) {
-        StableSort(inserted, sort);
-        StableSort(sorted, sort);
-        ASSERT_EQ(inserted, sorted);
-        for (RowTexts& row : RandomRows(random, 150)) {
-            const auto textsAt = [&](std::size_t i) -> const RowTexts& { return inserted[i]; };
-            const std::size_t index = RowInsertionIndex(inserted.size(), textsAt, row, sort);
-            inserted.insert(inserted.begin() + static_cast<std::ptrdiff_t>(index), row);
-            sorted.push_back(std::move(row));
-            StableSort(sorted, sort);
-            ASSERT_EQ(inserted, sorted) << "column " << sort.column << " after " << sorted.size() << " rows";
-        }
-    }
-}
-
-TEST(RowInsertionIndex, PutsEqualRowsAfterTheirPeers) {
-    const std::vector<RowTexts> rows = {{"1.1.1.1", "a"}, {"2.2.2.2", "b"}, {"2.2.2.2", "c"}, {"N/A", "d"}};
-    const auto textsAt = [&](std::size_t i) -> const RowTexts& { return rows[i]; };
-    EXPECT_EQ(RowInsertionIndex(rows.size(), textsAt, {"2.2.2.2", "e"}, {0, kAscending}), 3u);
-    EXPECT_EQ(RowInsertionIndex(rows.size(), textsAt, {"N/A", "e"}, {0, kAscending}), 4u);
-    EXPECT_EQ(RowInsertionIndex(rows.size(), textsAt, {"0.0.0.0", "e"}, {0, kAscending}), 0u);
-    EXPECT_EQ(RowInsertionIndex(0, textsAt, {"0.0.0.0", "e"}, {0, kAscending}), 0u);
-}
 
 } // namespace

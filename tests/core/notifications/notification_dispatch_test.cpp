@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,8 +74,10 @@ public:
         engine->calls.push_back("AddModule");
     }
     void ClearModules() override { engine->calls.push_back("ClearModules"); }
+    std::size_t DropWaitingAnswers() override { return std::exchange(waitingAnswers, 0); }
 
     std::vector<VORN_ModuleScanResponseType> added;
+    std::size_t waitingAnswers = 0;
 };
 
 class NotificationDispatchTest : public testing::Test {
@@ -221,6 +224,25 @@ TEST_F(NotificationDispatchTest, OtherCodesAreIgnored) {
 TEST_F(NotificationDispatchTest, StartScanEmptiesTheListBeforeScanning) {
     EXPECT_EQ(StartScan(entry, list), std::nullopt);
     EXPECT_EQ(scripted.calls, (Calls{"ClearModules", "SendModuleScan"}));
+}
+
+// Answers whose notifications the list forgot are taken out of the engine, the oldest ones, and no
+// more: those that came after them have notifications of their own still to come.
+TEST_F(NotificationDispatchTest, StartScanTakesOutTheAnswersOfTheScanBefore) {
+    scripted.responses = {RecordWithIp(1), RecordWithIp(2), RecordWithIp(3)};
+    list.waitingAnswers = 2;
+    EXPECT_EQ(StartScan(entry, list), std::nullopt);
+    EXPECT_EQ(scripted.calls, (Calls{"ClearModules", "GetResponse", "GetResponse", "SendModuleScan"}));
+    ASSERT_EQ(scripted.responses.size(), 1u);
+    EXPECT_EQ(scripted.responses.front().ip, 3u);
+    EXPECT_TRUE(list.added.empty());
+}
+
+TEST_F(NotificationDispatchTest, StartScanStopsWhenTheEngineHasNoMoreAnswers) {
+    scripted.responses = {RecordWithIp(1)};
+    list.waitingAnswers = 5;
+    EXPECT_EQ(StartScan(entry, list), std::nullopt);
+    EXPECT_EQ(scripted.calls, (Calls{"ClearModules", "GetResponse", "GetResponse", "SendModuleScan"}));
 }
 
 TEST_F(NotificationDispatchTest, AScanNotSentIsAWarningThatSaysWhy) {

@@ -5,7 +5,7 @@
 //   station (this test: CProberDlg, libvorn.so)  ==== veth ====  field (vorn-sim, one module)
 #include "app/main/prober_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "tests/app/configure/config_dlg_view.h"
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/vorn_sim_process.h"
@@ -84,7 +84,7 @@ protected:
     }
 
     static void DoubleClickModule(CVornListCtrl& list) {
-        const QRect rect = list.visualItemRect(list.topLevelItem(0));
+        const QRect rect = list.visualRect(list.model()->index(0, 0));
         // A double-click as the window system delivers it: a click, then the double-click.
         const QPoint point{list.columnViewportPosition(0) + 5, rect.center().y()};
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);

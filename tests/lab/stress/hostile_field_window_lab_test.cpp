@@ -6,7 +6,7 @@
 //   station (this test: CProberDlg, libvorn.so)  <== veth ==>  field: vorn-sim --modules 200, hostile_sender
 #include "app/main/prober_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "tests/lab/support/child_process.h"
 #include "tests/lab/support/lab_environment.h"
 #include "tests/lab/support/vorn_sim_process.h"
@@ -34,11 +34,10 @@ using vorn::test::kPatience;
 constexpr std::size_t kModules = 200;
 constexpr int kScans = 5;
 // The flood's rate, and the rows of hostile records the list must hold before each Scan press. Both
-// are thinned under the address sanitizer, which reads each datagram some 25 times slower and lists
-// it some 3 times slower still, since a window that falls behind the flood never gets to the real
-// answers queued behind it.
+// are thinned under the address sanitizer, which reads each datagram some 25 times slower, since a
+// socket that overflows drops real answers as readily as hostile ones.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr const char* kFloodRate = "300";
+constexpr const char* kFloodRate = "600";
 constexpr int kFloodRows = 150;
 #else
 constexpr const char* kFloodRate = "4000";

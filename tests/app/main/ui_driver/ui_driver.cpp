@@ -16,7 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +78,7 @@ void DeliverOneModule() {
     driver.engine->Notify(VORN_NOTIFY_RESPONSE);
 }
 
-void DriveMainWindow(QDialog& window, QTreeWidget& list) {
+void DriveMainWindow(QDialog& window, QTreeView& list) {
     Driver& driver = TheDriver();
     QPushButton* exit = ExitButton(window);
     if (driver.stage == Stage::WaitingForWindow) {
@@ -90,10 +90,10 @@ void DriveMainWindow(QDialog& window, QTreeWidget& list) {
         }
     }
     if (driver.stage == Stage::WaitingForRow) {
-        if (list.topLevelItemCount() == 0) {
+        if (list.model()->rowCount() == 0) {
             return;
         }
-        list.setCurrentItem(list.topLevelItem(0));
+        list.setCurrentIndex(list.model()->index(0, 0));
     }
     driver.stage = Stage::Done;
     if (driver.plan == "close") {
@@ -119,7 +119,7 @@ void Step() {
         if (window == nullptr || !window->isVisible()) {
             continue;
         }
-        if (auto* list = window->findChild<QTreeWidget*>()) {
+        if (auto* list = window->findChild<QTreeView*>()) {
             DriveMainWindow(*window, *list);
             return;
         }

@@ -1,4 +1,4 @@
-#include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 
 #include "core/modules/column_layout.h"
 #include "tests/support/module_records.h"
@@ -11,6 +11,16 @@
 namespace {
 
 using Texts = std::array<std::string, kCellTextCount>;
+using ExtraTexts = std::array<std::string, kExtraCellTextCount>;
+
+template <std::size_t count>
+std::array<std::string, count> TextsFrom(int first, const VORN_ModuleScanResponseType& record) {
+    std::array<std::string, count> texts;
+    for (std::size_t i = 0; i < count; ++i) {
+        texts[i] = ColumnText(first + static_cast<int>(i), record);
+    }
+    return texts;
+}
 
 struct CellTextsCase {
     const char* name;
@@ -76,19 +86,19 @@ const CellTextsCase kCellTextsCases[] = {
      {"N/A", "N/A", "N/A", "N/A", "N/A", std::string(VORN_TEXT_SIZE, 'T'), "N/A"}},
 };
 
-class CellTextsTest : public testing::TestWithParam<CellTextsCase> {};
+class ColumnTextsTest : public testing::TestWithParam<CellTextsCase> {};
 
-TEST_P(CellTextsTest, ShowsEachValueOrNotAvailable) {
-    EXPECT_EQ(CellTexts(GetParam().record), GetParam().expected);
+TEST_P(ColumnTextsTest, ShowsEachValueOrNotAvailable) {
+    EXPECT_EQ(TextsFrom<kCellTextCount>(0, GetParam().record), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, CellTextsTest, testing::ValuesIn(kCellTextsCases),
+INSTANTIATE_TEST_SUITE_P(Records, ColumnTextsTest, testing::ValuesIn(kCellTextsCases),
                          [](const testing::TestParamInfo<CellTextsCase>& info) { return info.param.name; });
 
 struct ExtraCellTextsCase {
     const char* name;
     VORN_ModuleScanResponseType record;
-    std::array<std::string, kExtraCellTextCount> expected;
+    ExtraTexts expected;
 };
 
 const ExtraCellTextsCase kExtraCellTextsCases[] = {
@@ -109,7 +119,7 @@ const ExtraCellTextsCase kExtraCellTextsCases[] = {
 class ExtraCellTextsTest : public testing::TestWithParam<ExtraCellTextsCase> {};
 
 TEST_P(ExtraCellTextsTest, ShowsEachValueOrNotAvailable) {
-    EXPECT_EQ(ExtraCellTexts(GetParam().record), GetParam().expected);
+    EXPECT_EQ(TextsFrom<kExtraCellTextCount>(kCellTextCount, GetParam().record), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ExtraCellTextsTest, testing::ValuesIn(kExtraCellTextsCases),
@@ -121,15 +131,37 @@ TEST(ExtraCellTexts, HostNameFillingItsFieldIsReadNoFurther) {
     VORN_ModuleScanResponseType record = RecordBuilder().Build();
     std::memset(record.hostName, 'h', sizeof record.hostName);
     record.hostNameValid = 1;
-    EXPECT_EQ(ExtraCellTexts(record)[0], std::string(VORN_TEXT_SIZE, 'h'));
+    EXPECT_EQ(ColumnText(kCellTextCount, record), std::string(VORN_TEXT_SIZE, 'h'));
 }
 
-TEST(CellTexts, ModuleListLayoutDescribesTheSevenColumnsInOrder) {
-    const std::vector<ColumnLayoutEntry> columns = ParseColumnLayout(kModuleListColumnLayout);
+TEST(ColumnTable, ModuleListLayoutDescribesTheSevenShownColumnsInOrder) {
+    EXPECT_EQ(ModuleListColumnLayout(), "IP,90;SN,90;GW,90;DHCP,50;Version,50;Type,114;MAC,115");
+    const std::vector<ColumnLayoutEntry> columns = ParseColumnLayout(ModuleListColumnLayout());
     ASSERT_EQ(columns.size(), static_cast<std::size_t>(kCellTextCount));
-    EXPECT_EQ(columns[kIpColumn].heading, "IP");
-    EXPECT_EQ(columns[kMacColumn].heading, "MAC");
-    EXPECT_EQ(columns[kMacColumn].width, 115);
+    for (int column = 0; column < kCellTextCount; ++column) {
+        EXPECT_EQ(columns[static_cast<std::size_t>(column)].heading, ListColumnAt(column).heading);
+    }
+}
+
+TEST(ColumnTable, FurtherColumnsAreHiddenAndHeadedAsTheListShowsThem) {
+    std::vector<std::string_view> headings;
+    for (int column = kCellTextCount; column < kListColumnCount; ++column) {
+        EXPECT_FALSE(ListColumnAt(column).shownByDefault);
+        headings.push_back(ListColumnAt(column).heading);
+    }
+    EXPECT_EQ(headings,
+              (std::vector<std::string_view>{"Host name", "Password", "Protocol", "DNS 1", "DNS 2"}));
+}
+
+// What reads "N/A" because the module did not report it is nothing; a reported text that reads "N/A"
+// is a value.
+TEST(ColumnTable, ReportedTextFollowsTheColumnsFlag) {
+    const VORN_ModuleScanResponseType record = RecordBuilder().Type("N/A").Ip(Address(10, 0, 0, 1)).Build();
+    EXPECT_EQ(ReportedText(kTypeColumn, record), "N/A");
+    EXPECT_EQ(ReportedText(kIpColumn, record), "10.0.0.1");
+    EXPECT_EQ(ReportedText(kGatewayColumn, record), std::nullopt);
+    EXPECT_EQ(ReportedText(kListColumnCount, record), std::nullopt);
+    EXPECT_EQ(ColumnText(-1, record), "");
 }
 
 } // namespace

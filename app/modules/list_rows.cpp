@@ -1,0 +1,170 @@
+#include "app/modules/list_rows.h"
+
+#include "app/modules/row_filter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Whether the sorted rows from `from` on belong among the sorted rows before them.
+template <typename Before>
+bool TailMoves(const std::vector<RowPosition>& rows, std::size_t from, Before before) {
+    return from > 0 && from < rows.size() && before(rows[from], rows[from - 1]);
+}
+
+template <typename Before> void MergeTail(std::vector<RowPosition>& rows, std::size_t from, Before before) {
+    if (TailMoves(rows, from, before)) {
+        std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(from), rows.end(),
+                           before);
+    }
+}
+
+} // namespace
+
+bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
+    if (record.macValid == 0 || table.Add(record) == AddResult::Dropped) {
+        return false;
+    }
+    const auto position = static_cast<RowPosition>(table.Count() - 1);
+    order.Append(record);
+    warnings.push_back(0);
+    if (const int listedWithIp = listedAddresses.Add(record); listedWithIp == 1) {
+        firstWithIp.TryEmplace(record.ip, position);
+    } else if (listedWithIp == 2) {
+        // The module listed before with this address has become a duplicate too.
+        const RowPosition first = *firstWithIp.Find(record.ip);
+        SetWarnings(first);
+        if (first < listed) {
+            rewarned.push_back(first);
+        }
+    }
+    SetWarnings(position);
+    return true;
+}
+
+void ListRows::Clear() {
+    table.Clear();
+    order.Clear();
+    all.clear();
+    shown.clear();
+    listed = 0;
+    batch.clear();
+    rewarned.clear();
+    batchRewarned.clear();
+    warnings.clear();
+    filterTexts.clear();
+    warningRows = 0;
+    listedAddresses.Clear();
+    firstWithIp.Clear();
+}
+
+std::size_t ListRows::PrepareBatch() {
+    batch.clear();
+    for (auto position = listed; position < static_cast<RowPosition>(table.Count()); ++position) {
+        batch.push_back(position);
+    }
+    MakeFilterTexts();
+    batchRewarned = std::exchange(rewarned, {});
+    if (filter.empty()) {
+        return batch.size();
+    }
+    return static_cast<std::size_t>(
+        std::count_if(batch.begin(), batch.end(), [this](RowPosition p) { return Matches(p); }));
+}
+
+void ListRows::AppendBatch() {
+    allBefore = all.size();
+    shownBefore = shown.size();
+    all.insert(all.end(), batch.begin(), batch.end());
+    const auto tail = all.begin() + static_cast<std::ptrdiff_t>(allBefore);
+    std::sort(tail, all.end(), [this](RowPosition a, RowPosition b) { return Before(a, b); });
+    if (!filter.empty()) {
+        std::copy_if(tail, all.end(), std::back_inserter(shown),
+                     [this](RowPosition p) { return Matches(p); });
+    }
+    listed = static_cast<RowPosition>(table.Count());
+}
+
+bool ListRows::BatchMovesShownRows() const {
+    const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
+    return filter.empty() ? TailMoves(all, allBefore, before) : TailMoves(shown, shownBefore, before);
+}
+
+void ListRows::MergeBatch() {
+    const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
+    MergeTail(all, allBefore, before);
+    MergeTail(shown, shownBefore, before);
+    allBefore = all.size();
+    shownBefore = shown.size();
+}
+
+std::optional<std::size_t> ListRows::ShownRowOf(RowPosition position) const {
+    if (position >= listed) {
+        return std::nullopt;
+    }
+    const std::span<const RowPosition> rows = Shown();
+    const auto found = std::lower_bound(rows.begin(), rows.end(), position,
+                                        [this](RowPosition a, RowPosition b) { return Before(a, b); });
+    if (found == rows.end() || *found != position) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - rows.begin());
+}
+
+void ListRows::SetSort(const SortState& sort) {
+    order.Reset(sort, table.Records());
+    const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
+    std::sort(all.begin(), all.end(), before);
+    std::sort(shown.begin(), shown.end(), before);
+}
+
+void ListRows::SetFilter(std::string_view text) {
+    std::string lowered = LowerCaseFilter(text);
+    if (lowered.empty()) {
+        shown.clear();
+        filter.clear();
+        return;
+    }
+    // A filter that contains the one before shows some of the rows shown now; any other looks at all.
+    const bool narrows = FilterNarrows(filter, lowered);
+    std::vector<RowPosition> from = narrows ? std::vector<RowPosition>(Shown().begin(), Shown().end()) : all;
+    filter = std::move(lowered);
+    MakeFilterTexts();
+    shown.clear();
+    std::copy_if(from.begin(), from.end(), std::back_inserter(shown),
+                 [this](RowPosition p) { return Matches(p); });
+}
+
+std::string ListRows::WarningsText(RowPosition position) const {
+    std::vector<ModuleWarning> reasons;
+    for (const ModuleWarning warning : kModuleWarnings) {
+        if ((warnings[position] >> static_cast<int>(warning) & 1u) != 0) {
+            reasons.push_back(warning);
+        }
+    }
+    return WarningReasonsText(reasons);
+}
+
+bool ListRows::Matches(RowPosition position) const {
+    return RowFilterMatches(filterTexts[position], filter);
+}
+
+void ListRows::SetWarnings(RowPosition position) {
+    std::uint8_t bits = 0;
+    for (const ModuleWarning warning : ModuleWarningsOf(Record(position), listedAddresses, station)) {
+        bits = static_cast<std::uint8_t>(bits | 1u << static_cast<int>(warning));
+    }
+    warningRows += static_cast<int>(bits != 0) - static_cast<int>(warnings[position] != 0);
+    warnings[position] = bits;
+}
+
+void ListRows::MakeFilterTexts() {
+    if (filter.empty()) {
+        return;
+    }
+    for (std::size_t position = filterTexts.size(); position < static_cast<std::size_t>(table.Count());
+         ++position) {
+        filterTexts.push_back(RowFilterText(Record(static_cast<RowPosition>(position))));
+    }
+}

@@ -1,0 +1,106 @@
+// The rows of the module list over its module table, apart from any widget: which modules are listed
+// (one per MAC, none without a MAC), the warnings of each, the order of the rows by the sorted column,
+// and which rows the filter shows. Rows are tied to their records by table positions. Answers come in
+// batches: Add takes a record into the table at once, and its row waits until the batch is taken in,
+// first after the shown rows (AppendBatch) and then at its place (MergeBatch), so that a view can be
+// told of all the batch's rows at once; the next batch merges in time linear in the rows listed.
+// Sorting keys are made once per row, the filter's text too, once a filter is set. It leaves to the
+// model over it how rows are shown and told of. User-interface thread only.
+#pragma once
+
+#include "core/modules/flat_key_map.h"
+#include "core/modules/module_table.h"
+#include "core/modules/module_warnings.h"
+#include "core/modules/row_order.h"
+#include "core/modules/sort_state.h"
+
+#include <vorn/vorn.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using RowPosition = std::uint32_t;
+
+class ListRows {
+public:
+    // Takes record unless it has no MAC (such as the program's own configure request, heard back: no
+    // module) or a module with its MAC is listed already; true when taken. Its row waits for the batch.
+    bool Add(const VORN_ModuleScanResponseType& record);
+    // Every record and row goes; the sort order, the filter and the station stay.
+    void Clear();
+
+    // The rows that wait make the next batch: how many of them the filter shows.
+    [[nodiscard]] std::size_t PrepareBatch();
+    // The batch's shown rows stand after the shown rows from before, in their order among themselves.
+    void AppendBatch();
+    // Whether MergeBatch will move shown rows: false when the batch's shown rows stand at their places
+    // already, after the others.
+    [[nodiscard]] bool BatchMovesShownRows() const;
+    // The batch's rows take their places among the others.
+    void MergeBatch();
+    // The rows of the last batch, by position, in the order they came (that of their records in
+    // memory), and the rows taken in before it whose warnings changed with it.
+    [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
+    [[nodiscard]] std::span<const RowPosition> LastBatchRewarned() const { return batchRewarned; }
+    [[nodiscard]] bool HasWaitingRows() const { return listed < static_cast<RowPosition>(Table().Count()); }
+
+    // The rows the filter shows, in order, by position.
+    [[nodiscard]] std::span<const RowPosition> Shown() const { return filter.empty() ? all : shown; }
+    // The shown row of position; nothing when the filter hides it or it waits for its batch.
+    [[nodiscard]] std::optional<std::size_t> ShownRowOf(RowPosition position) const;
+
+    void SetSort(const SortState& sort);
+    [[nodiscard]] const SortState& Sort() const { return order.Sort(); }
+
+    // The filter as typed.
+    void SetFilter(std::string_view filter);
+
+    void SetStationNetworks(StationNetworks networks) { station = std::move(networks); }
+    [[nodiscard]] const StationNetworks& Station() const { return station; }
+
+    [[nodiscard]] const ModuleTable& Table() const { return table; }
+    [[nodiscard]] const VORN_ModuleScanResponseType& Record(RowPosition position) const {
+        return table.Records()[position];
+    }
+    // The reasons of the row's warnings, one a line; empty for none.
+    [[nodiscard]] std::string WarningsText(RowPosition position) const;
+    [[nodiscard]] bool HasWarnings(RowPosition position) const { return warnings[position] != 0; }
+    // Listed rows with a warning, those that wait for their batch included.
+    [[nodiscard]] int WarningRowCount() const { return warningRows; }
+
+private:
+    [[nodiscard]] bool Before(RowPosition a, RowPosition b) const { return order.Before(a, b); }
+    [[nodiscard]] bool Matches(RowPosition position) const;
+    void SetWarnings(RowPosition position);
+    // The filter texts of the rows that have none yet, while a filter is set.
+    void MakeFilterTexts();
+
+    ModuleTable table;
+    RowOrder order;
+    // Every listed row in order, and while a filter is set the ones it shows.
+    std::vector<RowPosition> all;
+    std::vector<RowPosition> shown;
+    // The rows taken in so far; the positions after them wait for their batch.
+    RowPosition listed = 0;
+    std::vector<RowPosition> batch;
+    // Where the batch's rows begin in all and shown, until they are merged.
+    std::size_t allBefore = 0;
+    std::size_t shownBefore = 0;
+    // The listed rows whose warnings changed since the last batch, and with the last batch.
+    std::vector<RowPosition> rewarned;
+    std::vector<RowPosition> batchRewarned;
+    // Per position: the warnings as bits of the ModuleWarning values, and the filter's text.
+    std::vector<std::uint8_t> warnings;
+    std::vector<std::string> filterTexts;
+    int warningRows = 0;
+    std::string filter; // in lower case
+    StationNetworks station;
+    ListedAddresses listedAddresses;
+    // The first row listed with an address: the one to warn too when a second one reports it.
+    FlatKeyMap<std::uint32_t, RowPosition> firstWithIp;
+};
