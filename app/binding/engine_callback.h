@@ -1,5 +1,3 @@
-#pragma once
-
 // The notification function registered with the engine, and the event that wakes the window for it.
 // The engine calls EngineCallback on its receive thread with its lock held: it adds the code to the
 // notification inbox and, only when the target has no wake-up pending, posts one EngineNotifyEvent to
@@ -9,6 +7,8 @@
 // the window thread; while it is null, codes are dropped, and setting it forgets the codes of the
 // target before. The target must outlive every notification that can still arrive: clear it, then
 // stop the engine.
+#pragma once
+
 #include "core/notifications/notification_inbox.h"
 
 #include <QEvent>

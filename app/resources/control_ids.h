@@ -1,7 +1,6 @@
-#pragma once
-
 // Identifiers of the controls in the three dialog templates that the program finds by id. The
 // templates are built from these and the dialogs look their controls up by the same names.
+#pragma once
 
 // The command that ends a dialog with its OK result, and the one that cancels it.
 inline constexpr int kOkId = 1;

@@ -1,7 +1,7 @@
-#pragma once
-
 // The kinds of control that the program's dialog templates use. Each kind names the Windows control
 // and style it stands for; the template builder maps it to a Qt widget.
+#pragma once
+
 enum class ControlKind {
     PushButton,
     DefaultPushButton, // the button that Enter presses when no other push button has the focus

@@ -1,7 +1,7 @@
-#pragma once
-
 // One control of a dialog template: identifier, kind, text and place in dialog units, as the template
 // holds it. A plain value; the tables that hold these are constant data of static lifetime.
+#pragma once
+
 #include "app/resources/control_kind.h"
 #include "app/resources/dialog_units.h"
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // The font that stands in for a template's dialog font ("MS Sans Serif", which Linux lacks): the
 // application's font at the template's point size, and the base units that size the template's
 // controls in that font. Needs a QGuiApplication.
+#pragma once
+
 #include "app/resources/dialog_template.h"
 #include "app/resources/dialog_units.h"
 

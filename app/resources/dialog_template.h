@@ -1,7 +1,7 @@
-#pragma once
-
 // A dialog template: the dialog's size, caption, font and its controls in template order, which is also
 // the tab order. Plain constant data; the three templates of the program live in dialog_templates.h.
+#pragma once
+
 #include "app/resources/control_template.h"
 #include "app/resources/dialog_units.h"
 

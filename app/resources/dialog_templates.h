@@ -1,7 +1,7 @@
-#pragma once
-
 // The program's three dialog templates, in dialog units of their font. The returned references are to
 // constant data that lives as long as the program.
+#pragma once
+
 #include "app/resources/dialog_template.h"
 
 // Template 100: the About box.

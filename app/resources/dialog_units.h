@@ -1,8 +1,7 @@
-#pragma once
-
 // Dialog units to pixels, as Windows converts them: a horizontal unit is a quarter of the dialog font's
 // average character width, a vertical unit an eighth of its height, each coordinate and extent converted
 // on its own with MulDiv's rounding. Pure functions; the base units come from the font (dialog_font.h).
+#pragma once
 
 struct DialogUnitRect {
     int x = 0;

@@ -1,6 +1,6 @@
+// The program's string table: fixed English texts looked up by resource id.
 #pragma once
 
-// The program's string table: fixed English texts looked up by resource id.
 #include <optional>
 #include <string>
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // The widgets that BuildTemplate made for one dialog, found by control id (ids other than
 // kNoControlId), and the radio groups found by the id of their first button. The widgets and groups
 // belong to the dialog; the pointers are valid while it lives.
+#pragma once
+
 #include <QButtonGroup>
 #include <QWidget>
 

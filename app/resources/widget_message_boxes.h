@@ -1,7 +1,7 @@
-#pragma once
-
 // Message boxes as Qt shows them: a QMessageBox with one OK button, modal over its owner (over the
 // whole application without one). Posted events go on being handled while a box is open. GUI thread.
+#pragma once
+
 #include "core/messages/message_boxes.h"
 
 class QWidget;

@@ -1,9 +1,9 @@
-#pragma once
-
 // CDllInfo reads the version of a library file from its version resource and splits the "FileVersion"
 // text into numbers. It holds no state; create it where the check runs. The file is read from disk and
 // never loaded. Texts are zero-terminated within the span handed in; one that has no terminator ends
 // with the span. Any thread may use it.
+#pragma once
+
 #include <cstddef>
 #include <span>
 #include <string>

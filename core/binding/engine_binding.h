@@ -1,8 +1,8 @@
-#pragma once
-
 // Binding the engine at start-up: the version check of the engine file, then the load. A file whose
 // "FileVersion" does not read 1 and 3 (in its first two numbers) is not loaded at all; a missing or
 // unreadable file fails the same check. Window thread.
+#pragma once
+
 #include "core/binding/engine_library.h"
 
 #include <filesystem>

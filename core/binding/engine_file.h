@@ -1,5 +1,3 @@
-#pragma once
-
 // Where the program finds its engine library, a private plugin that an install keeps out of the
 // loader's public directories. The file is looked up once, in the program's own directory (the build
 // tree puts them together), then (not on Windows, where it ships beside the programs) in the
@@ -7,6 +5,8 @@
 // so the file that was checked is the file that runs. Neither LD_LIBRARY_PATH (PATH on Windows) nor
 // the loader's own directories are searched: a stray engine file there is not ours. Only regular
 // files count. Pure apart from the file-system reads; any thread.
+#pragma once
+
 #include "engine_file_name.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The engine library bound by name at run time. EngineLibrary owns the loaded library: it binds all
 // nine entry points or none, and releasing it (explicitly or by destruction) forgets the handle and every
 // entry point. Call it from one thread; the entry points are plain functions of the engine, usable until
 // the library is released.
+#pragma once
+
 #include <vorn/vorn.h>
 
 #include <array>

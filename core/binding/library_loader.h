@@ -1,8 +1,8 @@
-#pragma once
-
 // The system's run-time library loading, for EngineLibrary: dlopen/dlsym/dlclose on Linux,
 // LoadLibraryA/GetProcAddress/FreeLibrary on Windows. The library is opened from the path given and
 // nowhere else; its symbols are bound at once.
+#pragma once
+
 #include <filesystem>
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // The words for a request the engine could not send, for the user (lanset's box, vornctl's standard
 // error). A failed send leaves its reason where the system keeps the calling thread's last error
 // (vorn.h); it is read right after the send, before anything else can change it. Toolkit-free.
+#pragma once
+
 #include <string>
 
 // The reason the engine left for the send that just failed on this thread.

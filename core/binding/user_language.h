@@ -1,9 +1,9 @@
-#pragma once
-
 // The user's default language as a Windows language identifier (primary language in the low ten bits,
 // sub-language above), taken from the locale settings of the environment the way setlocale reads them
 // (LC_ALL, then LC_MESSAGES, then LANG). Used to pick a version resource's string table when the file
 // does not name one. Pure apart from the environment read; any thread.
+#pragma once
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // The program's modal message boxes as toolkit-free code asks for them: an icon, a caption and a text.
 // Whoever needs a box is handed a MessageBoxes, so the logic never reaches for a window and a test sees
 // what would be shown. A box whose caption the system does not fix carries the program's name.
+#pragma once
+
 #include <string>
 #include <string_view>
 

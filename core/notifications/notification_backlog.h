@@ -1,5 +1,3 @@
-#pragma once
-
 // The engine notifications that reached the main window and wait for their dispatch, oldest first. The
 // window takes the codes of each wake-up in at once and dispatches the waiting ones in slices, one per
 // turn of its event loop, each ending once its time is up. A burst of thousands of answers then leaves
@@ -8,6 +6,8 @@
 // still taken per code-1 notification; runs of one code are kept as counts. A dispatch may run a
 // nested event loop (a message box) whose slices go on with the codes after the one being dispatched.
 // Window thread only.
+#pragma once
+
 #include "core/notifications/notification_inbox.h"
 
 #include <chrono>

@@ -1,5 +1,3 @@
-#pragma once
-
 // What the main window does with the engine's notifications and scans, apart from any window: it
 // fetches what a notification announced through the bound entry points and hands it to the module list.
 // Runs on the window thread, which makes every engine call.
@@ -8,6 +6,8 @@
 // than the one configured last would stay at the head and hide every later report, so reports ahead of
 // the last configured MAC are removed before it is compared; before the first configure every queued
 // report is such a one.
+#pragma once
+
 #include "core/binding/engine_library.h"
 
 #include <vorn/mac_address.h>

@@ -1,5 +1,3 @@
-#pragma once
-
 // The engine's notification codes on their way from the engine's receive thread to the window thread.
 // The engine thread posts each code; only the post that finds no wake-up pending asks for one, so a
 // burst of thousands of answers wakes the window once instead of flooding its event queue. The window
@@ -8,6 +6,8 @@
 // small however many answers wait (the engine's queue bound limits them, one code per queued answer).
 // Post may be called on any thread; the lock is held only to add or take codes and never across a call
 // out.
+#pragma once
+
 #include <cstddef>
 #include <cstdint>
 #include <mutex>

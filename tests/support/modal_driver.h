@@ -1,9 +1,9 @@
-#pragma once
-
 // Plays the user of modal windows in offscreen tests, from inside whichever modal loop runs: a poller
 // that runs steps each time the event loop turns, and a player that answers the modal windows the
 // code under test opens (message boxes read and closed with OK, dialogs handed to a script). GUI
 // thread only.
+#pragma once
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
+// Message boxes that are not shown but kept, in order, for a test to look at.
 #pragma once
 
-// Message boxes that are not shown but kept, in order, for a test to look at.
 #include "core/messages/message_boxes.h"
 
 #include <string>

@@ -1,6 +1,6 @@
+// The engine's file on this system.
 #pragma once
 
-// The engine's file on this system.
 #include <string_view>
 
 inline constexpr std::string_view kEngineFileName = "libvorn.so";

@@ -1,6 +1,6 @@
+// The engine's file on this system: vorn.dll, the name its callers load it by.
 #pragma once
 
-// The engine's file on this system: vorn.dll, the name its callers load it by.
 #include <string_view>
 
 inline constexpr std::string_view kEngineFileName = "vorn.dll";

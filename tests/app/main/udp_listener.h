@@ -1,8 +1,8 @@
-#pragma once
-
 // A UDP socket on 127.0.0.1 at a port the system picks, playing the program that started Lanset as a
 // picker. Receive waits up to five seconds for the next datagram. To show that nothing else came,
 // send a marker from the test afterwards and see that it is the next datagram.
+#pragma once
+
 #include "platform/unique_fd.h"
 
 #include <arpa/inet.h>

@@ -1,9 +1,9 @@
-#pragma once
-
 // The test side of the fake engine libraries: opens a fake by its path (the same instance the program
 // under test loads, since a second load of one file shares it) and reaches its control functions.
 // The fake records every call of the nine exports and delivers records and notifications when told.
 // Use it from the test's thread.
+#pragma once
+
 #include "core/binding/library_loader.h"
 
 #include <vorn/mac_address.h>
