@@ -56,9 +56,11 @@ row_of() {
     echo "$row"
 }
 
-# open_configure MODULE: a double-click on its row; the dialog's window in dialog.
+# open_configure MODULE: a click on its row, then F2 (a picker's double-click would pick it); the
+# dialog's window in dialog.
 open_configure() {
-    lanset_click_row "$window" "$(row_of "$1")" 2
+    lanset_click_row "$window" "$(row_of "$1")"
+    desktop_keys "$window" F2
     dialog=$(desktop_wait_window "Configure: $(mac_of "$1")")
 }
 
