@@ -15,18 +15,19 @@ std::string StatusText(const ListSummary& summary, std::string_view message) {
         if (summary.shown < summary.modules) {
             text += ", " + std::to_string(summary.shown) + " shown";
         }
-        if (!summary.selectedWarnings.empty()) {
-            text += "; " + summary.selectedIp + ":";
-            for (const ModuleWarning warning : summary.selectedWarnings) {
-                text += ' ';
-                text += WarningReason(warning);
-            }
-        }
     }
     for (const std::string_view note : {std::string_view(summary.stationNote), message}) {
         if (!note.empty()) {
             text += "; ";
             text += note;
+        }
+    }
+    // Last, so that a long list of reasons never hides the outcome of a configuration.
+    if (!summary.scanning && summary.modules > 0 && !summary.selectedWarnings.empty()) {
+        text += "; " + summary.selectedIp + ":";
+        for (const ModuleWarning warning : summary.selectedWarnings) {
+            text += ' ';
+            text += WarningReason(warning);
         }
     }
     return text;

@@ -78,7 +78,7 @@ case_set_reconfigures_the_module() {
     field_wait_scans 2
     configure_lines "$mac" | grep -q ';IP = 198.18.0.250;.* reconfigured$' ||
         e2e_fail "the module was not reconfigured: $(configure_lines "$mac")"
-    lanset_wait_status_end "$window" "$mac: new settings confirmed"
+    lanset_wait_status_message "$window" "$mac: new settings confirmed"
     lanset_click_row "$window" 0
     desktop_keys "$window" End
     ok_hands_off "End after the module moved" "198.18.0.250 $mac"

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -884,11 +885,17 @@ struct SecondAttemptRow {
     friend void PrintTo(const SecondAttemptRow& row, std::ostream* out) { *out << row.name; }
 };
 
-// What the status line says last, after the list's summary and the selected row's warnings (which
-// depend on this computer's addresses).
+// The configuration's message on the status line: the part after the list's summary that tells a
+// configuration, before the selected row's warnings (which depend on this computer's addresses).
 std::string MessageOf(const QString& status) {
-    const qsizetype end = status.lastIndexOf("; ");
-    return end < 0 ? std::string() : status.mid(end + 2).toStdString();
+    static const QRegularExpression configuration("^(Configuring |No answer from |[0-9A-F]{2}-)");
+    const QStringList parts = status.split("; ");
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (configuration.match(parts[i]).hasMatch()) {
+            return parts[i].toStdString();
+        }
+    }
+    return {};
 }
 
 class SecondAttemptTest : public ProberDlgTest, public testing::WithParamInterface<SecondAttemptRow> {

@@ -48,11 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
          "",
          "20 modules, 6 with warnings; 198.51.100.1: The IP address is one of this computer's own "
          "addresses."},
-        {"SelectedRowsWarningsInTheirOrderBeforeTheNotes",
+        {"SelectedRowsWarningsInTheirOrderAfterTheNotes",
          {false, 2, 1, 1, "not read", "0.0.0.0", {ModuleWarning::InvalidMask, ModuleWarning::Unconfigured}},
          "done",
-         "2 modules, 1 with a warning, 1 shown; 0.0.0.0: The subnet mask is not a run of ones followed by "
-         "zeros, or is 0.0.0.0. The IP address is 0.0.0.0: the module has no address yet.; not read; done"},
+         "2 modules, 1 with a warning, 1 shown; not read; done; 0.0.0.0: The subnet mask is not a run of "
+         "ones "
+         "followed by zeros, or is 0.0.0.0. The IP address is 0.0.0.0: the module has no address yet."},
         {"SelectedRowsWarningsNotWhileScanning",
          {true, 2, 1, 2, "", "0.0.0.0", {ModuleWarning::Unconfigured}},
          "",
