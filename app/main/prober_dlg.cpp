@@ -79,6 +79,8 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
     connect(filterBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { moduleList->SetFilter(text.toStdString()); });
     connect(moduleList, &CVornListCtrl::ContentsChanged, this, &CProberDlg::UpdateStatusLine);
+    connect(moduleList, &CVornListCtrl::SelectionChanged, this, &CProberDlg::UpdateStatusLine);
+    filterBox->installEventFilter(this);
 }
 
 CProberDlg::~CProberDlg() {
@@ -143,6 +145,7 @@ bool CProberDlg::OnInitDialog() {
 
     if (programMode == ProgramMode::Picker) {
         AddPickerLine();
+        moduleList->SetPickHandler([this] { OnExit(); });
     }
     LayoutControls(LayoutMode::Record);
     LayoutControls(LayoutMode::Apply);
@@ -184,14 +187,53 @@ void CProberDlg::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // Enter on a selected row acts on that row; without one it presses the default button, Scan.
     if (enter && modifiers == Qt::NoModifier && moduleList->FirstSelectedRow()) {
-        if (programMode == ProgramMode::Picker) {
-            OnExit();
-        } else {
-            static_cast<void>(moduleList->ConfigureSelected());
-        }
+        OpenSelectedRow();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CProberDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filterBox && event->type() == QEvent::KeyPress &&
+        OnFilterKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CProberDlg::OnFilterKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    switch (event.key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+        // Into the list, at its top; with no row shown Tab goes on to Scan.
+        if (!moduleList->SelectFirstRow()) {
+            return false;
+        }
+        moduleList->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The filter has found the module: Enter opens it. Otherwise Enter acts as in the window.
+        if (moduleList->ShownRowCount() != 1 || !moduleList->SelectFirstRow()) {
+            return false;
+        }
+        OpenSelectedRow();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CProberDlg::OpenSelectedRow() {
+    if (programMode == ProgramMode::Picker) {
+        OnExit();
+    } else {
+        static_cast<void>(moduleList->ConfigureSelected());
+    }
 }
 
 void CProberDlg::resizeEvent(QResizeEvent* event) {
@@ -324,6 +366,10 @@ void CProberDlg::UpdateStatusLine() {
         summary.modules = moduleList->RowCount();
         summary.withWarnings = moduleList->WarningRowCount();
         summary.shown = moduleList->ShownRowCount();
+        summary.selectedWarnings = moduleList->SelectedWarnings();
+        if (!summary.selectedWarnings.empty()) {
+            summary.selectedIp = moduleList->RowText(*moduleList->FirstSelectedRow(), kIpColumn);
+        }
     }
     statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));
 }

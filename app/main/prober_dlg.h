@@ -11,12 +11,14 @@
 //
 // Around the list: a filter box above it (Ctrl+F, Escape empties it), a status line below it that says
 // "Scanning..." until the answers have stopped for a second and then what the list holds, followed by
-// the latest configure attempt's state (configure_controller.h); Enter on a selected row that
-// configures it (picks it, as OK does, in picker mode) and scans without one, F2 that configures it,
+// the latest configure attempt's state (configure_controller.h), and the selected row's warnings
+// before that; Enter on a selected row that configures it (picks it, as OK does, in picker mode, as a
+// double-click does there too) and scans without one, F2 that configures it,
 // Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, F5
-// that scans as Scan does. Its place and size and the list's columns and order are kept between runs. What
-// the engine does and what a configuration does are the session's and the controller's; the window lays out,
-// shows and keeps.
+// that scans as Scan does. In the filter box, Down and Tab go into the list at its first shown row, and
+// Enter, while the filter shows one row only, acts on that row as Enter on it does. Its place and size and
+// the list's columns and order are kept between runs. What the engine does and what a configuration does are
+// the session's and the controller's; the window lays out, shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
@@ -58,7 +60,8 @@ public:
     ~CProberDlg() override;
 
     void SetExitCaption(const QString& caption) { exitCaption = caption; }
-    // In picker mode a line above the list says so, Enter on a selected row picks it and Escape (with
+    // In picker mode a line above the list says so, Enter on a selected row and a double-click on a
+    // row pick it and Escape (with
     // no filter left to empty) ends the window as its close box does.
     void SetProgramMode(ProgramMode mode) { programMode = mode; }
 
@@ -83,6 +86,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -94,6 +98,10 @@ private:
     void OnDestroy();
     void OnScan();
     void OnExit();
+    // True when the key in the filter box was the window's.
+    bool OnFilterKey(const QKeyEvent& event);
+    // Configures the selected row, or in picker mode picks it.
+    void OpenSelectedRow();
     void ShowWarning(const std::string& text);
     void OnAbout();
     void LayoutControls(LayoutMode mode);

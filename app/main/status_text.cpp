@@ -22,5 +22,13 @@ std::string StatusText(const ListSummary& summary, std::string_view message) {
             text += note;
         }
     }
+    // Last, so that a long list of reasons never hides the outcome of a configuration.
+    if (!summary.scanning && summary.modules > 0 && !summary.selectedWarnings.empty()) {
+        text += "; " + summary.selectedIp + ":";
+        for (const ModuleWarning warning : summary.selectedWarnings) {
+            text += ' ';
+            text += WarningReason(warning);
+        }
+    }
     return text;
 }

@@ -140,13 +140,18 @@ void Place(QWidget& window, const WindowSettings& settings) {
     window.move(placement.frameX, placement.frameY);
 }
 
+// The heading of a column that the list shows on request, as the kept settings name it.
+std::string_view OptionalColumnHeading(int column) {
+    return column == kWarningsColumn ? kWarningsHeading : ListColumnAt(column).heading;
+}
+
 } // namespace
 
 void RestoreWindowSettings(QWidget& window, CVornListCtrl& list) {
     const WindowSettings settings = LoadWindowSettings();
     if (settings.shownExtraColumns) {
-        for (int i = 0; i < kExtraCellTextCount; ++i) {
-            const std::string heading(ListColumnAt(kCellTextCount + i).heading);
+        for (int i = 0; i < kOptionalColumnCount; ++i) {
+            const std::string heading(OptionalColumnHeading(kCellTextCount + i));
             const auto& shown = *settings.shownExtraColumns;
             list.SetColumnShown(kCellTextCount + i,
                                 std::find(shown.begin(), shown.end(), heading) != shown.end());
@@ -166,9 +171,9 @@ void KeepWindowSettings(const QWidget& window, const CVornListCtrl& list) {
     settings.columnWidths = list.ColumnWidths();
     settings.sort = list.Sort();
     std::vector<std::string> shown;
-    for (int i = 0; i < kExtraCellTextCount; ++i) {
+    for (int i = 0; i < kOptionalColumnCount; ++i) {
         if (list.IsColumnShown(kCellTextCount + i)) {
-            shown.emplace_back(ListColumnAt(kCellTextCount + i).heading);
+            shown.emplace_back(OptionalColumnHeading(kCellTextCount + i));
         }
     }
     settings.shownExtraColumns = shown;

@@ -54,7 +54,7 @@ void CColumnSizer::Measure(std::span<const RowPosition> positions, std::optional
         std::array<std::string, 2> widestText;
         CellBuffer buffer;
         for (const RowPosition position : positions) {
-            const std::string_view text = ColumnTextView(tableColumn, rows.Record(position), buffer);
+            const std::string_view text = rows.CellText(position, tableColumn, buffer);
             const std::size_t icon = column == 0 && rows.HasWarnings(position) ? 1 : 0;
             if (const qreal estimate = advances.Estimate(text); estimate > widest[icon]) {
                 widest[icon] = estimate;
@@ -152,7 +152,7 @@ int CColumnSizer::CellWidth(int row, int column) {
     const ListRows& rows = model.Rows();
     const RowPosition position = model.PositionOf(row);
     CellBuffer buffer;
-    const std::string_view text = ColumnTextView(model.TableColumnOf(column), rows.Record(position), buffer);
+    const std::string_view text = rows.CellText(position, model.TableColumnOf(column), buffer);
     return CTextAdvances(view.font()).Exact(text) +
            CellPadding(column, column == 0 && rows.HasWarnings(position));
 }

@@ -1,8 +1,10 @@
 #include "app/modules/list_rows.h"
 
 #include "app/modules/row_filter.h"
+#include "core/modules/column_table.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -136,14 +138,35 @@ void ListRows::SetFilter(std::string_view text) {
                  [this](RowPosition p) { return Matches(p); });
 }
 
-std::string ListRows::WarningsText(RowPosition position) const {
-    std::vector<ModuleWarning> reasons;
-    for (const ModuleWarning warning : kModuleWarnings) {
-        if ((warnings[position] >> static_cast<int>(warning) & 1u) != 0) {
-            reasons.push_back(warning);
+std::string_view ListRows::CellText(RowPosition position, int tableColumn, CellBuffer& buffer) const {
+    if (tableColumn != kWarningsColumn) {
+        return ColumnTextView(tableColumn, Record(position), buffer);
+    }
+    // Every row's cell is one of the few texts of a set of warnings, each made once when first shown.
+    static std::array<std::optional<std::string>, std::size_t{1} << kModuleWarnings.size()> texts;
+    std::optional<std::string>& text = texts[warnings[position]];
+    if (!text) {
+        text.emplace();
+        for (const ModuleWarning warning : Warnings(position)) {
+            *text += text->empty() ? "" : ", ";
+            *text += WarningToken(warning);
         }
     }
-    return WarningReasonsText(reasons);
+    return *text;
+}
+
+std::vector<ModuleWarning> ListRows::Warnings(RowPosition position) const {
+    std::vector<ModuleWarning> set;
+    for (const ModuleWarning warning : kModuleWarnings) {
+        if ((warnings[position] >> static_cast<int>(warning) & 1u) != 0) {
+            set.push_back(warning);
+        }
+    }
+    return set;
+}
+
+std::string ListRows::WarningsText(RowPosition position) const {
+    return WarningReasonsText(Warnings(position));
 }
 
 bool ListRows::Matches(RowPosition position) const {

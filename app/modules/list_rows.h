@@ -8,6 +8,7 @@
 // model over it how rows are shown and told of. User-interface thread only.
 #pragma once
 
+#include "core/modules/cell_texts.h"
 #include "core/modules/flat_key_map.h"
 #include "core/modules/module_table.h"
 #include "core/modules/module_warnings.h"
@@ -67,6 +68,10 @@ public:
     [[nodiscard]] const VORN_ModuleScanResponseType& Record(RowPosition position) const {
         return table.Records()[position];
     }
+    // The text of the row's cell in a column of the column table, or in the warnings column.
+    [[nodiscard]] std::string_view CellText(RowPosition position, int tableColumn, CellBuffer& buffer) const;
+    // The row's warnings, in the order of kModuleWarnings.
+    [[nodiscard]] std::vector<ModuleWarning> Warnings(RowPosition position) const;
     // The reasons of the row's warnings, one a line; empty for none.
     [[nodiscard]] std::string WarningsText(RowPosition position) const;
     [[nodiscard]] bool HasWarnings(RowPosition position) const { return warnings[position] != 0; }

@@ -20,7 +20,7 @@ void CModuleListModel::SetHeadings(const std::vector<std::string>& newHeadings) 
     for (const std::string& heading : newHeadings) {
         headings.push_back(FromLocal8Bit(heading));
     }
-    layoutColumns = static_cast<int>(headings.size()) - kExtraCellTextCount;
+    layoutColumns = static_cast<int>(headings.size()) - kOptionalColumnCount;
     endResetModel();
 }
 
@@ -47,11 +47,13 @@ bool CModuleListModel::TakeInBatch() {
     } else {
         rows.MergeBatch();
     }
-    // The rows from before whose warnings the batch changed show their icon now.
+    // The rows from before whose warnings the batch changed show their icon and their warnings now.
     for (const RowPosition position : rows.LastBatchRewarned()) {
         if (const std::optional<std::size_t> row = rows.ShownRowOf(position)) {
             const QModelIndex first = index(static_cast<int>(*row), 0);
             emit dataChanged(first, first, {Qt::DecorationRole});
+            const QModelIndex warnings = index(static_cast<int>(*row), columnCount() - 1);
+            emit dataChanged(warnings, warnings, {Qt::DisplayRole});
         }
     }
     return true;
@@ -88,7 +90,8 @@ std::string CModuleListModel::CellText(int row, int column) const {
     if (row < 0 || row >= rowCount()) {
         return {};
     }
-    return ColumnText(TableColumnOf(column), rows.Record(PositionOf(row)));
+    CellBuffer buffer;
+    return std::string(rows.CellText(PositionOf(row), TableColumnOf(column), buffer));
 }
 
 QModelIndex CModuleListModel::index(int row, int column, const QModelIndex& parent) const {
@@ -116,7 +119,7 @@ QVariant CModuleListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         CellBuffer buffer;
-        return FromLocal8Bit(ColumnTextView(TableColumnOf(index.column()), rows.Record(position), buffer));
+        return FromLocal8Bit(rows.CellText(position, TableColumnOf(index.column()), buffer));
     }
     case Qt::DecorationRole:
         if (index.column() == 0 && rows.HasWarnings(position)) {

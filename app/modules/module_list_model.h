@@ -1,7 +1,7 @@
 // The module list's rows as a Qt item model: one row per shown module, in order, and the columns of
-// the list's column layout, then the further columns. It holds no text: data() makes each cell's text
-// from the module's record when the view asks, which it does for the rows it paints. A batch of
-// answers is told as one insertion of rows after the shown ones, then, when they belong elsewhere, one
+// the list's column layout, then the further columns and the warnings column. It holds no text: data() makes
+// each cell's text from the module's record when the view asks, which it does for the rows it paints. A batch
+// of answers is told as one insertion of rows after the shown ones, then, when they belong elsewhere, one
 // change of the layout that moves them to their places; the view's selection and current row follow
 // their modules. Which modules are listed and in which order is ListRows' business; what the view
 // does with the rows is the view's. User-interface thread only.
@@ -22,8 +22,8 @@ class CModuleListModel : public QAbstractTableModel {
 public:
     explicit CModuleListModel(QObject* parent = nullptr);
 
-    // The headings of the columns, the last kExtraCellTextCount being the further columns; called once,
-    // before the first row.
+    // The headings of the columns, the last kOptionalColumnCount being the further columns and the
+    // warnings column; called once, before the first row.
     void SetHeadings(const std::vector<std::string>& headings);
 
     // Takes record as ListRows::Add does; its row comes with the next batch.

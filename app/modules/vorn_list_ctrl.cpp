@@ -58,6 +58,7 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
         if (selectionModel()->hasSelection()) {
             keptMac.reset();
         }
+        emit SelectionChanged();
     });
     batchTimer.setSingleShot(true);
     connect(&batchTimer, &QTimer::timeout, this, &CVornListCtrl::TakeInBatchNow);
@@ -72,6 +73,7 @@ bool CVornListCtrl::SetColumns(const std::string& layout) {
     for (int column = kCellTextCount; column < kListColumnCount; ++column) {
         entries.push_back({std::string(ListColumnAt(column).heading), 0});
     }
+    entries.push_back({std::string(kWarningsHeading), 0});
     std::vector<std::string> headings;
     for (const ColumnLayoutEntry& entry : entries) {
         headings.push_back(entry.heading);
@@ -117,12 +119,24 @@ void CVornListCtrl::SetConfigureHandler(ConfigureHandler handler) {
     configureHandler = std::move(handler);
 }
 
+void CVornListCtrl::SetPickHandler(std::function<void()> handler) {
+    pickHandler = std::move(handler);
+}
+
 bool CVornListCtrl::ConfigureSelected() {
     const std::optional<int> row = FirstSelectedRow();
     if (!row) {
         return false;
     }
     Configure(*row);
+    return true;
+}
+
+bool CVornListCtrl::SelectFirstRow() {
+    if (ShownRowCount() == 0) {
+        return false;
+    }
+    SelectRow(0);
     return true;
 }
 
@@ -188,6 +202,11 @@ std::optional<int> CVornListCtrl::FirstSelectedRow() const {
     return first;
 }
 
+std::vector<ModuleWarning> CVornListCtrl::SelectedWarnings() const {
+    const std::optional<int> row = FirstSelectedRow();
+    return row ? listModel->Rows().Warnings(listModel->PositionOf(*row)) : std::vector<ModuleWarning>{};
+}
+
 std::string CVornListCtrl::RowText(int row, int column) const {
     TakeInBatch();
     return listModel->CellText(row, column);
@@ -241,6 +260,11 @@ void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!row || !firstClickMac || listModel->CellText(*row, kMacColumn) != *firstClickMac) {
         return;
     }
+    if (pickHandler) {
+        SelectRow(*row);
+        pickHandler();
+        return;
+    }
     Configure(*row);
 }
 
@@ -290,6 +314,7 @@ void CVornListCtrl::TakeInBatchNow() {
     }
     sinceBatch.restart();
     columns.Measure(listModel->Rows().LastBatch());
+    columns.Measure(listModel->Rows().LastBatchRewarned());
     const std::optional<MacAddress> kept = keptMac ? ParseMacText(*keptMac) : std::nullopt;
     const std::optional<std::size_t> keptPosition = kept ? Table().PositionOf(*kept) : std::nullopt;
     const std::optional<std::size_t> keptRow =
@@ -309,7 +334,7 @@ void CVornListCtrl::OnColumnClicked(int column) {
 
 void CVornListCtrl::OnHeaderMenu(const QPoint& position) {
     QMenu menu(this);
-    for (int column = ColumnCount() - kExtraCellTextCount; column < ColumnCount(); ++column) {
+    for (int column = ColumnCount() - kOptionalColumnCount; column < ColumnCount(); ++column) {
         QAction* action = menu.addAction(listModel->headerData(column, Qt::Horizontal).toString());
         action->setCheckable(true);
         action->setChecked(IsColumnShown(column));

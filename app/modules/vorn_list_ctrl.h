@@ -1,11 +1,11 @@
 // The module list of the main window, a view over CModuleListModel: one row per module in its module
-// table, the seven columns of the column layout and five more that the header's context menu shows on
-// request, rows in the order of the sorted column (address order for addresses, number order for
-// versions and MACs, text order otherwise), the header showing that order, and a double-click that
-// hands the module's record to the configure sequence. A module whose address settings deserve a
-// warning shows an icon in its first cell and the reasons as its tooltip. Columns are at least as wide
-// as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the last shown
-// column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
+// table, the seven columns of the column layout and five more, then the module's warnings (their
+// tokens), that the header's context menu shows on request, rows in the order of the sorted column (address
+// order for addresses, number order for versions and MACs, text order otherwise), the header showing that
+// order, and a double-click that hands the module's record to the configure sequence. A module whose address
+// settings deserve a warning shows an icon in its first cell and the reasons as its tooltip. Columns are at
+// least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
+// last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
 // selected module is selected again when it answers a new scan. It owns the model and the header.
 //
 // Answers come in batches: AddModule takes the record at once and its row comes with the batch, at
@@ -50,8 +50,9 @@ public:
     explicit CVornListCtrl(QWidget* parent = nullptr);
 
     // Creates the columns of a layout such as "IP,90;SN,90", left-aligned, widths in pixels, then the
-    // five further columns, hidden. Call once, before the first row. False when the layout has more
-    // columns than the seven of the column table it describes; those after the seventh are not made.
+    // five further columns and the warnings column, hidden. Call once, before the first row. False when the
+    // layout has more columns than the seven of the column table it describes; those after the seventh are
+    // not made.
     bool SetColumns(const std::string& layout);
 
     // Takes the record unless it has no MAC or a module with its MAC is listed already; its row comes
@@ -64,8 +65,12 @@ public:
     // Run by a double-click on a listed module, or by ConfigureSelected, with a copy of its record and
     // "Configure: " followed by the row's MAC text.
     void SetConfigureHandler(ConfigureHandler handler);
+    // When set, a double-click selects the row and runs this instead, which picks the selected module.
+    void SetPickHandler(std::function<void()> handler);
     // Opens the selected shown row's configuration; false when no row is selected.
     bool ConfigureSelected();
+    // Makes the first shown row the current and selected one and scrolls to it; false when none is shown.
+    bool SelectFirstRow();
     // Makes the row of the module with mac the current and selected one and scrolls to it, if it is shown.
     void SelectModule(const MacAddress& mac);
 
@@ -88,6 +93,8 @@ public:
     [[nodiscard]] int WarningRowCount() const;
     // The first selected row that is shown.
     [[nodiscard]] std::optional<int> FirstSelectedRow() const;
+    // The warnings of the first selected shown row; none without one.
+    [[nodiscard]] std::vector<ModuleWarning> SelectedWarnings() const;
     // The text of a cell of a shown row; empty outside the rows and columns.
     [[nodiscard]] std::string RowText(int row, int column) const;
     // The headings of the shown columns, then the selected row's texts in them, tab-separated, a line
@@ -109,6 +116,7 @@ public:
 signals:
     // Rows came or went, or the filter or the warnings changed what the counts say.
     void ContentsChanged();
+    void SelectionChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -131,6 +139,7 @@ private:
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
     CColumnSizer columns;
     ConfigureHandler configureHandler;
+    std::function<void()> pickHandler;
     QTimer batchTimer;
     QElapsedTimer sinceBatch;
     // The MAC text of the module selected when the list was last emptied, until it answers again or

@@ -55,6 +55,13 @@ inline constexpr int kCellTextCount = 7;
 inline constexpr int kListColumnCount = 12;
 // The columns after the seven, hidden until the user shows them.
 inline constexpr int kExtraCellTextCount = kListColumnCount - kCellTextCount;
+// After the table's columns the list has one more, hidden until shown as they are: the module's
+// warnings, which come from the whole list rather than the record (the list shows their tokens, an
+// export writes them after the table's fields under the same heading).
+inline constexpr int kWarningsColumn = kListColumnCount;
+inline constexpr std::string_view kWarningsHeading = "Warnings";
+// The list's columns that the heading's context menu shows or hides: the extra ones and the warnings.
+inline constexpr int kOptionalColumnCount = kExtraCellTextCount + 1;
 
 [[nodiscard]] std::span<const ListColumn, kListColumnCount> ListColumns();
 // The column at index, which must be one of the table's.

@@ -23,8 +23,8 @@
 // and JSON key.
 inline constexpr std::size_t kExportFieldCount = kListColumnCount;
 
-// The warnings follow the fields: a column of tokens joined by blanks, a JSON array of tokens.
-inline constexpr std::string_view kWarningsHeading = "Warnings";
+// The warnings follow the fields under kWarningsHeading: a column of tokens joined by blanks, a JSON
+// array of tokens.
 inline constexpr std::string_view kWarningsJsonKey = "warnings";
 
 struct ExportRow {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configuring a module as a user does: a double-click on its row opens "Configure: <its MAC>", Set
+# Configuring a module as a user does: F2 on its row opens "Configure: <its MAC>" (in picker mode, as
+# here, a double-click would pick the row instead), Set
 # sends the settings, and the list is rebuilt from a new scan. vorn-sim's log tells what reached the
 # module; the picker hand-off of the rows tells what the list shows afterwards.
 #   configure_test.sh CASE     (in the station of a lab; see e2e.bash)
@@ -21,10 +22,11 @@ begin_with_picker() {
     field_wait_scans 1
 }
 
-# open_configure ROW: a double-click on the ROW-th row; the dialog's window in dialog.
+# open_configure ROW: a click on the ROW-th row, then F2; the dialog's window in dialog.
 open_configure() {
     local mac=${rows[$1]#* }
-    lanset_click_row "$window" "$1" 2
+    lanset_click_row "$window" "$1"
+    desktop_keys "$window" F2
     dialog=$(desktop_wait_window "Configure: $mac")
 }
 
@@ -41,9 +43,9 @@ ok_hands_off() {
     handoff_expect "$1" "${2% *}" "${2#* }"
 }
 
-# The double-click opens the dialog of that row's module, with the application icon, and Cancel sends
+# F2 opens the dialog of the selected row's module, with the application icon, and Cancel sends
 # nothing.
-case_double_click_opens_the_module_configuration() {
+case_f2_opens_the_module_configuration() {
     local mac=${rows[4]#* }
     open_configure 4
     e2e_expect_eq "dialogs for $mac" 1 "$(desktop_window_count "Configure: $mac")"
@@ -52,7 +54,7 @@ case_double_click_opens_the_module_configuration() {
     lanset_config_click_cancel "$dialog"
     desktop_wait_no_window "Configure: $mac"
     e2e_expect_eq "configure requests after Cancel" "" "$(configure_lines "$mac")"
-    ok_hands_off "OK on the row double-clicked" "${rows[4]}"
+    ok_hands_off "OK on the row configured" "${rows[4]}"
 }
 
 # A new IP address and the module's password, then Set: the module takes the address, the program
@@ -76,7 +78,7 @@ case_set_reconfigures_the_module() {
     field_wait_scans 2
     configure_lines "$mac" | grep -q ';IP = 198.18.0.250;.* reconfigured$' ||
         e2e_fail "the module was not reconfigured: $(configure_lines "$mac")"
-    lanset_wait_status_end "$window" "$mac: new settings confirmed"
+    lanset_wait_status_message "$window" "$mac: new settings confirmed"
     lanset_click_row "$window" 0
     desktop_keys "$window" End
     ok_hands_off "End after the module moved" "198.18.0.250 $mac"

@@ -56,9 +56,11 @@ row_of() {
     echo "$row"
 }
 
-# open_configure MODULE: a double-click on its row; the dialog's window in dialog.
+# open_configure MODULE: a click on its row, then F2 (a picker's double-click would pick it); the
+# dialog's window in dialog.
 open_configure() {
-    lanset_click_row "$window" "$(row_of "$1")" 2
+    lanset_click_row "$window" "$(row_of "$1")"
+    desktop_keys "$window" F2
     dialog=$(desktop_wait_window "Configure: $(mac_of "$1")")
 }
 
@@ -86,9 +88,9 @@ configure_lines() {
     grep " recv .*\"Configure: $(mac_of "$1");" "$field_log" || true
 }
 
-# expect_confirmed MODULE: the status line ends with the module's confirmation, and no box opened.
+# expect_confirmed MODULE: the status line holds the module's confirmation, and no box opened.
 expect_confirmed() {
-    lanset_wait_status_end "$window" "$(mac_of "$1"): new settings confirmed"
+    lanset_wait_status_message "$window" "$(mac_of "$1"): new settings confirmed"
     e2e_expect_eq "boxes about module $1" 0 "$(desktop_window_count "Lanset: $(mac_of "$1")")"
 }
 
@@ -120,7 +122,7 @@ case_module_ignores_the_ip() {
     type_ip 120
     set_and_wait_closed 2
     expect_box 2 "the IP address it kept"
-    lanset_wait_status_end "$window" "$(mac_of 2) reports other settings than it was sent"
+    lanset_wait_status_message "$window" "$(mac_of 2) reports other settings than it was sent"
 }
 
 # A module that answers nothing for 3 s after the request is still confirmed.
@@ -202,7 +204,7 @@ case_module_never_answers() {
     type_ip 111
     set_and_wait_closed 1
     expect_box 1 "no answer"
-    lanset_wait_status_end "$window" "No answer from $(mac_of 1)"
+    lanset_wait_status_message "$window" "No answer from $(mac_of 1)"
 }
 
 case_configure_confirms_and_checks() {

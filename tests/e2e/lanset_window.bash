@@ -219,15 +219,17 @@ lanset_status_is() {
     [ "$(lanset_status_text "$1")" = "$lanset_status_expected" ]
 }
 
-# lanset_wait_status_end WINDOW TEXT: waits until the status line ends with TEXT, as a message after
-# the counts does.
-lanset_wait_status_end() {
+# lanset_wait_status_message WINDOW TEXT: waits until the status line holds TEXT as one of its parts
+# after the counts, as a message does (the selected row's warnings may follow it).
+lanset_wait_status_message() {
     lanset_status_expected=$2
-    e2e_wait_for "the status line to end with \"$2\"" lanset_status_ends_with "$1"
+    e2e_wait_for "the status line to hold \"$2\"" lanset_status_holds "$1"
 }
 
-lanset_status_ends_with() {
-    [[ "$(lanset_status_text "$1")" == *"$lanset_status_expected" ]]
+lanset_status_holds() {
+    local text
+    text="$(lanset_status_text "$1"); "
+    [[ "$text" == *"; $lanset_status_expected; "* ]]
 }
 
 # lanset_wait_scan_done WINDOW: waits until the status line no longer says "Scanning...".

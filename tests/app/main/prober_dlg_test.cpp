@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -884,11 +885,17 @@ struct SecondAttemptRow {
     friend void PrintTo(const SecondAttemptRow& row, std::ostream* out) { *out << row.name; }
 };
 
-// What the status line says after the list's summary (whose warnings depend on this computer's
-// addresses).
+// The configuration's message on the status line: the part after the list's summary that tells a
+// configuration, before the selected row's warnings (which depend on this computer's addresses).
 std::string MessageOf(const QString& status) {
-    const qsizetype end = status.indexOf("; ");
-    return end < 0 ? std::string() : status.mid(end + 2).toStdString();
+    static const QRegularExpression configuration("^(Configuring |No answer from |[0-9A-F]{2}-)");
+    const QStringList parts = status.split("; ");
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (configuration.match(parts[i]).hasMatch()) {
+            return parts[i].toStdString();
+        }
+    }
+    return {};
 }
 
 class SecondAttemptTest : public ProberDlgTest, public testing::WithParamInterface<SecondAttemptRow> {
@@ -1091,6 +1098,162 @@ TEST_F(ProberDlgTest, EnterOnASelectedRowConfiguresItInNormalMode) {
          },
          [&] { return QApplication::activeModalWidget() == nullptr; }, Close()});
     EXPECT_EQ(caption, "Configure: 00-0A-1B-2C-3D-4E");
+}
+
+// Down and Tab in the filter box go into the list at its first shown row.
+class FilterIntoListTest : public ProberDlgTest, public testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(FilterIntoListTest, SelectsTheFirstShownRow) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    fake.QueueResponse(Module(0x0A010205, kThirdMac));
+    std::optional<int> selected;
+    std::string selectedIp;
+    QWidget* focus = nullptr;
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE),
+         RowsBecome(3),
+         [&] {
+             // The filter shows the second and third rows: the first shown is 10.1.2.4.
+             FilterBox(dialog)->setFocus();
+             FilterBox(dialog)->setText("3D-4F");
+             dialog.ModuleList().SortByColumn(kIpColumn, SortDirection::Descending);
+             FilterBox(dialog)->setText("2C-3D-");
+             QTest::keyClick(FilterBox(dialog), GetParam());
+             selected = dialog.ModuleList().FirstSelectedRow();
+             selectedIp = dialog.ModuleList().RowText(selected.value_or(-1), kIpColumn);
+             focus = dialog.focusWidget();
+             return true;
+         },
+         Close()});
+    ASSERT_EQ(selected, 0);
+    EXPECT_EQ(selectedIp, "10.1.2.5");
+    EXPECT_EQ(focus, &dialog.ModuleList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FilterIntoListTest, testing::Values(Qt::Key_Down, Qt::Key_Tab),
+                         [](const testing::TestParamInfo<Qt::Key>& info) {
+                             return std::string(info.param == Qt::Key_Down ? "Down" : "Tab");
+                         });
+
+TEST_F(ProberDlgTest, TabInTheFilterBoxWithNoRowShownGoesToScan) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    QWidget* focus = nullptr;
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             FilterBox(dialog)->setFocus();
+             FilterBox(dialog)->setText("no such module");
+             QTest::keyClick(FilterBox(dialog), Qt::Key_Down);
+             QTest::keyClick(FilterBox(dialog), Qt::Key_Tab);
+             focus = dialog.focusWidget();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(focus, Button(dialog, "Scan"));
+    EXPECT_EQ(dialog.ModuleList().FirstSelectedRow(), std::nullopt);
+}
+
+TEST_F(ProberDlgTest, EnterInTheFilterBoxOnItsOnlyRowPicksItInPickerMode) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    const ModalResult result =
+        Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), [&] {
+                 FilterBox(dialog)->setFocus();
+                 FilterBox(dialog)->setText("10.1.2.4");
+                 QTest::keyClick(FilterBox(dialog), Qt::Key_Return);
+                 return true;
+             }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "10.1.2.4");
+    EXPECT_EQ(dialog.SelectedMac(), "00-0A-1B-2C-3D-4F");
+}
+
+TEST_F(ProberDlgTest, EnterInTheFilterBoxOnItsOnlyRowConfiguresIt) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    QString caption;
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2),
+         [&] {
+             FilterBox(dialog)->setFocus();
+             FilterBox(dialog)->setText("3d-4e");
+             // The configuration dialog's modal run must not run inside a step.
+             QMetaObject::invokeMethod(
+                 &dialog, [this] { QTest::keyClick(FilterBox(dialog), Qt::Key_Enter, Qt::KeypadModifier); },
+                 Qt::QueuedConnection);
+             return true;
+         },
+         [&] {
+             auto* configure = qobject_cast<CConfigDlg*>(QApplication::activeModalWidget());
+             if (configure == nullptr) {
+                 return false;
+             }
+             caption = configure->windowTitle();
+             configure->reject();
+             return true;
+         },
+         [&] { return QApplication::activeModalWidget() == nullptr; }, Close()});
+    EXPECT_EQ(caption, "Configure: 00-0A-1B-2C-3D-4E");
+}
+
+// With more than one row shown and none selected, Enter in the filter box presses Scan as before.
+TEST_F(ProberDlgTest, EnterInTheFilterBoxOnSeveralRowsScans) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2),
+         [&] {
+             FilterBox(dialog)->setFocus();
+             FilterBox(dialog)->setText("10.1.2.");
+             dialog.ModuleList().clearSelection();
+             QTest::keyClick(FilterBox(dialog), Qt::Key_Return);
+             return true;
+         },
+         RowsBecome(0), Close()});
+    EXPECT_EQ(CallsAfterStart(),
+              (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_SendModuleScan", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, ADoubleClickPicksTheRowInPickerMode) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    const ModalResult result =
+        Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2), [&] {
+                 CVornListCtrl& list = dialog.ModuleList();
+                 const std::optional<int> row = RowWithIp(list, "10.1.2.4");
+                 EXPECT_TRUE(row);
+                 const QRect rect = list.visualRect(list.model()->index(row.value_or(0), 0));
+                 const QPoint point(rect.left() + 5, rect.center().y());
+                 QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                 QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+                 return true;
+             }});
+    EXPECT_EQ(result, ModalResult::Ok);
+    EXPECT_EQ(dialog.SelectedIp(), "10.1.2.4");
+    EXPECT_EQ(dialog.SelectedMac(), "00-0A-1B-2C-3D-4F");
+    EXPECT_EQ(CallsAfterStart(), (Calls{"VORN_GetResponse", "VORN_GetResponse", "VORN_Stop"}));
+}
+
+TEST_F(ProberDlgTest, TheStatusLineTellsTheSelectedRowsWarnings) {
+    fake.QueueResponse(UnconfiguredModule(kFirstMac));
+    fake.QueueResponse(ModuleWithAHoleInItsMask(0x0A010204, kSecondMac));
+    std::vector<QString> seen;
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2),
+         [&] { return !dialog.StatusText().startsWith("Scanning"); },
+         [&] {
+             CVornListCtrl& list = dialog.ModuleList();
+             SelectRow(list, RowWithIp(list, "0.0.0.0").value_or(-1));
+             seen.push_back(dialog.StatusText());
+             list.clearSelection();
+             seen.push_back(dialog.StatusText());
+             return true;
+         },
+         Close()});
+    ASSERT_EQ(seen.size(), 2u);
+    // Whether 0.0.0.0 lies in this computer's subnets too depends on its interfaces.
+    EXPECT_TRUE(seen[0].startsWith("2 modules, 2 with warnings; 0.0.0.0: ")) << seen[0].toStdString();
+    EXPECT_TRUE(seen[0].contains(" The IP address is 0.0.0.0: the module has no address yet."))
+        << seen[0].toStdString();
+    EXPECT_EQ(seen[1], "2 modules, 2 with warnings");
 }
 
 TEST_F(ProberDlgTest, PlaceSizeColumnsAndSortOrderAreKeptForTheNextRun) {

@@ -43,6 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
          "Configuring 00-30-11-00-00-02...",
          "2 modules; this computer's addresses could not be read (Permission denied); Configuring "
          "00-30-11-00-00-02..."},
+        {"SelectedRowsWarnings",
+         {false, 20, 6, 20, "", "198.51.100.1", {ModuleWarning::StationAddress}},
+         "",
+         "20 modules, 6 with warnings; 198.51.100.1: The IP address is one of this computer's own "
+         "addresses."},
+        {"SelectedRowsWarningsInTheirOrderAfterTheNotes",
+         {false, 2, 1, 1, "not read", "0.0.0.0", {ModuleWarning::InvalidMask, ModuleWarning::Unconfigured}},
+         "done",
+         "2 modules, 1 with a warning, 1 shown; not read; done; 0.0.0.0: The subnet mask is not a run of "
+         "ones "
+         "followed by zeros, or is 0.0.0.0. The IP address is 0.0.0.0: the module has no address yet."},
+        {"SelectedRowsWarningsNotWhileScanning",
+         {true, 2, 1, 2, "", "0.0.0.0", {ModuleWarning::Unconfigured}},
+         "",
+         "Scanning..."},
         {"StationNoteWhileScanning", {true, 0, 0, 0, "not read"}, "", "Scanning...; not read"},
     }),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });

@@ -90,11 +90,11 @@ protected:
 };
 
 TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
-    ASSERT_EQ(list.ColumnCount(), kListColumnCount);
-    const char* headings[] = {"IP",  "SN",        "GW",       "DHCP",     "Version", "Type",
-                              "MAC", "Host name", "Password", "Protocol", "DNS 1",   "DNS 2"};
+    ASSERT_EQ(list.ColumnCount(), kListColumnCount + 1);
+    const char* headings[] = {"IP",        "SN",       "GW",       "DHCP",  "Version", "Type",    "MAC",
+                              "Host name", "Password", "Protocol", "DNS 1", "DNS 2",   "Warnings"};
     const int widths[] = {90, 90, 90, 50, 50, 114, 115};
-    for (int column = 0; column < kListColumnCount; ++column) {
+    for (int column = 0; column < list.ColumnCount(); ++column) {
         EXPECT_EQ(Heading(list, column), headings[column]);
         EXPECT_EQ(
             list.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
@@ -113,7 +113,7 @@ TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {
 TEST(VornListCtrlColumns, StopsAtTheFirstEntryWithoutComma) {
     CVornListCtrl list;
     EXPECT_TRUE(list.SetColumns("A,10;B"));
-    ASSERT_EQ(list.ColumnCount(), 1 + kExtraCellTextCount);
+    ASSERT_EQ(list.ColumnCount(), 1 + kOptionalColumnCount);
     EXPECT_EQ(Heading(list, 0), "A");
     EXPECT_EQ(Heading(list, 1), "Host name");
     EXPECT_TRUE(list.IsColumnShown(0));
@@ -125,14 +125,14 @@ TEST(VornListCtrlColumns, StopsAtTheFirstEntryWithoutComma) {
 
     CVornListCtrl empty;
     EXPECT_TRUE(empty.SetColumns(""));
-    EXPECT_EQ(empty.ColumnCount(), kExtraCellTextCount);
+    EXPECT_EQ(empty.ColumnCount(), kOptionalColumnCount);
 }
 
 // The layout describes the seven columns whose texts the list makes: an eighth is refused.
 TEST(VornListCtrlColumns, ALayoutOfMoreThanTheSevenColumnsIsRefused) {
     CVornListCtrl list;
     EXPECT_FALSE(list.SetColumns(ModuleListColumnLayout() + ";Extra,40"));
-    ASSERT_EQ(list.ColumnCount(), kListColumnCount);
+    ASSERT_EQ(list.ColumnCount(), kListColumnCount + 1);
     EXPECT_EQ(Heading(list, kMacColumn), "MAC");
     EXPECT_EQ(Heading(list, kMacColumn + 1), "Host name");
 }
@@ -163,7 +163,9 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     }
     EXPECT_EQ(list.RowText(0, kMacColumn), "00-30-11-AA-BB-0C");
     EXPECT_EQ(list.RowText(1, 0), "");
-    EXPECT_EQ(list.RowText(0, kListColumnCount), "");
+    // The module's gateway 10.0.0.254 lies outside its subnet.
+    EXPECT_EQ(list.RowText(0, kWarningsColumn), "gateway-outside-subnet");
+    EXPECT_EQ(list.RowText(0, list.ColumnCount()), "");
     EXPECT_EQ(list.Table().Count(), 1);
 }
 
@@ -320,22 +322,43 @@ TEST_F(VornListCtrlTest, ABatchOfAnswersIsOneInsertionOfRows) {
     EXPECT_EQ(list.RowText(69, kIpColumn), "10.0.1.49");
 }
 
+// The warnings column and the selection's warnings name a module's warnings in their order.
+TEST_F(VornListCtrlTest, TheWarningsColumnAndTheSelectionNameTheRowsWarnings) {
+    list.AddModule(RecordBuilder().Mac(kMacA).Ip(0).SubnetMask(Address(255, 0, 255, 0)).Build());
+    list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
+    ASSERT_EQ(list.RowText(0, kIpColumn), "0.0.0.0");
+    EXPECT_EQ(list.RowText(0, kWarningsColumn), "invalid-mask, unconfigured");
+    EXPECT_EQ(list.model()->index(0, kWarningsColumn).data().toString(), "invalid-mask, unconfigured");
+    EXPECT_EQ(list.RowText(1, kWarningsColumn), "");
+    EXPECT_FALSE(list.IsColumnShown(kWarningsColumn));
+    EXPECT_TRUE(list.SelectedWarnings().empty());
+    Select(0);
+    EXPECT_EQ(list.SelectedWarnings(),
+              (std::vector<ModuleWarning>{ModuleWarning::InvalidMask, ModuleWarning::Unconfigured}));
+    Select(1);
+    EXPECT_TRUE(list.SelectedWarnings().empty());
+}
+
 // A module listed in an earlier batch shows its icon once a later one reports its address too: the
 // view is told of that row alone.
 TEST_F(VornListCtrlTest, ADuplicateInALaterBatchWarnsTheRowBefore) {
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
     ASSERT_EQ(list.RowCount(), 2);
-    std::vector<int> changed;
+    std::vector<std::pair<int, int>> changed; // row and column
     QObject::connect(list.model(), &QAbstractItemModel::dataChanged, &list,
                      [&](const QModelIndex& first, const QModelIndex& last) {
                          for (int row = first.row(); row <= last.row(); ++row) {
-                             changed.push_back(row);
+                             for (int column = first.column(); column <= last.column(); ++column) {
+                                 changed.emplace_back(row, column);
+                             }
                          }
                      });
     list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
     ASSERT_EQ(list.RowCount(), 3);
-    EXPECT_EQ(changed, std::vector<int>{1});
+    // Its icon and its warnings column.
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 0}, {1, kWarningsColumn}}));
+    EXPECT_EQ(list.RowText(1, kWarningsColumn), "duplicate-ip");
     EXPECT_EQ(list.WarningRowCount(), 2);
     EXPECT_TRUE(list.model()->index(0, 0).data(Qt::DecorationRole).isNull());
     EXPECT_FALSE(list.model()->index(1, 0).data(Qt::DecorationRole).isNull());
@@ -443,6 +466,15 @@ TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
     EXPECT_EQ(captions[0], "Configure: 00-30-11-AA-BB-0B");
     EXPECT_EQ(handedRecords[0].ip, Address(10, 0, 0, 2));
     EXPECT_TRUE(std::equal(kMacB.begin(), kMacB.end(), handedRecords[0].mac));
+}
+
+// In picker mode the row is picked, with its module selected, and no configuration opens.
+TEST_F(VornListCtrlDoubleClickTest, WithAPickHandlerPicksTheSelectedRowInstead) {
+    std::vector<std::string> picked;
+    list.SetPickHandler([&] { picked.push_back(list.RowText(*list.FirstSelectedRow(), kMacColumn)); });
+    DoubleClick(RowPoint(2, kIpColumn));
+    EXPECT_EQ(picked, std::vector<std::string>{"00-30-11-AA-BB-0C"});
+    EXPECT_TRUE(captions.empty());
 }
 
 TEST_F(VornListCtrlDoubleClickTest, FindsTheRowFromAnyColumn) {
@@ -648,7 +680,7 @@ TEST_F(VornListCtrlTest, HeaderMenuShowsAndHidesTheFurtherColumns) {
         menu->close();
     });
     emit list.SortHeader().customContextMenuRequested(QPoint(5, 5));
-    EXPECT_EQ(offered, (QStringList{"Host name", "Password", "Protocol", "DNS 1", "DNS 2"}));
+    EXPECT_EQ(offered, (QStringList{"Host name", "Password", "Protocol", "DNS 1", "DNS 2", "Warnings"}));
     EXPECT_FALSE(checkedBefore);
     EXPECT_TRUE(list.IsColumnShown(kCellTextCount + 2));
     EXPECT_FALSE(list.IsColumnShown(kCellTextCount));
