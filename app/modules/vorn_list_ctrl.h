@@ -66,7 +66,8 @@ public:
     void SetConfigureHandler(ConfigureHandler handler);
     // Opens the selected shown row's configuration; false when no row is selected.
     bool ConfigureSelected();
-    // Makes the row of the module with mac the current and selected one and scrolls to it, if it is shown.
+    // Makes the row of the module with mac (the first shown of its clones) the current and selected one
+    // and scrolls to it, if it is shown.
     void SelectModule(const MacAddress& mac);
 
     void SortByColumn(int column, SortDirection direction);
