@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, AddressOfAnotherModuleTest, testing::ValuesI
 
 TEST(WarningTextsTest, TokensAndReasonsFollowTheWarningOrder) {
     EXPECT_EQ(WarningTokensText(kModuleWarnings),
-              "duplicate-ip station-address outside-station-subnets invalid-mask gateway-outside-subnet "
+              "duplicate-ip duplicate-mac station-address outside-station-subnets invalid-mask "
+              "gateway-outside-subnet "
               "unconfigured network-or-broadcast-address");
     const std::vector<ModuleWarning> two{W::InvalidMask, W::Unconfigured};
     EXPECT_EQ(WarningReasonsText(two), std::string(WarningReason(W::InvalidMask)) + "\n" +
