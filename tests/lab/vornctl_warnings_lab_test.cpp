@@ -105,6 +105,12 @@ TEST_F(VornctlWarningsLabTest, ConfiguringAClonedMacIsRefusedUnlessForced) {
                                "70, " + Subnet() + "71): the request reaches every one of them"),
               std::string::npos)
         << refused.err;
+    // A change of the host name alone does not scan the whole wait, yet the scan still hears the clone.
+    const ProgramResult renamed =
+        Vornctl({"configure", "02-00-00-00-00-11", "--hostname", "c_11", "--wait", "1"});
+    EXPECT_EQ(renamed.status, 2) << renamed.err;
+    EXPECT_NE(renamed.err.find("MAC address 02-00-00-00-00-11 is reported by 2 modules"), std::string::npos)
+        << renamed.err;
     const std::vector<std::string> unsent = SimLog();
     EXPECT_TRUE(std::none_of(unsent.begin(), unsent.end(), [](const std::string& line) {
         return line.find("configure ") != std::string::npos;
