@@ -31,15 +31,23 @@ bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
     const auto position = static_cast<RowPosition>(table.Count() - 1);
     order.Append(record);
     warnings.push_back(0);
+    std::optional<RowPosition> rewarn;
     if (const int listedWithIp = listedAddresses.Add(record); listedWithIp == 1) {
         firstWithIp.TryEmplace(record.ip, position);
     } else if (listedWithIp == 2) {
         // The module listed before with this address has become a duplicate too.
-        const RowPosition first = *firstWithIp.Find(record.ip);
-        SetWarnings(first);
-        if (first < listed) {
-            rewarned.push_back(first);
+        rewarn = *firstWithIp.Find(record.ip);
+    }
+    if (listedAddresses.CountOfMac(MacOf(record)) == 2) {
+        // And so has the first clone of this MAC, which may be that same module.
+        const RowPosition firstClone = static_cast<RowPosition>(*table.PositionOf(MacOf(record)));
+        if (rewarn && *rewarn != firstClone) {
+            Rewarn(*rewarn);
         }
+        rewarn = firstClone;
+    }
+    if (rewarn) {
+        Rewarn(*rewarn);
     }
     SetWarnings(position);
     return true;
@@ -114,6 +122,16 @@ std::optional<std::size_t> ListRows::ShownRowOf(RowPosition position) const {
     return static_cast<std::size_t>(found - rows.begin());
 }
 
+std::optional<std::size_t> ListRows::FirstShownRowOf(const MacAddress& mac) const {
+    std::optional<std::size_t> first;
+    for (const std::size_t position : table.PositionsOf(mac)) {
+        if (const std::optional<std::size_t> row = ShownRowOf(static_cast<RowPosition>(position))) {
+            first = first ? std::min(*first, *row) : *row;
+        }
+    }
+    return first;
+}
+
 void ListRows::SetSort(const SortState& sort) {
     order.Reset(sort, table.Records());
     const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
@@ -171,6 +189,13 @@ std::string ListRows::WarningsText(RowPosition position) const {
 
 bool ListRows::Matches(RowPosition position) const {
     return RowFilterMatches(filterTexts[position], filter);
+}
+
+void ListRows::Rewarn(RowPosition position) {
+    SetWarnings(position);
+    if (position < listed) {
+        rewarned.push_back(position);
+    }
 }
 
 void ListRows::SetWarnings(RowPosition position) {

@@ -1,11 +1,11 @@
 // The rows of the module list over its module table, apart from any widget: which modules are listed
-// (one per MAC, none without a MAC), the warnings of each, the order of the rows by the sorted column,
-// and which rows the filter shows. Rows are tied to their records by table positions. Answers come in
-// batches: Add takes a record into the table at once, and its row waits until the batch is taken in,
-// first after the shown rows (AppendBatch) and then at its place (MergeBatch), so that a view can be
-// told of all the batch's rows at once; the next batch merges in time linear in the rows listed.
-// Sorting keys are made once per row, the filter's text too, once a filter is set. It leaves to the
-// model over it how rows are shown and told of. User-interface thread only.
+// (one per answer, clones of a MAC each, none without a MAC), the warnings of each, the order of the rows by
+// the sorted column, and which rows the filter shows. Rows are tied to their records by table positions.
+// Answers come in batches: Add takes a record into the table at once, and its row waits until the batch is
+// taken in, first after the shown rows (AppendBatch) and then at its place (MergeBatch), so that a view can
+// be told of all the batch's rows at once; the next batch merges in time linear in the rows listed. Sorting
+// keys are made once per row, the filter's text too, once a filter is set. It leaves to the model over it how
+// rows are shown and told of. User-interface thread only.
 #pragma once
 
 #include "core/modules/cell_texts.h"
@@ -30,7 +30,7 @@ using RowPosition = std::uint32_t;
 class ListRows {
 public:
     // Takes record unless it has no MAC (such as the program's own configure request, heard back: no
-    // module) or a module with its MAC is listed already; true when taken. Its row waits for the batch.
+    // module) or the same answer is listed already; true when taken. Its row waits for the batch.
     bool Add(const VORN_ModuleScanResponseType& record);
     // Every record and row goes; the sort order, the filter and the station stay.
     void Clear();
@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::span<const RowPosition> Shown() const { return filter.empty() ? all : shown; }
     // The shown row of position; nothing when the filter hides it or it waits for its batch.
     [[nodiscard]] std::optional<std::size_t> ShownRowOf(RowPosition position) const;
+    // The first shown row with mac (clones share one); nothing when none is shown.
+    [[nodiscard]] std::optional<std::size_t> FirstShownRowOf(const MacAddress& mac) const;
 
     void SetSort(const SortState& sort);
     [[nodiscard]] const SortState& Sort() const { return order.Sort(); }
@@ -82,6 +84,8 @@ private:
     [[nodiscard]] bool Before(RowPosition a, RowPosition b) const { return order.Before(a, b); }
     [[nodiscard]] bool Matches(RowPosition position) const;
     void SetWarnings(RowPosition position);
+    // The warnings of a row listed before the one being added, which may change with it.
+    void Rewarn(RowPosition position);
     // The filter texts of the rows that have none yet, while a filter is set.
     void MakeFilterTexts();
 
@@ -106,6 +110,7 @@ private:
     std::string filter; // in lower case
     StationNetworks station;
     ListedAddresses listedAddresses;
-    // The first row listed with an address: the one to warn too when a second one reports it.
+    // The first row listed with an address: the one to warn too when a second one reports it (the
+    // first clone of a MAC is the table's oldest record with it).
     FlatKeyMap<std::uint32_t, RowPosition> firstWithIp;
 };

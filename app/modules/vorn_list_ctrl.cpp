@@ -142,9 +142,7 @@ bool CVornListCtrl::SelectFirstRow() {
 
 void CVornListCtrl::SelectModule(const MacAddress& mac) {
     TakeInBatch();
-    const std::optional<std::size_t> position = Table().PositionOf(mac);
-    if (const std::optional<std::size_t> row =
-            position ? listModel->Rows().ShownRowOf(static_cast<RowPosition>(*position)) : std::nullopt) {
+    if (const std::optional<std::size_t> row = listModel->Rows().FirstShownRowOf(mac)) {
         SelectRow(static_cast<int>(*row));
     }
 }
@@ -316,9 +314,7 @@ void CVornListCtrl::TakeInBatchNow() {
     columns.Measure(listModel->Rows().LastBatch());
     columns.Measure(listModel->Rows().LastBatchRewarned());
     const std::optional<MacAddress> kept = keptMac ? ParseMacText(*keptMac) : std::nullopt;
-    const std::optional<std::size_t> keptPosition = kept ? Table().PositionOf(*kept) : std::nullopt;
-    const std::optional<std::size_t> keptRow =
-        keptPosition ? listModel->Rows().ShownRowOf(static_cast<RowPosition>(*keptPosition)) : std::nullopt;
+    const std::optional<std::size_t> keptRow = kept ? listModel->Rows().FirstShownRowOf(*kept) : std::nullopt;
     if (keptRow) {
         SelectRow(static_cast<int>(*keptRow));
     } else if (currentInView) {

@@ -71,7 +71,8 @@ public:
     bool ConfigureSelected();
     // Makes the first shown row the current and selected one and scrolls to it; false when none is shown.
     bool SelectFirstRow();
-    // Makes the row of the module with mac the current and selected one and scrolls to it, if it is shown.
+    // Makes the row of the module with mac (the first shown of its clones) the current and selected one
+    // and scrolls to it, if it is shown.
     void SelectModule(const MacAddress& mac);
 
     void SortByColumn(int column, SortDirection direction);

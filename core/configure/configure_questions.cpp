@@ -5,6 +5,7 @@
 #include "core/modules/mac_text.h"
 
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,25 @@ std::string OtherModulesAt(std::uint32_t ip, const MacAddress& mac,
     return macs;
 }
 
+// The question about clones of the module's MAC, naming each listed module with it by its IP address;
+// empty while only one listed module has it.
+std::string ClonesText(const MacAddress& mac, std::span<const VORN_ModuleScanResponseType> listed) {
+    std::string addresses;
+    int clones = 0;
+    for (const VORN_ModuleScanResponseType& record : listed) {
+        if (record.macValid != 0 && MacOf(record) == mac) {
+            ++clones;
+            addresses += (addresses.empty() ? "" : ", ") +
+                         (record.ipValid != 0 ? FormatDottedQuad(record.ip) : std::string(kNotAvailableText));
+        }
+    }
+    if (clones < 2) {
+        return {};
+    }
+    return "MAC address " + FormatMacText(mac) + " is reported by " + std::to_string(clones) + " modules (" +
+           addresses + "): the request reaches every one of them";
+}
+
 } // namespace
 
 std::vector<SendQuestion> FindSendQuestions(const ConfigDialogData& data,
@@ -48,6 +68,9 @@ std::vector<SendQuestion> FindSendQuestions(const ConfigDialogData& data,
                                             std::span<const VORN_ModuleScanResponseType> listed,
                                             const platform::StationInterfacesReading& station) {
     std::vector<SendQuestion> questions;
+    if (std::string clones = ClonesText(MacOf(reported), listed); !clones.empty()) {
+        questions.push_back({ConfigField::IpAddress, std::move(clones)});
+    }
     if (data.dhcpChoice == ConfigDialogData::kDhcpOn || data.ipKnown != 1 ||
         !ChangesAddressing(data, reported)) {
         return questions;

@@ -3,7 +3,9 @@
 // rules of the module list. Used by the dialog (Yes sends, No keeps it open) and by vornctl (refused
 // unless --force). Pure.
 //
-// Asked only when DHCP is sent off and the IP address, mask or gateway differ from what the module
+// Whatever is sent: the module's MAC is reported by other listed modules with other contents (clones),
+// so the request reaches every one of them (their IP addresses named).
+// The rest only when DHCP is sent off and the IP address, mask or gateway differ from what the module
 // reported (a value given where it reported none differs), or the module reported DHCP on: a module that
 // keeps its addressing is not asked about it again (the list shows its warnings). The reasons, in this order:
 // - the new IP address is reported by another listed module (named by its MAC);

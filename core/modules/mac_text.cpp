@@ -42,6 +42,14 @@ MacAddress MacOf(const VORN_ModuleScanResponseType& record) {
     return mac;
 }
 
+std::uint64_t PackMac(const MacAddress& mac) {
+    std::uint64_t key = 0;
+    for (const std::uint8_t byte : mac) {
+        key = key << 8 | byte;
+    }
+    return key;
+}
+
 std::string FormatMacText(const MacAddress& mac) {
     CellBuffer buffer;
     return std::string(WriteMac(mac, buffer));

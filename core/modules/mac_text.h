@@ -14,6 +14,9 @@
 // The record's six mac bytes, whatever its macValid says.
 [[nodiscard]] MacAddress MacOf(const VORN_ModuleScanResponseType& record);
 
+// The six bytes as one number, the first byte highest: a key for tables by MAC.
+[[nodiscard]] std::uint64_t PackMac(const MacAddress& mac);
+
 // Six two-digit upper-case hexadecimal numbers joined by "-".
 [[nodiscard]] std::string FormatMacText(const MacAddress& mac);
 

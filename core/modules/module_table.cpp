@@ -1,28 +1,41 @@
 #include "core/modules/module_table.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
-std::uint64_t PackMac(const MacAddress& mac) {
-    std::uint64_t key = 0;
-    for (const std::uint8_t byte : mac) {
-        key = key << 8 | byte;
-    }
-    return key;
+// The record has named fillers and no padding, and the engine fills absent values and fillers alike
+// with 0xFF: equal answers are equal bytes.
+static_assert(std::has_unique_object_representations_v<VORN_ModuleScanResponseType>);
+
+bool SameContents(const VORN_ModuleScanResponseType& a, const VORN_ModuleScanResponseType& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace
 
 AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
-    if (!positionByMac.TryEmplace(PackMac(MacOf(record)), records.size()).second) {
-        return AddResult::Dropped;
+    const auto [first, made] = positionByMac.TryEmplace(PackMac(MacOf(record)), records.size());
+    if (!made) {
+        std::size_t last = first;
+        for (std::size_t at = last; at != kNoClone; at = nextClone[at]) {
+            if (SameContents(records[at], record)) {
+                return AddResult::Dropped;
+            }
+            last = at;
+        }
+        nextClone[last] = records.size();
     }
     records.push_back(record);
+    nextClone.push_back(kNoClone);
     return AddResult::Taken;
 }
 
 void ModuleTable::Clear() {
     records.clear();
     positionByMac.Clear();
+    nextClone.clear();
 }
 
 std::optional<VORN_ModuleScanResponseType> ModuleTable::FindByMac(const MacAddress& mac) const {
@@ -39,6 +52,14 @@ std::optional<std::size_t> ModuleTable::PositionOf(const MacAddress& mac) const 
         return std::nullopt;
     }
     return *position;
+}
+
+std::vector<std::size_t> ModuleTable::PositionsOf(const MacAddress& mac) const {
+    std::vector<std::size_t> positions;
+    for (std::optional<std::size_t> at = PositionOf(mac); at && *at != kNoClone; at = nextClone[*at]) {
+        positions.push_back(*at);
+    }
+    return positions;
 }
 
 int ModuleTable::Count() const {

@@ -14,6 +14,8 @@ struct WarningText {
 // In the order of ModuleWarning.
 constexpr std::array<WarningText, kModuleWarnings.size()> kWarningTexts{{
     {"duplicate-ip", "Another listed module reports the same IP address."},
+    {"duplicate-mac",
+     "Another listed module reports the same MAC address: a request to it reaches every module that has it."},
     {"station-address", "The IP address is one of this computer's own addresses."},
     {"outside-station-subnets",
      "The IP address is in none of the subnets of this computer's interfaces that are up: the module "
@@ -92,11 +94,24 @@ bool IsAddressOfAnotherModule(std::uint32_t ip, const MacAddress& mac,
 }
 
 int ListedAddresses::Add(const VORN_ModuleScanResponseType& record) {
+    if (Present(record.macValid)) {
+        ++macCounts.TryEmplace(PackMac(MacOf(record)), 0).first;
+    }
     return Present(record.ipValid) ? ++counts.TryEmplace(record.ip, 0).first : 0;
+}
+
+void ListedAddresses::Clear() {
+    counts.Clear();
+    macCounts.Clear();
 }
 
 int ListedAddresses::CountOf(std::uint32_t ip) const {
     const int* count = counts.Find(ip);
+    return count != nullptr ? *count : 0;
+}
+
+int ListedAddresses::CountOfMac(const MacAddress& mac) const {
+    const int* count = macCounts.Find(PackMac(mac));
     return count != nullptr ? *count : 0;
 }
 
@@ -113,6 +128,7 @@ std::vector<ModuleWarning> ModuleWarningsOf(const VORN_ModuleScanResponseType& r
     // Unconfigured modules share 0.0.0.0 without a conflict: none of them uses it.
     warnIf(hasIp && record.ip != kUnconfiguredAddress && listed.CountOf(record.ip) > 1,
            ModuleWarning::DuplicateIp);
+    warnIf(Present(record.macValid) && listed.CountOfMac(MacOf(record)) > 1, ModuleWarning::DuplicateMac);
     warnIf(hasIp && station && IsStationAddress(record.ip, *station), ModuleWarning::StationAddress);
     warnIf(hasIp && station && !IsInStationSubnets(record.ip, *station),
            ModuleWarning::OutsideStationSubnets);

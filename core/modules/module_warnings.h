@@ -21,6 +21,7 @@
 
 enum class ModuleWarning {
     DuplicateIp,               // another listed module reports the same IP address
+    DuplicateMac,              // another listed module, with other contents, reports the same MAC
     StationAddress,            // the IP address is one of this computer's own
     OutsideStationSubnets,     // the IP address is in none of the subnets of this computer's interfaces
     InvalidMask,               // the subnet mask is not a run of ones followed by zeros, or is 0.0.0.0
@@ -30,16 +31,13 @@ enum class ModuleWarning {
 };
 
 inline constexpr std::array kModuleWarnings{
-    ModuleWarning::DuplicateIp,
-    ModuleWarning::StationAddress,
-    ModuleWarning::OutsideStationSubnets,
-    ModuleWarning::InvalidMask,
-    ModuleWarning::GatewayOutsideSubnet,
-    ModuleWarning::Unconfigured,
-    ModuleWarning::NetworkOrBroadcastAddress,
+    ModuleWarning::DuplicateIp,    ModuleWarning::DuplicateMac,
+    ModuleWarning::StationAddress, ModuleWarning::OutsideStationSubnets,
+    ModuleWarning::InvalidMask,    ModuleWarning::GatewayOutsideSubnet,
+    ModuleWarning::Unconfigured,   ModuleWarning::NetworkOrBroadcastAddress,
 };
 
-// "duplicate-ip", "station-address", ...: an interface, documented in vornctl(1).
+// "duplicate-ip", "duplicate-mac", "station-address", ...: an interface, documented in vornctl(1).
 [[nodiscard]] std::string_view WarningToken(ModuleWarning warning);
 // One sentence, for a tooltip.
 [[nodiscard]] std::string_view WarningReason(ModuleWarning warning);
@@ -60,18 +58,22 @@ using StationNetworks = std::optional<std::vector<platform::StationInterface>>;
 [[nodiscard]] bool IsAddressOfAnotherModule(std::uint32_t ip, const MacAddress& mac,
                                             std::span<const VORN_ModuleScanResponseType> listed);
 
-// How many listed modules report each IP address, kept as modules are listed, so that the duplicate
-// rule costs no walk over the list per module.
+// How many listed modules report each IP address and each MAC, kept as modules are listed, so that
+// the duplicate rules cost no walk over the list per module. Listed modules with one MAC are clones:
+// the list holds an answer repeated with the same contents once.
 class ListedAddresses {
 public:
-    // Counts the record's IP address, if it reports one; the result is how many listed modules report
-    // it now (0 for none). At 2 the module listed before it has become a duplicate as well.
+    // Counts the record's IP address and MAC, those it reports; the result is how many listed modules
+    // report the IP address now (0 for none). At 2 the module listed before it has become a duplicate
+    // as well.
     int Add(const VORN_ModuleScanResponseType& record);
-    void Clear() { counts.Clear(); }
+    void Clear();
     [[nodiscard]] int CountOf(std::uint32_t ip) const;
+    [[nodiscard]] int CountOfMac(const MacAddress& mac) const;
 
 private:
     FlatKeyMap<std::uint32_t, int> counts;
+    FlatKeyMap<std::uint64_t, int> macCounts;
 };
 
 // The record's warnings. listed counts the listed modules, the record among them.

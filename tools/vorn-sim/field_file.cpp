@@ -152,6 +152,13 @@ std::string TakeKey(Draft& draft, std::string_view key, std::string_view value) 
         module.reboot = std::chrono::milliseconds((*numbers)[0]);
         return {};
     }
+    if (key == "clone") {
+        if (value != "yes") {
+            return "\"clone\" is not yes: " + QuotedArgument(value);
+        }
+        module.clone = true;
+        return {};
+    }
     if (key == "ignores") {
         const std::optional<IgnoredSettings> settings = ParseIgnoredSettings(value);
         if (!settings) {
@@ -171,8 +178,9 @@ std::string Finish(const Draft& draft, std::set<MacAddress>& macs) {
             return "the module has no \"" + std::string(key) + "\"";
         }
     }
-    if (!macs.insert(draft.module.mac).second) {
-        return "MAC " + MacText(draft.module.mac) + " is used twice";
+    if (macs.insert(draft.module.mac).second == draft.module.clone) {
+        return "MAC " + MacText(draft.module.mac) +
+               (draft.module.clone ? " is no earlier module's, for a clone" : " is used twice");
     }
     return {};
 }
@@ -279,6 +287,9 @@ std::string FormatFieldFile(std::span<const SimModule> modules) {
         }
         if (!module.ignores.empty()) {
             line("ignores", IgnoredSettingsText(module.ignores));
+        }
+        if (module.clone) {
+            line("clone", "yes");
         }
     }
     return text;

@@ -2,7 +2,7 @@
 // trimmed); empty lines and lines starting with "#" are skipped. A line "module" starts the next module.
 //
 //   module
-//   mac = 02-56-53-00-00-01          required; unique in the field
+//   mac = 02-56-53-00-00-01          required; unique in the field unless the module is a clone
 //   ip = 198.18.0.1                  required
 //   sn = 255.254.0.0                 required
 //   gw = 198.19.255.254              required
@@ -18,6 +18,8 @@
 //                                    many milliseconds (at most 600000); left out: 0
 //   ignores = ip,mask                settings it keeps although it answers "Reconfigured:" (any of
 //                                    ip, mask, gateway, dns1, dns2, hostname, dhcp, password)
+//   clone = yes                      its MAC is that of a module before it (a cloned MAC); a
+//                                    configure request to the MAC reaches the first of them only
 //
 // Texts hold at most 127 characters; the field-bus type and host name no ";" nor control character.
 #pragma once

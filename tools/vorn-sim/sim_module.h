@@ -55,6 +55,8 @@ struct SimModule {
     std::chrono::milliseconds reboot{0};
     // Settings that a configure request leaves as they were.
     IgnoredSettings ignores;
+    // Shares its MAC with a module before it in the field, on purpose: a cloned MAC.
+    bool clone = false;
 
     [[nodiscard]] bool IsProtected() const { return !password.empty(); }
     bool operator==(const SimModule&) const = default;

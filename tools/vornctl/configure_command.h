@@ -1,5 +1,6 @@
-// vornctl configure: a scan until the module with the command's MAC has answered (at most the wait;
-// the whole wait when a new addressing is to be checked against every module that answers), then the
+// vornctl configure: a scan until the module with the command's MAC has answered and the answers have
+// stopped coming (module_scan.h; at most the wait; the whole wait when a new addressing is to be
+// checked against every module that answers), so that its clones are seen too, then the
 // module configured and confirmed as module_configure.h says, station being this computer's addresses.
 // Changes that leave the module as it is send nothing: "<MAC>: nothing to change", status 0.
 // "Reconfigured" and the confirmation go to out, every message to err; with --format json out gets one

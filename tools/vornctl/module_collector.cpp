@@ -8,7 +8,7 @@ void ModuleCollector::AddModule(const VORN_ModuleScanResponseType& record) {
     if (record.macValid == 0) {
         return;
     }
-    // A second answer of a module is dropped, as in the list.
+    // An answer heard again is dropped, as in the list.
     static_cast<void>(table.Add(record));
 }
 

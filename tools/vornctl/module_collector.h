@@ -1,7 +1,7 @@
 // The modules that answered, as the notification dispatch hands them over: taken into a module table
-// by the list's rule (one record per MAC, the first answer kept). Answers that carry no MAC are left out:
-// they name no module (the engine hears its own configure requests, and other stations', as answers without
-// one). Main thread only.
+// by the list's rule (an answer heard again held once, each clone of a MAC held). Answers that carry no MAC
+// are left out: they name no module (the engine hears its own configure requests, and other stations', as
+// answers without one). Main thread only.
 #pragma once
 
 #include "core/modules/module_table.h"

@@ -6,6 +6,8 @@
 
 #include <vorn/vorn.h>
 
+#include <algorithm>
+
 namespace vornctl {
 
 std::optional<std::string> SendScan(const EngineEntryPoints& engine) {
@@ -22,8 +24,11 @@ std::optional<std::string> ScanForModules(const EngineEntryPoints& engine, Modul
     if (std::optional<std::string> notSent = SendScan(engine)) {
         return notSent;
     }
-    while (!(done && done(modules))) {
-        const std::optional<std::int32_t> code = NotificationQueue::WaitNext(deadline);
+    for (;;) {
+        // Once done, other answers of the burst may still come, such as those of the module's clones.
+        const Clock::time_point until =
+            done && done(modules) ? std::min(deadline, Clock::now() + kQuietAfterDone) : deadline;
+        const std::optional<std::int32_t> code = NotificationQueue::WaitNext(until);
         if (!code) {
             break;
         }

@@ -24,8 +24,13 @@ using Clock = std::chrono::steady_clock;
 // not be sent, and why in words (send_failure_text.h), as when another program holds the engine's port.
 [[nodiscard]] std::optional<std::string> SendScan(const EngineEntryPoints& engine);
 
-// Stops early once done says so for what has been collected. Nothing when the request went out;
-// otherwise SendScan's words, and nothing is collected.
+// How long the scan goes on once done says so, and again after each notification then: the answers
+// to one scan request arrive as a burst, and a clone of the module sought may answer just after it.
+inline constexpr std::chrono::milliseconds kQuietAfterDone{250};
+
+// Stops early once done says so for what has been collected and the scan has been quiet for
+// kQuietAfterDone. Nothing when the request went out; otherwise SendScan's words, and nothing is
+// collected.
 [[nodiscard]] std::optional<std::string>
 ScanForModules(const EngineEntryPoints& engine, ModuleCollector& modules, Clock::time_point deadline,
                const std::function<bool(const ModuleCollector&)>& done = {});

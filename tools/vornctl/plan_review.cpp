@@ -133,6 +133,15 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
             unplannedAt[record.ip].push_back(record);
         }
     }
+    // The answers of each planned MAC that more than one module reported (clones), in the order they
+    // answered: a request to one of them reaches all.
+    std::map<MacAddress, std::vector<VORN_ModuleScanResponseType>> clonesOf;
+    for (const VORN_ModuleScanResponseType& record : scanned) {
+        if (isPlanned(MacOf(record))) {
+            clonesOf[MacOf(record)].push_back(record);
+        }
+    }
+    std::erase_if(clonesOf, [](const auto& entry) { return entry.second.size() < 2; });
     // The planned lines by the IP address they end with, in the order of the plan.
     std::map<std::uint32_t, std::vector<std::size_t>> linesAt;
     for (std::size_t i = 0; i < review.modules.size(); ++i) {
@@ -191,13 +200,20 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                                            : std::span(unplanned->second);
         // A new IP address is checked against every other module below; an address kept is asked about
         // only when a module the plan leaves as it is has it, as planned ones may move away. The
-        // question looks for other modules at the module's address alone, so those are all it needs.
+        // questions look for other modules at the module's address and for the module's clones alone,
+        // so those are all they need.
+        std::vector<VORN_ModuleScanResponseType> asked;
+        if (const auto clones = clonesOf.find(module.planned.mac); clones != clonesOf.end()) {
+            asked = clones->second;
+        }
+        if (!movesIp) {
+            asked.insert(asked.end(), othersAtIp.begin(), othersAtIp.end());
+        }
         ConfigDialogData dialog;
         FillConfigDialog(dialog, *module.record);
         ApplyConfigureChanges(dialog, module.planned.changes, {.current = password});
-        const SendCheckResult checks = CheckBeforeSending(
-            dialog, *module.record, movesIp ? std::span<const VORN_ModuleScanResponseType>{} : othersAtIp,
-            station, SendQuestions::Ask);
+        const SendCheckResult checks =
+            CheckBeforeSending(dialog, *module.record, asked, station, SendQuestions::Ask);
         WipePasswords(dialog);
         for (const SendProblem& found : checks.refusals) {
             problems.push_back(problem(found.field, found.reason));

@@ -1,7 +1,8 @@
 // A plan of vornctl apply held against the modules that answered the scan: for every planned module
 // what would change (field: now -> planned), and every problem of the plan in words, each naming its
 // line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
-// IP address, a planned IP address that a module outside the plan has, an address planned for a module
+// IP address, a planned IP address that a module outside the plan has, a planned MAC that more than
+// one module reports (clones, whom one request reaches), an address planned for a module
 // whose DHCP stays on, a protected module without a password, and whatever else the checks before
 // sending (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's
 // request. For a new IP address the plan's own address checks stand for the question about an address

@@ -22,9 +22,9 @@ configures one of them, or many by a plan, through the same engine
 scan        one scan: every module that answers within the wait (default 2 s),
             in address order of the IP, with the list's seven columns plus host
             name, password protection, protocol version and DNS servers, then
-            the warnings about its addresses (duplicate-ip, station-address,
-            outside-station-subnets, invalid-mask, gateway-outside-subnet,
-            unconfigured, network-or-broadcast-address).
+            the warnings about its addresses (duplicate-ip, duplicate-mac,
+            station-address, outside-station-subnets, invalid-mask,
+            gateway-outside-subnet, unconfigured, network-or-broadcast-address).
             "N/A" (table, CSV) or null (JSON) for what a module did not report.
             --fail-on-warnings: exit status 8 when a module has a warning.
 configure   scans, finds the module by its MAC (as in 00-30-11-AA-BB-CC), sends

@@ -66,13 +66,26 @@ TEST_F(ListRowsTest, ABatchStandsAfterTheShownRowsThenAtItsPlaces) {
     EXPECT_EQ(rows.ShownRowOf(3), 3u);
 }
 
-TEST_F(ListRowsTest, NoMacAndASecondAnswerAreNoRow) {
+// An answer heard again (a module on two interfaces) is no row; another module with the same MAC is
+// a row of its own, and it warns the clone listed before, in a batch of its own too.
+TEST_F(ListRowsTest, NoMacAndARepeatedAnswerAreNoRowButACloneIsOne) {
     EXPECT_TRUE(rows.Add(Module(1, Address(10, 0, 0, 1))));
-    EXPECT_FALSE(rows.Add(Module(1, Address(10, 0, 0, 2))));
+    EXPECT_FALSE(rows.Add(Module(1, Address(10, 0, 0, 1))));
     EXPECT_FALSE(rows.Add(RecordBuilder().Ip(Address(10, 0, 0, 3)).Build()));
     TakeIn();
     EXPECT_EQ(Shown(kIpColumn), (std::vector<std::string>{"10.0.0.1"}));
+    EXPECT_EQ(rows.WarningRowCount(), 0);
     EXPECT_EQ(rows.ShownRowOf(5), std::nullopt);
+
+    EXPECT_TRUE(rows.Add(Module(1, Address(10, 0, 0, 2))));
+    TakeIn();
+    EXPECT_EQ(Shown(kIpColumn), (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
+    EXPECT_EQ(std::vector<RowPosition>(rows.LastBatchRewarned().begin(), rows.LastBatchRewarned().end()),
+              (std::vector<RowPosition>{0}));
+    const std::string cloned(WarningReason(ModuleWarning::DuplicateMac));
+    EXPECT_EQ(rows.WarningsText(0), cloned);
+    EXPECT_EQ(rows.WarningsText(1), cloned);
+    EXPECT_EQ(rows.FirstShownRowOf(MacNumber(1)), 0u);
 }
 
 // Whatever the batches, the sort and the filter, the rows shown are those a full sort and filter of

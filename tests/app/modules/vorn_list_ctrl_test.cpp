@@ -169,11 +169,19 @@ TEST_F(VornListCtrlTest, ShowsTheCellTextsOfEachModule) {
     EXPECT_EQ(list.Table().Count(), 1);
 }
 
-TEST_F(VornListCtrlTest, ListsAModuleThatAnswersTwiceOnceWithItsFirstAnswer) {
+// The same answer twice is one module heard twice; another answer with its MAC is a clone, listed
+// too, and picking the MAC picks the first clone.
+TEST_F(VornListCtrlTest, ListsARepeatedAnswerOnceAndEachCloneOfAMac) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    list.AddModule(Module(kMacA, Address(10, 0, 0, 2)));
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.RowText(0, kIpColumn), "10.0.0.1");
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 2)));
+    ASSERT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.RowText(1, kIpColumn), "10.0.0.2");
+    EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0A");
+    list.SelectModule(kMacA);
+    EXPECT_EQ(list.FirstSelectedRow(), 0);
 }
 
 // Such as the program's own configure request, received back: no module to configure or pick.

@@ -153,6 +153,30 @@ TEST(SendQuestionTest, AStationThatCouldNotBeReadIsSaid) {
         << "nothing is asked about an addressing that stays";
 }
 
+TEST(SendQuestionTest, AClonedMacIsAskedAboutWhateverIsSent) {
+    VORN_ModuleScanResponseType reported = Configured();
+    VORN_ModuleScanResponseType clone = reported;
+    clone.ip = Address(192, 168, 0, 21);
+    ConfigDialogData data;
+    FillConfigDialog(data, reported);
+    data.hostNameEntry = "renamed";
+    const std::string reason =
+        "MAC address 00-30-11-AA-BB-CC is reported by 2 modules (192.168.0.20, 192.168.0.21): the request "
+        "reaches every one of them";
+    const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+    const std::vector<VORN_ModuleScanResponseType> listed{reported, Other(0x07, Address(192, 168, 0, 30)),
+                                                          clone};
+    EXPECT_EQ(FindSendQuestions(data, reported, listed, station),
+              (std::vector<SendQuestion>{{ConfigField::IpAddress, reason}}));
+    // First among the reasons about a new address.
+    data.ipValue = Address(192, 168, 0, 30);
+    const std::vector<SendQuestion> questions = FindSendQuestions(data, reported, listed, station);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions.front().reason, reason);
+    EXPECT_TRUE(FindSendQuestions(data, reported, std::vector{reported}, station).empty())
+        << "the module alone is no clone";
+}
+
 TEST(SendAnywayTextTest, ListsTheReasonsThenAsks) {
     const std::vector<SendQuestion> questions{{ConfigField::IpAddress, "First"},
                                               {ConfigField::SubnetMask, "Second"}};

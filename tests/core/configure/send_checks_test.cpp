@@ -105,6 +105,23 @@ TEST_P(SendCheckTest, RefusesAndAsksByTheSharedRules) {
     EXPECT_EQ(result.Passed(), GetParam().refusals.empty() && GetParam().questioned.empty());
 }
 
+TEST(SendCheckClonesTest, AClonedMacRefusesUnlessPassed) {
+    const VORN_ModuleScanResponseType record = FullRecord();
+    VORN_ModuleScanResponseType clone = record;
+    clone.ip ^= 1;
+    ConfigDialogData dialog;
+    FillConfigDialog(dialog, record);
+    dialog.passwordEntry = "pw";
+    dialog.hostNameEntry = "renamed";
+    const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
+    const std::vector<VORN_ModuleScanResponseType> listed{record, clone};
+    const SendCheckResult asked = CheckBeforeSending(dialog, record, listed, station, SendQuestions::Ask);
+    ASSERT_EQ(asked.questions.size(), 1u);
+    EXPECT_NE(asked.questions.front().reason.find("is reported by 2 modules"), std::string::npos);
+    EXPECT_FALSE(asked.Passed());
+    EXPECT_TRUE(CheckBeforeSending(dialog, record, listed, station, SendQuestions::Pass).Passed());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SendCheckTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SendCheckCase>& info) { return info.param.name; });
 

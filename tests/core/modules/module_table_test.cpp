@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr MacAddress kMacA{0x00, 0x30, 0x11, 0xAA, 0xBB, 0x0C};
@@ -18,38 +21,72 @@ TEST(ModuleTable, StartsEmpty) {
     EXPECT_FALSE(table.FindByMac(kNoMac).has_value());
 }
 
-TEST(ModuleTable, SecondAnswerOfOneModuleKeepsTheFirstValues) {
-    ModuleTable table;
-    EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build()), AddResult::Taken);
-    EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 99)).Dhcp(1).Build()),
-              AddResult::Dropped);
+// Answers in the order they come; the positions that hold kMacA's bytes afterwards.
+struct MacCase {
+    const char* name;
+    std::vector<VORN_ModuleScanResponseType> answers;
+    int count;
+    std::vector<std::size_t> positionsOfA;
+};
 
-    ASSERT_EQ(table.Count(), 1);
-    const auto found = table.FindByMac(kMacA);
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->ip, Address(10, 0, 0, 1));
-    EXPECT_EQ(found->dhcpValid, 0);
+class ModuleTableMacTest : public testing::TestWithParam<MacCase> {};
+
+TEST_P(ModuleTableMacTest, HoldsEachAnswerOnceAndEveryClone) {
+    ModuleTable table;
+    for (const VORN_ModuleScanResponseType& answer : GetParam().answers) {
+        const bool held = table.PositionOf(MacOf(answer)).has_value();
+        const std::size_t before = static_cast<std::size_t>(table.Count());
+        const AddResult result = table.Add(answer);
+        EXPECT_EQ(result == AddResult::Taken, static_cast<std::size_t>(table.Count()) == before + 1);
+        if (result == AddResult::Taken && held) {
+            EXPECT_EQ(table.PositionOf(MacOf(answer)), table.PositionsOf(MacOf(answer)).front());
+        }
+    }
+    EXPECT_EQ(table.Count(), GetParam().count);
+    EXPECT_EQ(table.PositionsOf(kMacA), GetParam().positionsOfA);
+    // The oldest record with the MAC is the one found.
+    const std::optional<VORN_ModuleScanResponseType> found = table.FindByMac(kMacA);
+    ASSERT_EQ(found.has_value(), !GetParam().positionsOfA.empty());
+    if (found) {
+        EXPECT_EQ(found->ip, table.RecordAt(static_cast<int>(GetParam().positionsOfA.front()))->ip);
+    }
 }
 
-TEST(ModuleTable, AnswersWithoutMacShareOneKey) {
-    ModuleTable table;
-    EXPECT_EQ(table.Add(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build()), AddResult::Taken);
-    EXPECT_EQ(table.Add(RecordBuilder().Ip(Address(10, 0, 0, 2)).Build()), AddResult::Dropped);
-    // The key is the bytes, not the flag: a reported FF-FF-FF-FF-FF-FF is the same module.
-    EXPECT_EQ(table.Add(RecordBuilder().Mac(kNoMac).Build()), AddResult::Dropped);
-
-    ASSERT_EQ(table.Count(), 1);
-    const auto found = table.FindByMac(kNoMac);
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->ip, Address(10, 0, 0, 1));
-}
-
-TEST(ModuleTable, KeyIgnoresMacValid) {
-    ModuleTable table;
-    EXPECT_EQ(table.Add(RecordBuilder().MacBytesOnly(kMacA).Build()), AddResult::Taken);
-    EXPECT_EQ(table.Add(RecordBuilder().Mac(kMacA).Build()), AddResult::Dropped);
-    EXPECT_TRUE(table.FindByMac(kMacA).has_value());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ModuleTableMacTest,
+    testing::ValuesIn(std::vector<MacCase>{
+        {"IdenticalRepeatIsOneRecord",
+         {RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build(),
+          RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build()},
+         1,
+         {0}},
+        {"CloneWithOtherContentsIsASecondRecord",
+         {RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build(),
+          RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Dhcp(1).Build()},
+         2,
+         {0, 1}},
+        {"ThreeClonesAmongOthersWithARepeat",
+         {RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).Build(),
+          RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 5)).Build(),
+          RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 2)).Build(),
+          RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 3)).Build(),
+          RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 2)).Build(),
+          RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 5)).Build()},
+         4,
+         {0, 2, 3}},
+        // The key is the bytes, not the flag: a reported FF-FF-FF-FF-FF-FF shares the key of no MAC.
+        {"AnswersWithoutMacShareOneKey",
+         {RecordBuilder().Ip(Address(10, 0, 0, 1)).Build(), RecordBuilder().Ip(Address(10, 0, 0, 1)).Build(),
+          RecordBuilder().Mac(kNoMac).Ip(Address(10, 0, 0, 1)).Build()},
+         2,
+         {}},
+        {"KeyIgnoresMacValid",
+         {RecordBuilder().MacBytesOnly(kMacA).Build(), RecordBuilder().MacBytesOnly(kMacA).Build(),
+          RecordBuilder().Mac(kMacA).Build()},
+         2,
+         {0, 1}},
+    }),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ModuleTable, KeepsArrivalOrderAndBoundsPositions) {
     ModuleTable table;

@@ -1,5 +1,7 @@
 #include "core/modules/module_warnings.h"
 
+#include "core/modules/module_table.h"
+
 #include "tests/support/module_records.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,52 @@ TEST(ListWarningsTest, ModulesSharingAnAddressAreDuplicatesButUnconfiguredOnesAr
                   {W::DuplicateIp}, {}, {W::DuplicateIp}, unconfigured, unconfigured, {}}));
 }
 
+// Answers taken into a module table as a scan brings them, and the warnings of the records it holds.
+struct CloneCase {
+    const char* name;
+    std::vector<VORN_ModuleScanResponseType> answers;
+    std::vector<std::vector<ModuleWarning>> expected;
+};
+
+const MacAddress kClonedMac{2, 0, 0, 0, 0, 7};
+
+VORN_ModuleScanResponseType Clean(std::uint8_t last, const MacAddress& mac) {
+    return Module(Address(198, 51, 100, last), kMask24, 0).Mac(mac).Build();
+}
+
+class CloneWarningsTest : public testing::TestWithParam<CloneCase> {};
+
+TEST_P(CloneWarningsTest, EveryCloneOfAMacIsWarned) {
+    ModuleTable table;
+    for (const VORN_ModuleScanResponseType& answer : GetParam().answers) {
+        static_cast<void>(table.Add(answer));
+    }
+    EXPECT_EQ(ListWarningsOf(table.Records(), kStation), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scans, CloneWarningsTest,
+    testing::ValuesIn(std::vector<CloneCase>{
+        {"CloneWithOtherContents",
+         {Clean(30, kClonedMac), Clean(21, {2, 0, 0, 0, 0, 2}), Clean(31, kClonedMac)},
+         {{W::DuplicateMac}, {}, {W::DuplicateMac}}},
+        {"IdenticalRepeatIsOneCleanRow", {Clean(30, kClonedMac), Clean(30, kClonedMac)}, {{}}},
+        {"ThreeClones",
+         {Clean(30, kClonedMac), Clean(31, kClonedMac), Clean(30, kClonedMac), Clean(32, kClonedMac)},
+         {{W::DuplicateMac}, {W::DuplicateMac}, {W::DuplicateMac}}},
+        // Clones on one address are duplicates by both rules, in the order of the rules.
+        {"ClonesOnOneAddress",
+         {Clean(30, kClonedMac),
+          Module(Address(198, 51, 100, 30), kMask24, 0).Mac(kClonedMac).Dhcp(0).Build()},
+         {{W::DuplicateIp, W::DuplicateMac}, {W::DuplicateIp, W::DuplicateMac}}},
+        // Records whose MAC bytes come without the flag name no module and are nobody's clone.
+        {"MacBytesWithoutTheFlag",
+         {Clean(30, kClonedMac),
+          RecordBuilder().MacBytesOnly(kClonedMac).Ip(Address(198, 51, 100, 31)).SubnetMask(kMask24).Build()},
+         {{}, {}}},
+    }),
+    [](const auto& info) { return info.param.name; });
+
 TEST(ListedAddressesTest, AddTellsWhenAnAddressBecomesShared) {
     ListedAddresses listed;
     EXPECT_EQ(listed.Add(RecordBuilder().Ip(Address(10, 0, 0, 1)).Build()), 1);
@@ -163,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Addresses, AddressOfAnotherModuleTest, testing::ValuesI
 
 TEST(WarningTextsTest, TokensAndReasonsFollowTheWarningOrder) {
     EXPECT_EQ(WarningTokensText(kModuleWarnings),
-              "duplicate-ip station-address outside-station-subnets invalid-mask gateway-outside-subnet "
+              "duplicate-ip duplicate-mac station-address outside-station-subnets invalid-mask "
+              "gateway-outside-subnet "
               "unconfigured network-or-broadcast-address");
     const std::vector<ModuleWarning> two{W::InvalidMask, W::Unconfigured};
     EXPECT_EQ(WarningReasonsText(two), std::string(WarningReason(W::InvalidMask)) + "\n" +

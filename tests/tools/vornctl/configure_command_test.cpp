@@ -112,10 +112,12 @@ TEST_F(ConfigureCommandTest, TheModuleIsFoundAmongOthersAndTheScanEndsThen) {
     command.wait = std::chrono::minutes(1);
     command.readBack = ReadBackChoice::Skip;
     EXPECT_EQ(Run(), ExitStatus::Success);
-    // The minute was not waited for: the first notification took the three answers the engine held.
+    // The minute was not waited for: the first notification took the three answers the engine held,
+    // the two after it found none more, and then the scan was quiet.
     EXPECT_EQ(engine.fake.Calls(),
               (std::vector<std::string>{"VORN_SendModuleScan", "VORN_GetResponse", "VORN_GetResponse",
                                         "VORN_GetResponse", "VORN_GetResponse", "VORN_GetResponse",
+                                        "VORN_GetResponse", "VORN_GetResponse",
                                         "VORN_SendConfigure 00-30-11-AA-BB-0C"}));
 }
 

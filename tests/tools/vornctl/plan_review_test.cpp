@@ -134,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
          {"line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of 02-00-00-00-00-03, which "
           "the "
           "plan leaves as it is"}},
+        // The clone question for a planned MAC, whether its IP address moves or stays.
+        {"APlannedMacThatTwoModulesReport",
+         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}}, {3, Mac(2), {.hostName = "n_2"}}},
+         [](auto& field) {
+             field.push_back(Module(1));
+             field.back().ip = Address(198, 18, 0, 11);
+             field.push_back(Module(2));
+             field.back().ip = Address(198, 18, 0, 12);
+         },
+         {{"IP address: 198.18.0.1 -> 198.18.1.1"}, {"Host name: \"m_2\" -> \"n_2\""}},
+         {"line 2, 02-00-00-00-00-01: MAC address 02-00-00-00-00-01 is reported by 2 modules (198.18.0.1, "
+          "198.18.0.11): the request reaches every one of them",
+          "line 3, 02-00-00-00-00-02: MAC address 02-00-00-00-00-02 is reported by 2 modules (198.18.0.2, "
+          "198.18.0.12): the request reaches every one of them"}},
         {"AKeptAddressThatAModuleOutsideThePlanHas",
          {{2, Mac(1), {.gateway = Address(198, 18, 255, 254)}}},
          [](auto& field) { field[2].ip = Address(198, 18, 0, 1); },

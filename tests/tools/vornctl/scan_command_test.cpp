@@ -44,7 +44,7 @@ protected:
 TEST_F(ScanCommandTest, PrintsEveryModuleOnceInAddressOrder) {
     AnswerScan(Module(1, Address(198, 18, 0, 10)));
     AnswerScan(Module(2, Address(198, 18, 0, 9)));
-    AnswerScan(Module(1, Address(198, 18, 0, 1))); // the same module again: its first answer counts
+    AnswerScan(Module(1, Address(198, 18, 0, 10))); // the same answer again: one module heard twice
     AnswerScan(Module(3, Address(10, 0, 0, 2)));
     EXPECT_EQ(Run(), ExitStatus::Success);
     EXPECT_EQ(out.str(),
