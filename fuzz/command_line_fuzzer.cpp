@@ -1,13 +1,15 @@
 // Any bytes as lanset's command line (words between NUL bytes). Picker mode comes exactly from a
 // first word "SOCKETCOMM" and a second of decimal digits alone whose value is 1 to 65535, which is the
-// port; such a first word with anything else is refused with one safe message; every other command
-// line is normal mode. "--help", "-h" and "--version" first, and nothing else, ask for information.
+// port, with no later "SOCKETCOMM"; such a first word with anything else is refused with one safe
+// message; every other command line is normal mode. "--help", "-h" and "--version" first, and nothing else,
+// ask for information.
 #include "fuzz/argument_words.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/safe_message.h"
 
 #include "app/main/command_line.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::optional<unsigned> port = arguments.size() >= 2 ? ExpectedPort(arguments[1]) : std::nullopt;
-    if (port) {
+    const bool pickerTwice = arguments.size() > 2 && std::find(arguments.begin() + 2, arguments.end(),
+                                                               kPickerArgument) != arguments.end();
+    if (port && !pickerTwice) {
         Require(result.error.empty() && result.commandLine.mode == ProgramMode::Picker &&
                     result.commandLine.handoffPort == *port,
                 "a usable port is the picker's");
