@@ -63,7 +63,7 @@ log         prints the change log, newest first: every module that configure
             DATE, a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z (UTC).
             The log is $XDG_STATE_HOME/lanset/changes.csv
             (~/.local/state/lanset/changes.csv; on Windows
-            %LOCALAPPDATA%\Lanset\changes.csv), written by lanset too.
+            %LOCALAPPDATA%\Lanset\changes.csv).
 --format json: every result, dry run and refusal as JSON on standard output.
 
 Exit status: 0 scan found a module; configure: confirmed or nothing to
