@@ -51,21 +51,7 @@ class VornctlApplyOutcomesLabTest : public VornctlLabTest {
 protected:
     void SetUp() override {
         VornctlLabTest::SetUp();
-        std::optional<ChildProcess> started = StartSim(kField);
-        ASSERT_TRUE(started);
-        sim.emplace(std::move(*started));
-    }
-
-    // The configure requests vorn-sim received, as its log writes them (passwords as ***).
-    std::vector<std::string> ReceivedRequests() const {
-        std::vector<std::string> requests;
-        for (const std::string& line : SimLog()) {
-            const std::size_t start = line.find("\"Configure: ");
-            if (line.find(" recv ") != std::string::npos && start != std::string::npos) {
-                requests.push_back(line.substr(start + 1, line.find("\\0\"", start) - start - 1));
-            }
-        }
-        return requests;
+        PlayField(kField);
     }
 
     static std::vector<std::string> RequestLines(const std::string& dryRun) {
@@ -78,8 +64,6 @@ protected:
         }
         return requests;
     }
-
-    std::optional<ChildProcess> sim;
 };
 
 TEST_F(VornctlApplyOutcomesLabTest, TheDryRunShowsTheRequestsThatGoOut) {

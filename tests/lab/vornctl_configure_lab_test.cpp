@@ -28,18 +28,6 @@ protected:
         PlayField(FieldFiles({"plc_10.field", "configure_targets.field"}));
     }
 
-    // The configure requests vorn-sim received, as its log writes them (passwords as ***).
-    std::vector<std::string> ReceivedRequests() const {
-        std::vector<std::string> requests;
-        for (const std::string& line : SimLog()) {
-            const std::size_t start = line.find("\"Configure: ");
-            if (line.find(" recv ") != std::string::npos && start != std::string::npos) {
-                requests.push_back(line.substr(start + 1, line.find("\\0\"", start) - start - 1));
-            }
-        }
-        return requests;
-    }
-
     bool Scanned() const {
         return std::ranges::any_of(SimLog(), [](const std::string& line) { return line.ends_with(" scan"); });
     }

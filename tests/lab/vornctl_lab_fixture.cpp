@@ -87,6 +87,17 @@ void VornctlLabTest::PlayField(const std::string& fieldText) {
     playing.emplace(std::move(*started));
 }
 
+std::vector<std::string> VornctlLabTest::ReceivedRequests() const {
+    std::vector<std::string> requests;
+    for (const std::string& line : SimLog()) {
+        const std::size_t start = line.find("\"Configure: ");
+        if (line.find(" recv ") != std::string::npos && start != std::string::npos) {
+            requests.push_back(line.substr(start + 1, line.find("\\0\"", start) - start - 1));
+        }
+    }
+    return requests;
+}
+
 std::vector<std::string> VornctlLabTest::SimLog() const {
     std::istringstream text(files.Read("sim.log"));
     std::vector<std::string> lines;

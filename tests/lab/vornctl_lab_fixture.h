@@ -43,6 +43,9 @@ protected:
     // The lines of sim.log.
     [[nodiscard]] std::vector<std::string> SimLog() const;
 
+    // The configure requests vorn-sim received, as its log writes them (passwords as ***).
+    [[nodiscard]] std::vector<std::string> ReceivedRequests() const;
+
     // vornctl run to its end with the input on its standard input.
     [[nodiscard]] ProgramResult Vornctl(const std::vector<std::string>& arguments,
                                         const std::string& input = {});
