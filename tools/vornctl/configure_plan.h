@@ -9,6 +9,7 @@
 #include "tools/vornctl/vornctl_command.h"
 
 #include "core/modules/mac_text.h"
+#include "core/plan/planned_module.h"
 
 #include <cstddef>
 #include <string>
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace vornctl {
-
-struct PlannedModule {
-    std::size_t line = 0; // of the plan, counting from 1
-    MacAddress mac{};
-    ConfigureChanges changes;
-
-    bool operator==(const PlannedModule&) const = default;
-};
 
 struct PlanRead {
     std::vector<PlannedModule> modules;

@@ -9,6 +9,7 @@
 
 #include "core/configure/settings_confirmation.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/planned_module.h"
 #include "tools/vornctl/wait_argument.h"
 
 #include <chrono>
@@ -30,8 +31,6 @@ enum class CommandKind { Help, Version, Scan, Configure, Apply, Log };
 
 enum class OutputFormat { Table, Json, Csv };
 
-enum class DhcpSetting { On, Off };
-
 // Whether a configure request is followed by the read-back that confirms it.
 enum class ReadBackChoice { Confirm, Skip };
 
@@ -43,19 +42,6 @@ enum class DryRunChoice { Send, DryRun };
 
 // Which password a line of standard input carries.
 enum class PasswordLine { Current, New };
-
-// The settings a configure command changes; every other one keeps the module's current value.
-struct ConfigureChanges {
-    std::optional<std::uint32_t> ip{};
-    std::optional<std::uint32_t> subnetMask{};
-    std::optional<std::uint32_t> gateway{};
-    std::optional<std::uint32_t> dns1{};
-    std::optional<std::uint32_t> dns2{};
-    std::optional<std::string> hostName{}; // at most kLongestHostName characters
-    std::optional<DhcpSetting> dhcp{};
-
-    bool operator==(const ConfigureChanges&) const = default;
-};
 
 struct VornctlCommand {
     CommandKind kind = CommandKind::Help;
