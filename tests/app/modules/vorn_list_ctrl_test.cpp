@@ -743,8 +743,8 @@ TEST_F(VornListCtrlFilterTest, AHiddenRowIsNoSelection) {
     EXPECT_FALSE(list.FirstSelectedRow().has_value());
     Select(0);
     EXPECT_EQ(list.FirstSelectedRow(), 0);
-    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
-                                          "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
+                                           "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
 }
 
 TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
@@ -758,11 +758,11 @@ TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
 
 TEST_F(VornListCtrlTest, CopyTakesTheShownColumns) {
     list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
-    EXPECT_EQ(list.SelectedRowCopyText(), "");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "");
     Select(0);
     list.SetColumnShown(kCellTextCount, true);
-    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
-                                          "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
+                                           "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
 }
 
 // Scan keeps the user's place: the module selected before the list was emptied is selected again

@@ -63,9 +63,14 @@ const std::string kLongStem(kLongestHostName - 1, 'a');
 std::vector<AssignmentCase> Cases() {
     const std::string outside = "outside the subnet 10.0.0.0/24";
     std::vector<AssignmentCase> cases = {
-        {"ConsecutiveInsideTheSubnet", Modules(3), {}, Input(Address(10, 0, 0, 10)),
+        {"ConsecutiveInsideTheSubnet",
+         Modules(3),
+         {},
+         Input(Address(10, 0, 0, 10)),
          {{Address(10, 0, 0, 10)}, {Address(10, 0, 0, 11)}, {Address(10, 0, 0, 12)}}},
-        {"InUseByAModuleOutsideTheSelection", Modules(2), {Module(kOtherMac, Address(10, 0, 0, 11))},
+        {"InUseByAModuleOutsideTheSelection",
+         Modules(2),
+         {Module(kOtherMac, Address(10, 0, 0, 11))},
          Input(Address(10, 0, 0, 10)),
          {{Address(10, 0, 0, 10)}, {Address(10, 0, 0, 11), {"in use by 00-0A-1B-2C-3D-99"}}}},
         // The second module's address goes to the first: both change, so neither is in the way.
@@ -74,60 +79,101 @@ std::vector<AssignmentCase> Cases() {
          {},
          Input(Address(10, 0, 0, 10)),
          {{Address(10, 0, 0, 10)}, {Address(10, 0, 0, 11)}}},
-        {"RunsThroughTheBroadcastAndOutOfTheSubnet", Modules(3), {}, Input(Address(10, 0, 0, 254)),
+        {"RunsThroughTheBroadcastAndOutOfTheSubnet",
+         Modules(3),
+         {},
+         Input(Address(10, 0, 0, 254)),
          {{Address(10, 0, 0, 254)},
           {Address(10, 0, 0, 255), {"the subnet's broadcast address"}},
           {Address(10, 0, 1, 0), {outside}}}},
-        {"StartsAtTheNetworkAddress", Modules(1), {}, Input(Address(10, 0, 0, 0)),
+        {"StartsAtTheNetworkAddress",
+         Modules(1),
+         {},
+         Input(Address(10, 0, 0, 0)),
          {{Address(10, 0, 0, 0), {"the subnet's network address"}}}},
         // A /31 has neither a network nor a broadcast address.
-        {"PointToPointSubnet", Modules(2), {}, Input(Address(10, 0, 0, 0), Address(255, 255, 255, 254)),
+        {"PointToPointSubnet",
+         Modules(2),
+         {},
+         Input(Address(10, 0, 0, 0), Address(255, 255, 255, 254)),
          {{Address(10, 0, 0, 0)}, {Address(10, 0, 0, 1)}}},
-        {"InUseAndOutside", Modules(2), {Module(kOtherMac, Address(10, 0, 1, 0))}, Input(Address(10, 0, 0, 255)),
+        {"InUseAndOutside",
+         Modules(2),
+         {Module(kOtherMac, Address(10, 0, 1, 0))},
+         Input(Address(10, 0, 0, 255)),
          {{Address(10, 0, 0, 255), {"the subnet's broadcast address"}},
           {Address(10, 0, 1, 0), {"in use by 00-0A-1B-2C-3D-99", outside}}}},
-        {"BlankFirstAddress", Modules(2), {}, Input(std::nullopt),
+        {"BlankFirstAddress",
+         Modules(2),
+         {},
+         Input(std::nullopt),
          {{std::nullopt}, {std::nullopt}},
          {"First IP address: a number is left blank; fill in all four"}},
-        {"AllZeroFirstAddress", Modules(1), {}, Input(Address(0, 0, 0, 0)),
+        {"AllZeroFirstAddress",
+         Modules(1),
+         {},
+         Input(Address(0, 0, 0, 0)),
          {{std::nullopt}},
          {"First IP address: 0.0.0.0 is no address for a module"}},
-        {"RangeReachesAllOnes", Modules(2), {}, Input(Address(255, 255, 255, 254), Address(255, 0, 0, 0)),
+        {"RangeReachesAllOnes",
+         Modules(2),
+         {},
+         Input(Address(255, 255, 255, 254), Address(255, 0, 0, 0)),
          {{std::nullopt}, {std::nullopt}},
          {"First IP address: 2 modules from 255.255.255.254 would reach 255.255.255.255, which is no address "
           "for a module"}},
         // The addresses are shown still, unmarked, since no subnet says where they belong.
-        {"MaskWithAHole", Modules(1), {Module(kOtherMac, Address(10, 0, 0, 10))},
+        {"MaskWithAHole",
+         Modules(1),
+         {Module(kOtherMac, Address(10, 0, 0, 10))},
          Input(Address(10, 0, 0, 10), Address(255, 0, 255, 0)),
          {{Address(10, 0, 0, 10)}},
          {"Subnet mask: 255.0.255.0 is not a run of ones followed by zeros"}},
-        {"BlankMaskAndGateway", Modules(1), {}, AssignmentInput{Address(10, 0, 0, 10), {}, {}, {}},
+        {"BlankMaskAndGateway",
+         Modules(1),
+         {},
+         AssignmentInput{Address(10, 0, 0, 10), {}, {}, {}},
          {{Address(10, 0, 0, 10)}},
          {"Subnet mask: a number is left blank; fill in all four",
           "Gateway: a number is left blank; fill in all four (0.0.0.0 for no gateway)"}},
-        {"NumberedHostNames", Modules(3), {}, Input(Address(10, 0, 0, 10), kMask24, "line3_{n}"),
+        {"NumberedHostNames",
+         Modules(3),
+         {},
+         Input(Address(10, 0, 0, 10), kMask24, "line3_{n}"),
          {{Address(10, 0, 0, 10), {}, "line3_1"},
           {Address(10, 0, 0, 11), {}, "line3_2"},
           {Address(10, 0, 0, 12), {}, "line3_3"}}},
-        {"NumberTwiceInThePattern", Modules(2), {}, Input(Address(10, 0, 0, 10), kMask24, "{n}_plc{n}"),
+        {"NumberTwiceInThePattern",
+         Modules(2),
+         {},
+         Input(Address(10, 0, 0, 10), kMask24, "{n}_plc{n}"),
          {{Address(10, 0, 0, 10), {}, "1_plc1"}, {Address(10, 0, 0, 11), {}, "2_plc2"}}},
-        {"OneModuleNeedsNoNumber", Modules(1), {}, Input(Address(10, 0, 0, 10), kMask24, "press"),
+        {"OneModuleNeedsNoNumber",
+         Modules(1),
+         {},
+         Input(Address(10, 0, 0, 10), kMask24, "press"),
          {{Address(10, 0, 0, 10), {}, "press"}}},
-        {"SameNameForSeveral", Modules(2), {}, Input(Address(10, 0, 0, 10), kMask24, "press"),
+        {"SameNameForSeveral",
+         Modules(2),
+         {},
+         Input(Address(10, 0, 0, 10), kMask24, "press"),
          {{Address(10, 0, 0, 10), {}, "press"}, {Address(10, 0, 0, 11), {}, "press"}},
          {"Host name pattern: without {n} every module would get the same name"}},
-        {"PatternBreaksTheHostNameRule", Modules(1), {}, Input(Address(10, 0, 0, 10), kMask24, "line-{n}"),
+        {"PatternBreaksTheHostNameRule",
+         Modules(1),
+         {},
+         Input(Address(10, 0, 0, 10), kMask24, "line-{n}"),
          {{Address(10, 0, 0, 10), {}, "line-1"}},
          {"Host name pattern: \"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and "
           "\"_\""}},
     };
     // The ninth name fits the request; the tenth has one digit more.
-    AssignmentCase tooLong{"TenthNameTooLong", Modules(10), {}, Input(Address(10, 0, 0, 10), kMask24, kLongStem + "{n}")};
+    AssignmentCase tooLong{
+        "TenthNameTooLong", Modules(10), {}, Input(Address(10, 0, 0, 10), kMask24, kLongStem + "{n}")};
     for (std::uint32_t k = 0; k < 10; ++k) {
         tooLong.rows.push_back({Address(10, 0, 0, 10 + k), {}, kLongStem + std::to_string(k + 1)});
     }
-    tooLong.problems = {"Host name pattern: " + kLongStem + "10: " +
-                        HostNameLengthProblem(kLongStem + "10")};
+    tooLong.problems = {"Host name pattern: " + kLongStem + "10: " + HostNameLengthProblem(kLongStem + "10")};
     cases.push_back(std::move(tooLong));
     return cases;
 }
@@ -170,12 +216,12 @@ TEST(AddressAssignment, PlannedModulesCarryTheRangeInOrder) {
     const std::vector<PlannedModule> planned =
         PlannedModules(AssignAddresses(modules, modules, input), input);
     const auto change = [&](std::uint32_t ip, std::string name) {
-        return ConfigureChanges{.ip = ip, .subnetMask = kMask24, .gateway = Address(10, 0, 0, 1),
-                                .hostName = std::move(name)};
+        return ConfigureChanges{
+            .ip = ip, .subnetMask = kMask24, .gateway = Address(10, 0, 0, 1), .hostName = std::move(name)};
     };
-    EXPECT_EQ(planned, (std::vector<PlannedModule>{
-                           {0, MacOf(modules[0]), change(Address(10, 0, 0, 10), "line3_1")},
-                           {0, MacOf(modules[1]), change(Address(10, 0, 0, 11), "line3_2")}}));
+    EXPECT_EQ(planned,
+              (std::vector<PlannedModule>{{0, MacOf(modules[0]), change(Address(10, 0, 0, 10), "line3_1")},
+                                          {0, MacOf(modules[1]), change(Address(10, 0, 0, 11), "line3_2")}}));
 
     // Without a pattern the host names are not sent.
     const AssignmentInput noNames = Input(Address(10, 0, 0, 10));
@@ -216,18 +262,20 @@ TEST_P(ProposalTest, TakesTheFirstModulesSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, ProposalTest,
-    testing::Values(
-        ProposalCase{"EverySetting",
-                     RecordBuilder()
-                         .Ip(Address(10, 0, 0, 7))
-                         .SubnetMask(kMask24)
-                         .Gateway(Address(10, 0, 0, 1))
-                         .Build(),
-                     {Address(10, 0, 0, 7), kMask24, Address(10, 0, 0, 1)}},
-        // No gateway reported: none proposed, which 0.0.0.0 says.
-        ProposalCase{"NoGateway", RecordBuilder().Ip(Address(10, 0, 0, 7)).SubnetMask(kMask24).Build(),
-                     {Address(10, 0, 0, 7), kMask24, Address(0, 0, 0, 0)}},
-        ProposalCase{"NothingReported", RecordBuilder().Build(), {std::nullopt, std::nullopt, Address(0, 0, 0, 0)}}),
+    testing::Values(ProposalCase{"EverySetting",
+                                 RecordBuilder()
+                                     .Ip(Address(10, 0, 0, 7))
+                                     .SubnetMask(kMask24)
+                                     .Gateway(Address(10, 0, 0, 1))
+                                     .Build(),
+                                 {Address(10, 0, 0, 7), kMask24, Address(10, 0, 0, 1)}},
+                    // No gateway reported: none proposed, which 0.0.0.0 says.
+                    ProposalCase{"NoGateway",
+                                 RecordBuilder().Ip(Address(10, 0, 0, 7)).SubnetMask(kMask24).Build(),
+                                 {Address(10, 0, 0, 7), kMask24, Address(0, 0, 0, 0)}},
+                    ProposalCase{"NothingReported",
+                                 RecordBuilder().Build(),
+                                 {std::nullopt, std::nullopt, Address(0, 0, 0, 0)}}),
     [](const testing::TestParamInfo<ProposalCase>& info) { return std::string(info.param.name); });
 
 } // namespace
