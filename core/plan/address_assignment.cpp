@@ -63,7 +63,8 @@ std::vector<std::string> MarksOf(std::uint32_t ip, std::uint32_t firstIp, std::u
     if (!IsInsideSubnet(ip, firstIp, mask)) {
         marks.push_back("outside the subnet " + SubnetText(firstIp, mask));
     } else if (IsNetworkOrBroadcastAddress(ip, mask)) {
-        marks.emplace_back((ip & ~mask) == 0 ? "the subnet's network address" : "the subnet's broadcast address");
+        marks.emplace_back((ip & ~mask) == 0 ? "the subnet's network address"
+                                             : "the subnet's broadcast address");
     }
     return marks;
 }
@@ -116,7 +117,8 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
     std::vector<std::string> names;
     if (!input.hostNamePattern.empty()) {
         if (modules.size() > 1 && input.hostNamePattern.find(kModuleNumberPlaceholder) == std::string::npos) {
-            problems.push_back(Problem("Host name pattern", "without " + std::string(kModuleNumberPlaceholder) +
+            problems.push_back(Problem("Host name pattern", "without " +
+                                                                std::string(kModuleNumberPlaceholder) +
                                                                 " every module would get the same name"));
         }
         for (std::size_t k = 0; k < modules.size(); ++k) {
