@@ -47,7 +47,8 @@ CAssignDlg::CAssignDlg(std::vector<VORN_ModuleScanResponseType> modules,
     gatewayCtrl = new CIPAddressCtrl(this);
     patternEdit = new QLineEdit(this);
     patternEdit->setMaxLength(kLongestPattern);
-    patternEdit->setPlaceholderText(QString("optional, such as line3_%1").arg(kModuleNumberPlaceholder.data()));
+    patternEdit->setPlaceholderText(
+        QString("optional, such as line3_%1").arg(kModuleNumberPlaceholder.data()));
     patternEdit->setToolTip(QString("%1 becomes each module's number: line3_%1 gives line3_1, line3_2, ...")
                                 .arg(kModuleNumberPlaceholder.data()));
 

@@ -31,8 +31,8 @@ class CAssignDlg : public QDialog {
 
 public:
     // modules: those to assign, in order; listed: every listed module, those to assign among them.
-    CAssignDlg(std::vector<VORN_ModuleScanResponseType> modules, std::vector<VORN_ModuleScanResponseType> listed,
-               QWidget* parent = nullptr);
+    CAssignDlg(std::vector<VORN_ModuleScanResponseType> modules,
+               std::vector<VORN_ModuleScanResponseType> listed, QWidget* parent = nullptr);
 
     // The changes to send, in the preview's order; empty until the dialog was accepted.
     [[nodiscard]] const std::vector<PlannedModule>& Planned() const { return planned; }

@@ -13,7 +13,14 @@ class CAssignmentPreviewModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { kMacColumn, kCurrentIpColumn, kNewIpColumn, kNewHostNameColumn, kMarksColumn, kColumnCount };
+    enum Column {
+        kMacColumn,
+        kCurrentIpColumn,
+        kNewIpColumn,
+        kNewHostNameColumn,
+        kMarksColumn,
+        kColumnCount
+    };
 
     explicit CAssignmentPreviewModel(QIcon markIcon, QObject* parent = nullptr);
 

@@ -82,7 +82,9 @@ struct AssignView {
         ADD_FAILURE() << "no column " << heading.toStdString();
         return -1;
     }
-    [[nodiscard]] std::vector<QString> Column(const QString& heading) const { return Column(ColumnOf(heading)); }
+    [[nodiscard]] std::vector<QString> Column(const QString& heading) const {
+        return Column(ColumnOf(heading));
+    }
 
     CAssignDlg& dialog;
     CIPAddressCtrl* firstIp = nullptr;
@@ -129,11 +131,11 @@ TEST_F(AssignDlgTest, OpensWithTheFirstModulesValuesAndItsFirstAddressFocused) {
 TEST_F(AssignDlgTest, PreviewKeepsTheGivenOrderAndMarksWhatLooksWrong) {
     EXPECT_EQ(view.Column("MAC"),
               (std::vector<QString>{"00-0A-1B-2C-3D-03", "00-0A-1B-2C-3D-01", "00-0A-1B-2C-3D-02"}));
-    EXPECT_EQ(view.Column("Current IP"),
-              (std::vector<QString>{"192.168.1.20", "192.168.1.30", "10.0.0.5"}));
+    EXPECT_EQ(view.Column("Current IP"), (std::vector<QString>{"192.168.1.20", "192.168.1.30", "10.0.0.5"}));
     EXPECT_EQ(view.Column("New IP"), (std::vector<QString>{"192.168.1.20", "192.168.1.21", "192.168.1.22"}));
     EXPECT_EQ(view.Column("Marks"), (std::vector<QString>{"", "", "in use by 00-0A-1B-2C-3D-99"}));
-    EXPECT_EQ(view.summary->text(), "3 modules get 192.168.1.20 to 192.168.1.22; 1 marked, asked about before sending");
+    EXPECT_EQ(view.summary->text(),
+              "3 modules get 192.168.1.20 to 192.168.1.22; 1 marked, asked about before sending");
     const QModelIndex marked = view.preview->model()->index(2, view.ColumnOf("New IP"));
     EXPECT_FALSE(marked.data(Qt::DecorationRole).isNull());
     EXPECT_EQ(marked.data(Qt::ToolTipRole).toString(), "in use by 00-0A-1B-2C-3D-99");
@@ -164,8 +166,9 @@ TEST_F(AssignDlgTest, ThePreviewFollowsWhatIsTyped) {
     EXPECT_FALSE(view.preview->isColumnHidden(view.ColumnOf("New host name")));
     EXPECT_EQ(view.Column("New host name"), (std::vector<QString>{"line3_1", "line3_2", "line3_3"}));
     QTest::keyClicks(view.pattern, "-");
-    EXPECT_EQ(view.summary->text(), "Host name pattern: \"-\" is not allowed; use only the letters a-z and A-Z, "
-                                    "the digits 0-9 and \"_\"");
+    EXPECT_EQ(view.summary->text(),
+              "Host name pattern: \"-\" is not allowed; use only the letters a-z and A-Z, "
+              "the digits 0-9 and \"_\"");
     EXPECT_FALSE(view.assign->isEnabled());
 }
 
@@ -195,12 +198,13 @@ TEST_F(AssignDlgTest, EnterAsksOnceForAllMarksThenHandsOverTheChanges) {
               "00-0A-1B-2C-3D-01 gets 192.168.1.255: the subnet's broadcast address.\n"
               "00-0A-1B-2C-3D-02 gets 192.168.2.0: outside the subnet 192.168.1.0/24.\n\nSend anyway?");
     const auto change = [](std::uint32_t ip, std::string name) {
-        return ConfigureChanges{.ip = ip, .subnetMask = kMask, .gateway = kGateway, .hostName = std::move(name)};
+        return ConfigureChanges{
+            .ip = ip, .subnetMask = kMask, .gateway = kGateway, .hostName = std::move(name)};
     };
-    EXPECT_EQ(dialog.Planned(), (std::vector<PlannedModule>{
-                                    {0, kMacC, change(Address(192, 168, 1, 254), "line3_1")},
-                                    {0, kMacA, change(Address(192, 168, 1, 255), "line3_2")},
-                                    {0, kMacB, change(Address(192, 168, 2, 0), "line3_3")}}));
+    EXPECT_EQ(dialog.Planned(),
+              (std::vector<PlannedModule>{{0, kMacC, change(Address(192, 168, 1, 254), "line3_1")},
+                                          {0, kMacA, change(Address(192, 168, 1, 255), "line3_2")},
+                                          {0, kMacB, change(Address(192, 168, 2, 0), "line3_3")}}));
 }
 
 TEST_F(AssignDlgTest, NoToSendAnywayKeepsTheDialogOpen) {
