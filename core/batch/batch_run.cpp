@@ -1,5 +1,7 @@
 #include "core/batch/batch_run.h"
 
+#include "core/changes/configure_attempt.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -81,21 +83,10 @@ BatchEnding EndingOf(const WatchOutcome& outcome, const std::string& changes) {
     for (const SettingDifference& difference : outcome.differences) {
         ending.fields.push_back(difference.field);
     }
-    switch (outcome.kind) {
-    case WatchOutcome::Kind::Confirmed:
-        ending.outcome = ConfigureOutcome::Confirmed;
+    ending.outcome = WatchedOutcome(outcome.kind);
+    if (outcome.kind == WatchOutcome::Kind::Confirmed) {
         ending.detail = changes;
         return ending;
-    case WatchOutcome::Kind::Differs:
-        ending.outcome = ConfigureOutcome::Differs;
-        break;
-    case WatchOutcome::Kind::NotVerified:
-    case WatchOutcome::Kind::NoAnswerAgain:
-        ending.outcome = ConfigureOutcome::Unverified;
-        break;
-    case WatchOutcome::Kind::NoReply:
-        ending.outcome = ConfigureOutcome::NoAnswer;
-        break;
     }
     if (outcome.differences.empty()) {
         ending.detail = WatchOutcomeText(outcome);
