@@ -8,8 +8,4 @@
 #include <optional>
 #include <string_view>
 
-namespace vornctl {
-
 [[nodiscard]] std::optional<MacAddress> ParseMacArgument(std::string_view text);
-
-} // namespace vornctl

@@ -1,15 +1,13 @@
-#include "tools/vornctl/apply_report.h"
+#include "core/plan/apply_report.h"
 
 #include "core/changes/configure_outcome.h"
 #include "core/modules/list_export.h"
 #include "core/modules/module_text.h"
-#include "tools/vornctl/json_output.h"
+#include "core/plan/json_output.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
-
-namespace vornctl {
 
 namespace {
 
@@ -116,5 +114,3 @@ std::string FormatApplyReport(std::span<const ApplyReportLine> lines, OutputForm
     }
     return Table(lines);
 }
-
-} // namespace vornctl

@@ -1,8 +1,6 @@
-#include "tools/vornctl/configure_changes.h"
+#include "core/plan/configure_changes.h"
 
 #include <algorithm>
-
-namespace vornctl {
 
 namespace {
 
@@ -52,5 +50,3 @@ void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& cha
     SetEntry(dialog.confirmNewPasswordEntry, passwords.next.value_or(""));
     CopyEntriesToTexts(dialog);
 }
-
-} // namespace vornctl

@@ -15,8 +15,6 @@
 #include <string>
 #include <string_view>
 
-namespace vornctl {
-
 [[nodiscard]] std::string_view FieldKey(ConfigField field);
 
 // text in double quotes, as module_text.h writes a JSON string.
@@ -34,5 +32,3 @@ struct JsonProblem {
 
 // An array of problem objects, one per line with the given indentation before each.
 [[nodiscard]] std::string ProblemsJson(std::span<const JsonProblem> problems, std::string_view indent);
-
-} // namespace vornctl

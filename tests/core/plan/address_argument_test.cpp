@@ -1,11 +1,10 @@
-#include "tools/vornctl/address_argument.h"
+#include "core/plan/address_argument.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace vornctl {
 namespace {
 
 struct AddressCase {
@@ -46,4 +45,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddressArgumentTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace vornctl

@@ -1,4 +1,4 @@
-#include "tools/vornctl/configure_changes.h"
+#include "core/plan/configure_changes.h"
 
 #include "tests/core/modules/scan_record.h"
 
@@ -11,7 +11,6 @@
 #include <ostream>
 #include <string>
 
-namespace vornctl {
 namespace {
 
 // An address the request leaves out.
@@ -213,4 +212,3 @@ TEST(ConfigureChangesHostNameTest, AKeptHostNameIsTheWholeReportedOne) {
 }
 
 } // namespace
-} // namespace vornctl

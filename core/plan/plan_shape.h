@@ -7,9 +7,5 @@
 #include <string>
 #include <string_view>
 
-namespace vornctl {
-
 // "the plan looks separated by ';': save it as CSV with ','"; nothing for a text of the expected shape.
 [[nodiscard]] std::optional<std::string> PlanShapeProblem(std::string_view text);
-
-} // namespace vornctl

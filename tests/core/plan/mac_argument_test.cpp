@@ -1,11 +1,10 @@
-#include "tools/vornctl/mac_argument.h"
+#include "core/plan/mac_argument.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace vornctl {
 namespace {
 
 struct MacCase {
@@ -44,4 +43,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, MacArgumentTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace vornctl

@@ -1,18 +1,18 @@
-// A plan of vornctl apply held against the modules that answered the scan: for every planned module
-// what would change (field: now -> planned), and every problem of the plan in words, each naming its
-// line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that would have one
-// IP address, a planned IP address that a module outside the plan has, a planned MAC that more than
-// one module reports (clones, whom one request reaches), an address planned for a module
-// whose DHCP stays on, a protected module without a password, and whatever else the checks before
-// sending (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's
-// request. For a new IP address the plan's own address checks stand for the question about an address
-// another module has, as they know where every planned module goes; an IP address kept is asked about
-// against the modules outside the plan. A value the plan leaves empty is not a change. Of planned
-// modules that would share an IP address, each names the next one. The time taken grows with the plan
-// and the field alike, not with their product. Pure.
+// A plan (vornctl apply's, or the window's "Apply plan...") held against the modules that answered the scan:
+// for every planned module what would change (field: now -> planned), and every problem of the plan in words,
+// each naming its line and MAC: a MAC that did not answer, a MAC planned twice, two planned modules that
+// would have one IP address, a planned IP address that a module outside the plan has, a planned MAC that more
+// than one module reports (clones, whom one request reaches), an address planned for a module whose DHCP
+// stays on, a protected module without a password, and whatever else the checks before sending
+// (core/configure/send_checks.h, the rules of vornctl configure too) find in each module's request. For a new
+// IP address the plan's own address checks stand for the question about an address another module has, as
+// they know where every planned module goes; an IP address kept is asked about against the modules outside
+// the plan. A value the plan leaves empty is not a change. Of planned modules that would share an IP address,
+// each names the next one. The time taken grows with the plan and the field alike, not with their product.
+// Pure.
 #pragma once
 
-#include "tools/vornctl/configure_plan.h"
+#include "core/plan/configure_plan.h"
 
 #include "core/configure/settings_confirmation.h"
 #include "platform/station_interfaces.h"
@@ -24,8 +24,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-namespace vornctl {
 
 struct PlannedChange {
     ConfigField field = ConfigField::IpAddress;
@@ -65,13 +63,12 @@ struct PlanReview {
                                                    const VORN_ModuleScanResponseType& record);
 
 // scanned: every module that answered; passwordFor: the password at hand for a MAC, if any; station:
-// this computer's addresses; scanWait: the scan's wait in words, for a MAC that did not answer.
+// this computer's addresses; notFound: the problem of a MAC that did not answer, in words ("no module
+// with this MAC answered the scan within 2 s").
 [[nodiscard]] PlanReview
 ReviewPlan(std::span<const PlannedModule> plan, std::span<const VORN_ModuleScanResponseType> scanned,
            const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
-           const platform::StationInterfacesReading& station, const std::string& scanWait);
+           const platform::StationInterfacesReading& station, const std::string& notFound);
 
 // "IP address: 198.18.0.10 -> 198.18.1.10".
 [[nodiscard]] std::string DescribeChange(const PlannedChange& change);
-
-} // namespace vornctl

@@ -1,8 +1,6 @@
-#include "tools/vornctl/json_output.h"
+#include "core/plan/json_output.h"
 
 #include "core/modules/module_text.h"
-
-namespace vornctl {
 
 std::string_view FieldKey(ConfigField field) {
     switch (field) {
@@ -56,5 +54,3 @@ std::string ProblemsJson(std::span<const JsonProblem> problems, std::string_view
     }
     return out + std::string(indent.substr(0, indent.size() >= 2 ? indent.size() - 2 : 0)) + "]";
 }
-
-} // namespace vornctl

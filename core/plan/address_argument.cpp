@@ -1,6 +1,4 @@
-#include "tools/vornctl/address_argument.h"
-
-namespace vornctl {
+#include "core/plan/address_argument.h"
 
 std::optional<std::uint32_t> ParseAddressArgument(std::string_view text) {
     constexpr int kNumbers = 4;
@@ -31,5 +29,3 @@ std::optional<std::uint32_t> ParseAddressArgument(std::string_view text) {
     }
     return address;
 }
-
-} // namespace vornctl

@@ -1,24 +1,21 @@
-// The report of vornctl apply: one line per line of the plan, in its order, with the module's MAC, the
-// plan's line, the result and the detail: what changed for a confirmed module, which values are not
-// verified or differ, why a line failed or was not sent. Table: a heading line and columns lined up two
-// blanks apart; CSV: a heading line, fields quoted where they hold "," or a quote; JSON: an array of
-// objects with the keys "mac", "line", "result", "detail" and "fields" (line a number, fields an array
-// of the keys of json_output.h naming the values not verified or differing, the others strings). Texts
+// The report of vornctl apply (and of the window's batch): one line per line of the plan, in its order, with
+// the module's MAC, the plan's line, the result and the detail: what changed for a confirmed module, which
+// values are not verified or differ, why a line failed or was not sent. Table: a heading line and columns
+// lined up two blanks apart; CSV: a heading line, fields quoted where they hold "," or a quote; JSON: an
+// array of objects with the keys "mac", "line", "result", "detail" and "fields" (line a number, fields an
+// array of the keys of json_output.h naming the values not verified or differing, the others strings). Texts
 // are written as module_text.h says. Pure.
 #pragma once
 
-#include "tools/vornctl/vornctl_command.h"
-
 #include "core/configure/config_field.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/output_format.h"
 
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace vornctl {
 
 enum class ApplyResult {
     Confirmed,  // changed, and the module's fresh answer shows the change
@@ -42,5 +39,3 @@ struct ApplyReportLine {
 [[nodiscard]] std::string_view ApplyResultText(ApplyResult result);
 
 [[nodiscard]] std::string FormatApplyReport(std::span<const ApplyReportLine> lines, OutputFormat format);
-
-} // namespace vornctl

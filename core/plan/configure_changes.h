@@ -1,4 +1,5 @@
-// The configuration dialog worked from the command line: the values CConfigDlg holds at closing when
+// The configuration dialog worked without a window (vornctl, and the window's batch of planned
+// modules): the values CConfigDlg holds at closing when
 // it was opened on a module's answer, the command's changes were typed into it and "Set" was pressed.
 // Call it after FillConfigDialog, in place of the modal run. A field that the answer left empty stays
 // as the dialog leaves it (an address unsent, the host name empty) unless the command gives its value,
@@ -7,14 +8,9 @@
 // exactly when a new password is given. Pure.
 #pragma once
 
-#include "tools/vornctl/password_input.h"
-#include "tools/vornctl/vornctl_command.h"
-
 #include "core/configure/config_dialog_data.h"
-
-namespace vornctl {
+#include "core/plan/password_entries.h"
+#include "core/plan/planned_module.h"
 
 void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& changes,
                            const PasswordEntries& passwords);
-
-} // namespace vornctl

@@ -1,4 +1,4 @@
-#include "tools/vornctl/plan_review.h"
+#include "core/plan/plan_review.h"
 
 #include "tests/core/modules/scan_record.h"
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace vornctl {
 namespace {
 
 MacAddress Mac(std::uint8_t last) {
@@ -50,7 +49,8 @@ TEST_P(PlanReviewTest, FindsTheChangesAndTheProblems) {
         return mac == Mac(4) ? std::optional<std::string_view>("pw_4") : std::nullopt;
     };
     const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
-    const PlanReview review = ReviewPlan(GetParam().plan, field, passwordFor, station, "2 s");
+    const PlanReview review = ReviewPlan(GetParam().plan, field, passwordFor, station,
+                                         "no module with this MAC answered the scan within 2 s");
     std::vector<std::vector<std::string>> changes;
     for (const ModuleReview& module : review.modules) {
         std::vector<std::string> texts;
@@ -200,4 +200,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace vornctl

@@ -1,4 +1,4 @@
-#include "tools/vornctl/configure_plan.h"
+#include "core/plan/configure_plan.h"
 
 #include "core/csv/csv_records.h"
 #include "core/modules/list_export.h"
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-namespace vornctl {
 namespace {
 
 constexpr MacAddress kMacA{0x02, 0, 0, 0, 0, 0x0A};
@@ -165,4 +164,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace vornctl

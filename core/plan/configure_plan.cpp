@@ -1,19 +1,17 @@
-#include "tools/vornctl/configure_plan.h"
+#include "core/plan/configure_plan.h"
 
 #include "core/configure/host_name_rule.h"
 #include "core/csv/csv_records.h"
+#include "core/plan/address_argument.h"
+#include "core/plan/mac_argument.h"
+#include "core/plan/plan_shape.h"
 #include "platform/quoted_argument.h"
-#include "tools/vornctl/address_argument.h"
-#include "tools/vornctl/mac_argument.h"
-#include "tools/vornctl/plan_shape.h"
 
 #include <vorn/vorn.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
-
-namespace vornctl {
 
 namespace {
 
@@ -181,5 +179,3 @@ PlanRead ParseConfigurePlan(std::string_view text) {
     }
     return plan;
 }
-
-} // namespace vornctl

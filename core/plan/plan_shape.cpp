@@ -1,8 +1,6 @@
-#include "tools/vornctl/plan_shape.h"
+#include "core/plan/plan_shape.h"
 
 #include <algorithm>
-
-namespace vornctl {
 
 namespace {
 
@@ -48,5 +46,3 @@ std::optional<std::string> PlanShapeProblem(std::string_view text) {
     }
     return std::nullopt;
 }
-
-} // namespace vornctl

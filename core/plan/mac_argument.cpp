@@ -1,9 +1,7 @@
-#include "tools/vornctl/mac_argument.h"
+#include "core/plan/mac_argument.h"
 
 #include <algorithm>
 #include <string>
-
-namespace vornctl {
 
 std::optional<MacAddress> ParseMacArgument(std::string_view text) {
     // The list's reading of a MAC text is lenient (blanks, signs, single digits); a text counts as the
@@ -20,5 +18,3 @@ std::optional<MacAddress> ParseMacArgument(std::string_view text) {
     }
     return mac;
 }
-
-} // namespace vornctl

@@ -1,10 +1,9 @@
-#include "tools/vornctl/apply_report.h"
+#include "core/plan/apply_report.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace vornctl {
 namespace {
 
 const std::vector<ApplyReportLine> kReport{
@@ -67,4 +66,3 @@ TEST(ApplyReportTest, Json) {
 }
 
 } // namespace
-} // namespace vornctl

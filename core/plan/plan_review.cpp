@@ -1,6 +1,6 @@
-#include "tools/vornctl/plan_review.h"
+#include "core/plan/plan_review.h"
 
-#include "tools/vornctl/configure_changes.h"
+#include "core/plan/configure_changes.h"
 
 #include "core/configure/config_dialog_fill.h"
 #include "core/configure/send_checks.h"
@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-
-namespace vornctl {
 
 namespace {
 
@@ -105,7 +103,7 @@ std::string DescribeChange(const PlannedChange& change) {
 PlanReview ReviewPlan(std::span<const PlannedModule> plan,
                       std::span<const VORN_ModuleScanResponseType> scanned,
                       const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
-                      const platform::StationInterfacesReading& station, const std::string& scanWait) {
+                      const platform::StationInterfacesReading& station, const std::string& notFound) {
     // Each module that answered by its MAC (the first answer of a MAC, as a search in order finds it),
     // and each planned MAC by the first line that plans it.
     std::map<MacAddress, const VORN_ModuleScanResponseType*> answered;
@@ -171,8 +169,7 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
             continue;
         }
         if (!module.record) {
-            problems.push_back(
-                problem(std::nullopt, "no module with this MAC answered the scan within " + scanWait));
+            problems.push_back(problem(std::nullopt, notFound));
             continue;
         }
         if (ip) {
@@ -232,5 +229,3 @@ PlanReview ReviewPlan(std::span<const PlannedModule> plan,
     }
     return review;
 }
-
-} // namespace vornctl
