@@ -1,5 +1,6 @@
 #include "app/main/prober_dlg.h"
 
+#include "app/batch/batch_dlg.h"
 #include "app/main/configure_controller.h"
 #include "app/main/engine_session.h"
 #include "app/main/list_save.h"
@@ -16,6 +17,7 @@
 
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/binding/engine_binding.h"
+#include "core/changes/change_log_path.h"
 #include "core/modules/column_table.h"
 
 #include <QAction>
@@ -163,8 +165,26 @@ bool CProberDlg::OnInitDialog() {
 }
 
 void CProberDlg::OnDestroy() {
+    // The batch watches the session's notices: it goes first.
+    delete batchView;
     configure->Stop();
     session->Stop();
+}
+
+void CProberDlg::StartBatch(std::vector<PlannedModule> modules) {
+    if (batchView) {
+        return;
+    }
+    configure->YieldToBatch();
+    batchView = new CBatchDlg(
+        *session, [this](const MacAddress& mac) { return moduleList->Table().FindByMac(mac); },
+        UserChangeLogLocation(), std::move(modules), this);
+    batchView->setAttribute(Qt::WA_DeleteOnClose);
+    batchView->open();
+}
+
+CBatchDlg* CProberDlg::BatchView() const {
+    return batchView.data();
 }
 
 void CProberDlg::reject() {
