@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(vorn::fuzz::IsSafeMessage(error), "an error is one short printable line");
         return 0;
     }
-    const vornctl::PasswordEntries entries = reader.Entries();
+    const PasswordEntries entries = reader.Entries();
     Require(entries.current == current && entries.next == next, "each password is its line");
     return 0;
 }

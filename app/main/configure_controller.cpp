@@ -100,6 +100,11 @@ void ConfigureController::OnReconfigured() {
 }
 
 void ConfigureController::OnPasswordRefused() {
+    // Every request this controller sent keeps its edits until the next: without them the refusal
+    // answers another sender's request.
+    if (!configuredEdits) {
+        return;
+    }
     configureWatch.Stop();
     ArmWatchTimer();
     const MacAddress mac = MacOf(configuredRecord);

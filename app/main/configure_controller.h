@@ -41,6 +41,10 @@ public:
 
     // The end of the run: nothing more is watched, the kept edits are wiped.
     void Stop();
+    // Another sender (the batch view) takes over the requests: the kept edits are wiped, and a refused
+    // password is no longer this controller's to tell or to offer the dialog again for. The watch under
+    // way, if any, still ends with the module's answer.
+    void YieldToBatch() { configuredEdits.reset(); }
 
 private:
     // edits: those of the try before, whose password the module refused.

@@ -1,6 +1,7 @@
 #include "app/main/prober_dlg.h"
 
 #include "app/assign/assign_dlg.h"
+#include "app/batch/batch_dlg.h"
 #include "app/main/configure_controller.h"
 #include "app/main/engine_session.h"
 #include "app/main/list_save.h"
@@ -17,6 +18,7 @@
 
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/binding/engine_binding.h"
+#include "core/changes/change_log_path.h"
 #include "core/modules/column_table.h"
 
 #include <QAction>
@@ -168,8 +170,26 @@ bool CProberDlg::OnInitDialog() {
 }
 
 void CProberDlg::OnDestroy() {
+    // The batch watches the session's notices: it goes first.
+    delete batchView;
     configure->Stop();
     session->Stop();
+}
+
+void CProberDlg::StartBatch(std::vector<PlannedModule> modules) {
+    if (batchView) {
+        return;
+    }
+    configure->YieldToBatch();
+    batchView = new CBatchDlg(
+        *session, [this](const MacAddress& mac) { return moduleList->Table().FindByMac(mac); },
+        UserChangeLogLocation(), std::move(modules), this);
+    batchView->setAttribute(Qt::WA_DeleteOnClose);
+    batchView->open();
+}
+
+CBatchDlg* CProberDlg::BatchView() const {
+    return batchView.data();
 }
 
 void CProberDlg::reject() {
@@ -260,7 +280,7 @@ void CProberDlg::OnAssign() {
     if (assign.exec() != QDialog::Accepted) {
         return;
     }
-    // FIXME: the batch view takes assign.Planned() here and starts configuring the modules at once.
+    StartBatch(assign.Planned());
 }
 
 void CProberDlg::resizeEvent(QResizeEvent* event) {

@@ -27,9 +27,11 @@
 #include "app/main/modal_result.h"
 
 #include "app/resources/widget_message_boxes.h"
+#include "core/plan/planned_module.h"
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -38,7 +40,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class CBatchDlg;
 class CVornListCtrl;
 class ConfigureController;
 class QLabel;
@@ -74,6 +78,13 @@ public:
     [[nodiscard]] const std::string& SelectedMac() const { return selectedMac; }
 
     [[nodiscard]] CVornListCtrl& ModuleList() const { return *moduleList; }
+
+    // Opens the batch view over the window with these modules (batch_dlg.h) and starts configuring them
+    // at once, each with its record as the list holds it when its turn comes. The configuration dialog
+    // gives up what it kept for another try: a refused password is the batch's now.
+    void StartBatch(std::vector<PlannedModule> modules);
+    // The batch view while it is open; null otherwise.
+    [[nodiscard]] CBatchDlg* BatchView() const;
 
     // A message of the program's own about what it did, such as the state of the latest
     // configuration: the status line shows it after the list's summary until the user presses Scan.
@@ -135,4 +146,5 @@ private:
     // Both over the list, which outlives them: they go before the window's children.
     std::unique_ptr<EngineSession> session;
     std::unique_ptr<ConfigureController> configure;
+    QPointer<CBatchDlg> batchView; // child of this window, deleted when it closes
 };

@@ -3,8 +3,8 @@
 // address, or every line gives a new host name and keeps the address (which is then asked about
 // against the modules outside the plan, a tenth of the field). The argument is the plan's lines, the
 // heading included.
-#include "tools/vornctl/configure_plan.h"
-#include "tools/vornctl/plan_review.h"
+#include "core/plan/configure_plan.h"
+#include "core/plan/plan_review.h"
 
 #include "core/modules/mac_text.h"
 
@@ -83,9 +83,8 @@ void ReviewLargePlan(benchmark::State& state, PlanKind kind) {
     const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
     const auto noPassword = [](const MacAddress&) -> std::optional<std::string_view> { return std::nullopt; };
     for (auto _ : state) {
-        const vornctl::PlanRead plan = vornctl::ParseConfigurePlan(text);
-        const vornctl::PlanReview review =
-            vornctl::ReviewPlan(plan.modules, field, noPassword, station, "2 s");
+        const PlanRead plan = ParseConfigurePlan(text);
+        const PlanReview review = ReviewPlan(plan.modules, field, noPassword, station, "not listed");
         if (review.modules.size() != static_cast<std::size_t>(planned) || !review.problems.empty()) {
             state.SkipWithError("the plan was not reviewed as made");
         }

@@ -143,6 +143,7 @@ SentSettings SentSettingsOf(const VORN_ConfigureRequestType& request) {
     sent.dhcp = request.dhcp;
     const char* const end = std::find(std::begin(request.hostName), std::end(request.hostName), '\0');
     sent.hostName.assign(request.hostName, end);
+    sent.newPassword = request.changePassword == 1;
     return sent;
 }
 

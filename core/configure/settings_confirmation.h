@@ -34,7 +34,7 @@ inline constexpr std::array kComparedFields{
 };
 
 // The settings of a configure request without its passwords, so that the request itself can be wiped
-// as soon as the engine has sent it.
+// as soon as the engine has sent it; of a new password only the fact that one went out.
 struct SentSettings {
     std::uint32_t ip = 0xFFFFFFFF; // 0xFFFFFFFF: left out, as in the request
     std::uint32_t subnetMask = 0xFFFFFFFF;
@@ -43,6 +43,7 @@ struct SentSettings {
     std::uint32_t dns2 = 0xFFFFFFFF;
     std::uint8_t dhcp = 2; // 0 off, 1 on, anything else: left out
     std::string hostName;  // always sent; empty is sent as empty
+    bool newPassword = false;
 
     bool operator==(const SentSettings&) const = default;
 };

@@ -2,18 +2,18 @@
 
 #include "core/modules/module_text.h"
 #include "tools/vornctl/apply_progress.h"
-#include "tools/vornctl/apply_report.h"
-#include "tools/vornctl/json_output.h"
 #include "tools/vornctl/logged_attempt.h"
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/module_scan.h"
 #include "tools/vornctl/plan_input.h"
-#include "tools/vornctl/plan_review.h"
 #include "tools/vornctl/private_file.h"
 #include "tools/vornctl/wait_argument.h"
 
 #include "core/configure/configure_watch.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/apply_report.h"
+#include "core/plan/json_output.h"
+#include "core/plan/plan_review.h"
 #include "platform/secure_wipe.h"
 
 #include <algorithm>
@@ -37,6 +37,10 @@ std::string ChangesText(const std::vector<PlannedChange>& changes) {
         texts.push_back(DescribeChange(change));
     }
     return Joined(texts);
+}
+
+std::string NotAnsweredWithin(std::chrono::milliseconds wait) {
+    return "no module with this MAC answered the scan within " + FormatWait(wait);
 }
 
 std::vector<JsonProblem> JsonProblems(const std::vector<PlanProblem>& problems) {
@@ -165,7 +169,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
     const std::vector<VORN_ModuleScanResponseType> scanned = modules.Records();
     const PlanReview review = ReviewPlan(
         inputs.Plan(), scanned, [&inputs](const MacAddress& mac) { return inputs.PasswordFor(mac); }, station,
-        FormatWait(command.wait));
+        NotAnsweredWithin(command.wait));
     const bool json = command.format == OutputFormat::Json;
 
     if (command.dryRun == DryRunChoice::DryRun) {
@@ -208,7 +212,7 @@ ExitStatus RunApplyCommand(const EngineEntryPoints& engine, const VornctlCommand
         if (!module.firstOfItsMac) {
             line.detail = "the module is planned on an earlier line";
         } else if (!module.record) {
-            line.detail = "no module with this MAC answered the scan within " + FormatWait(command.wait);
+            line.detail = NotAnsweredWithin(command.wait);
         } else if (module.changes.empty()) {
             line.result = ApplyResult::Unchanged;
         } else if (const StopSignal stop = stopped(); stop != StopSignal::None) {

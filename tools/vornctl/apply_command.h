@@ -13,9 +13,9 @@
 
 #include "core/binding/engine_library.h"
 #include "core/changes/change_log.h"
+#include "core/plan/configure_plan.h"
 #include "platform/station_interfaces.h"
 #include "tools/vornctl/apply_progress.h"
-#include "tools/vornctl/configure_plan.h"
 #include "tools/vornctl/interrupt_request.h"
 #include "tools/vornctl/module_passwords.h"
 #include "tools/vornctl/password_input.h"

@@ -4,7 +4,7 @@
 // feed at the last. --quiet shows nothing. Writes to the stream it is given. Main thread only.
 #pragma once
 
-#include "tools/vornctl/apply_report.h"
+#include "core/plan/apply_report.h"
 
 #include <cstddef>
 #include <ostream>

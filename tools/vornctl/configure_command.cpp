@@ -1,15 +1,15 @@
 #include "tools/vornctl/configure_command.h"
 
 #include "core/modules/module_text.h"
-#include "tools/vornctl/json_output.h"
 #include "tools/vornctl/logged_attempt.h"
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/module_scan.h"
-#include "tools/vornctl/plan_review.h"
 
 #include "core/changes/configure_outcome.h"
 #include "core/configure/configure_watch.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/json_output.h"
+#include "core/plan/plan_review.h"
 
 #include <optional>
 #include <string>

@@ -6,12 +6,12 @@
 
 #include "tools/vornctl/module_configure.h"
 #include "tools/vornctl/password_input.h"
-#include "tools/vornctl/plan_review.h"
 #include "tools/vornctl/vornctl_command.h"
 
 #include "core/changes/change_log.h"
 #include "core/changes/configure_outcome.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/plan_review.h"
 
 #include <optional>
 #include <ostream>

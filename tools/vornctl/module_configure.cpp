@@ -1,6 +1,5 @@
 #include "tools/vornctl/module_configure.h"
 
-#include "tools/vornctl/configure_changes.h"
 #include "tools/vornctl/confirm_settings.h"
 #include "tools/vornctl/module_collector.h"
 #include "tools/vornctl/notification_queue.h"
@@ -12,6 +11,7 @@
 #include "core/configure/settings_confirmation.h"
 #include "core/modules/mac_text.h"
 #include "core/notifications/notification_dispatch.h"
+#include "core/plan/configure_changes.h"
 #include "engine/wire_build.h"
 #include "platform/secure_wipe.h"
 

@@ -1,6 +1,6 @@
 #include "tools/vornctl/module_passwords.h"
 
-#include "tools/vornctl/mac_argument.h"
+#include "core/plan/mac_argument.h"
 
 #include "platform/secure_wipe.h"
 

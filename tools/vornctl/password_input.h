@@ -11,6 +11,7 @@
 #include "tools/vornctl/vornctl_command.h"
 
 #include "core/configure/config_dialog_data.h"
+#include "core/plan/password_entries.h"
 
 #include <optional>
 #include <span>
@@ -18,12 +19,6 @@
 #include <string_view>
 
 namespace vornctl {
-
-// The passwords given, as views into the buffers that hold them.
-struct PasswordEntries {
-    std::optional<std::string_view> current{};
-    std::optional<std::string_view> next{};
-};
 
 class PasswordInput {
 public:

@@ -1,108 +1,25 @@
 #include "tools/vornctl/plan_input.h"
 
+#include "core/plan/plan_text.h"
 #include "platform/quoted_argument.h"
 #include "tools/vornctl/terminal.h"
 #include "tools/vornctl/vornctl_command.h"
 
-#include <algorithm>
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <span>
 
 namespace vornctl {
-
-namespace {
-
-constexpr std::size_t kChunk = 64 * 1024;
-
-// Takes the plan's bytes chunk by chunk and counts its lines; the text is kept while the plan is
-// within kLongestPlan lines.
-class PlanCollector {
-public:
-    // False once the plan is larger than any plan.
-    bool Add(std::span<const char> chunk) {
-        bytes += chunk.size();
-        if (bytes > kLargestPlanBytes) {
-            return false;
-        }
-        newlines += static_cast<std::size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
-        if (!chunk.empty()) {
-            endsInLineFeed = chunk.back() == '\n';
-        }
-        if (Lines() <= kLongestPlan) {
-            text.append(chunk.data(), chunk.size());
-        }
-        return true;
-    }
-
-    [[nodiscard]] std::string Finish(const std::string& name, std::string& out) {
-        if (bytes > kLargestPlanBytes) {
-            return name + " is larger than " + std::to_string(kLargestPlanBytes / (1024 * 1024)) +
-                   " MiB, which no plan of at most " + std::to_string(kLongestPlan) + " lines needs";
-        }
-        if (Lines() > kLongestPlan) {
-            return name + " has " + std::to_string(Lines()) + " lines: apply takes at most " +
-                   std::to_string(kLongestPlan) + ", the heading included";
-        }
-        out = std::move(text);
-        return {};
-    }
-
-private:
-    [[nodiscard]] std::size_t Lines() const { return newlines + (bytes > 0 && !endsInLineFeed ? 1 : 0); }
-
-    std::string text;
-    std::size_t bytes = 0;
-    std::size_t newlines = 0;
-    bool endsInLineFeed = false;
-};
-
-// Reads by read until its end; false when a read fails.
-bool Collect(PlanCollector& collector, const std::function<long(std::span<char>)>& read) {
-    std::array<char, kChunk> chunk{};
-    for (;;) {
-        const long got = read(chunk);
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0 || !collector.Add(std::span(chunk).first(static_cast<std::size_t>(got)))) {
-            return true;
-        }
-    }
-}
-
-} // namespace
 
 std::string PlanName(const std::string& planFile) {
     return planFile == kPlanFromStandardInput ? "standard input" : QuotedArgument(planFile);
 }
 
 std::string ReadPlanText(const std::string& planFile, int standardInput, std::string& text) {
-    text.clear();
-    const std::string name =
-        planFile == kPlanFromStandardInput ? "the plan on standard input" : "the plan " + PlanName(planFile);
-    PlanCollector collector;
-    bool read = false;
     if (planFile == kPlanFromStandardInput) {
-        read = Collect(collector,
-                       [standardInput](std::span<char> chunk) { return ReadSome(standardInput, chunk); });
-    } else {
-        std::error_code error;
-        if (std::filesystem::is_directory(planFile, error)) {
-            return name + " is a directory, not a file";
-        }
-        std::ifstream file(planFile, std::ios::binary);
-        read = file && Collect(collector, [&file](std::span<char> chunk) -> long {
-                   file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-                   return file.bad() ? -1 : static_cast<long>(file.gcount());
-               });
+        return ReadPlanChunks(
+            [standardInput](std::span<char> chunk) { return ReadSome(standardInput, chunk); },
+            "the plan on standard input", text);
     }
-    if (!read) {
-        return name + " cannot be read";
-    }
-    return collector.Finish(name, text);
+    return ReadPlanFile(planFile, "the plan " + PlanName(planFile), text);
 }
 
 } // namespace vornctl

@@ -1,9 +1,9 @@
 #include "tools/vornctl/vornctl_command.h"
 
 #include "core/configure/host_name_rule.h"
+#include "core/plan/address_argument.h"
+#include "core/plan/mac_argument.h"
 #include "platform/quoted_argument.h"
-#include "tools/vornctl/address_argument.h"
-#include "tools/vornctl/mac_argument.h"
 
 #include "core/changes/utc_time.h"
 

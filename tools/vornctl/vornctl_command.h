@@ -9,6 +9,7 @@
 
 #include "core/configure/settings_confirmation.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/output_format.h"
 #include "core/plan/planned_module.h"
 #include "tools/vornctl/wait_argument.h"
 
@@ -28,8 +29,6 @@ inline constexpr std::chrono::milliseconds kDefaultConfirmWait = kReadBackWait;
 inline constexpr std::string_view kPlanFromStandardInput = "-";
 
 enum class CommandKind { Help, Version, Scan, Configure, Apply, Log };
-
-enum class OutputFormat { Table, Json, Csv };
 
 // Whether a configure request is followed by the read-back that confirms it.
 enum class ReadBackChoice { Confirm, Skip };

@@ -193,6 +193,17 @@ TEST(SentSettingsTest, TakesTheRequestsSettingsAndItsHostNameUpToTheNul) {
     EXPECT_EQ(SentSettingsOf(request), expected);
 }
 
+// A new password counts only with the request's "change password" flag, as the module takes it; its
+// words are never kept.
+TEST(SentSettingsTest, KeepsThatANewPasswordWentOutOnlyWithTheChangeFlag) {
+    VORN_ConfigureRequestType request;
+    std::memset(&request, 0, sizeof request);
+    std::strcpy(request.newPassword, "fresh");
+    EXPECT_FALSE(SentSettingsOf(request).newPassword);
+    request.changePassword = 1;
+    EXPECT_TRUE(SentSettingsOf(request).newPassword);
+}
+
 TEST(SettingTextTest, SaysNothingForWhatIsNotThere) {
     SentSettings sent;
     EXPECT_EQ(SentSettingText(ConfigField::IpAddress, sent), "nothing");

@@ -1,5 +1,6 @@
 #include "tools/vornctl/plan_input.h"
 
+#include "core/plan/plan_text.h"
 #include "platform/quoted_argument.h"
 #include "tests/support/temp_directory.h"
 #include "tests/tools/vornctl/input_pipe.h"

@@ -1,0 +1,16 @@
+// The configuration dialog worked without a window (vornctl, and the window's batch of planned
+// modules): the values CConfigDlg holds at closing when
+// it was opened on a module's answer, the command's changes were typed into it and "Set" was pressed.
+// Call it after FillConfigDialog, in place of the modal run. A field that the answer left empty stays
+// as the dialog leaves it (an address unsent, the host name empty) unless the command gives its value,
+// which then counts as typed into it (known). The current password counts only where the dialog's
+// Password box takes typing, for a module that reports its protection on; "Change password" is checked
+// exactly when a new password is given. Pure.
+#pragma once
+
+#include "core/configure/config_dialog_data.h"
+#include "core/plan/password_entries.h"
+#include "core/plan/planned_module.h"
+
+void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& changes,
+                           const PasswordEntries& passwords);
