@@ -15,6 +15,7 @@
 #include "app/version/about_dlg.h"
 
 #include "app/modules/vorn_list_ctrl.h"
+#include "app/plan/plan_open.h"
 #include "core/binding/engine_binding.h"
 #include "core/modules/column_table.h"
 
@@ -335,9 +336,13 @@ void CProberDlg::AddListActions(QAction* about) {
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { SaveListAs(*this, *moduleList, messageBoxes); });
     addAction(save);
+    auto* applyPlan = new QAction("Apply plan...", this);
+    applyPlan->setShortcut(QKeySequence::Open);
+    connect(applyPlan, &QAction::triggered, this, &CProberDlg::OnApplyPlan);
+    addAction(applyPlan);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configureAction, copy, save, separator, about});
+    moduleList->addActions({configureAction, copy, save, applyPlan, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The filter box's own, so that the window's context menu does not list it.
@@ -349,6 +354,15 @@ void CProberDlg::AddListActions(QAction* about) {
         filterBox->selectAll();
     });
     filterBox->addAction(findFilter);
+}
+
+void CProberDlg::OnApplyPlan() {
+    const std::optional<std::vector<PlannedModule>> modules =
+        ReviewPlanFile(*this, moduleList->Table().Records(), messageBoxes);
+    if (!modules) {
+        return;
+    }
+    // The one place where the accepted modules go on to the batch view: StartBatch(*modules).
 }
 
 void CProberDlg::OnCopy() {

@@ -14,7 +14,8 @@
 // the latest configure attempt's state (configure_controller.h), and the selected row's warnings
 // before that; Enter on a selected row that configures it (picks it, as OK does, in picker mode, as a
 // double-click does there too) and scans without one, F2 that configures it,
-// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, F5
+// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, Ctrl+O
+// and the context menu's "Apply plan..." that review a plan file against the list, F5
 // that scans as Scan does. In the filter box, Down and Tab go into the list at its first shown row, and
 // Enter, while the filter shows one row only, acts on that row as Enter on it does. Its place and size and
 // the list's columns and order are kept between runs. What the engine does and what a configuration does are
@@ -110,6 +111,8 @@ private:
     void AddPickerLine();
     void UpdateMinimumSize();
     void AddListActions(QAction* about);
+    // "Apply plan..." (Ctrl+O): a plan file reviewed against the list (app/plan/plan_open.h).
+    void OnApplyPlan();
     void OnCopy();
     void UpdateStatusLine();
 
