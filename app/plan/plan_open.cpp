@@ -36,8 +36,8 @@ std::string ErrorsText(const std::string& name, const std::vector<std::string>& 
 
 std::optional<std::vector<PlannedModule>>
 ReviewPlanFile(QWidget& window, std::span<const VORN_ModuleScanResponseType> listed, MessageBoxes& boxes) {
-    const QString path = QFileDialog::getOpenFileName(&window, kApplyPlanCaption, QString(),
-                                                      "CSV files (*.csv);;All files (*)");
+    const QString path =
+        QFileDialog::getOpenFileName(&window, "Open plan", QString(), "CSV files (*.csv);;All files (*)");
     if (path.isEmpty()) {
         return std::nullopt;
     }

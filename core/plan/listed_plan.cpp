@@ -64,8 +64,8 @@ std::string PlanSummaryText(const PlanReview& review) {
             ++unchanged;
         }
     }
-    std::string text = Counted(review.modules.size(), "module", "modules") + " planned: " +
-                       std::to_string(sent) + " to send";
+    std::string text = Counted(review.modules.size(), "module", "modules") +
+                       " planned: " + std::to_string(sent) + " to send";
     if (unchanged > 0) {
         text += ", " + std::to_string(unchanged) + " unchanged";
     }
@@ -76,5 +76,6 @@ std::string PlanSummaryText(const PlanReview& review) {
 }
 
 std::string PlanSendAnywayText(std::size_t problems) {
-    return "The plan has " + Counted(problems, "problem", "problems") + ", listed under Problems.\n\nSend anyway?";
+    return "The plan has " + Counted(problems, "problem", "problems") +
+           ", listed under Problems.\n\nSend anyway?";
 }

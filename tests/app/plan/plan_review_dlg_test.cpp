@@ -44,8 +44,8 @@ const std::vector<PlannedModule> kPlanWithAProblem{Line(2, 1, Address(198, 18, 1
 const std::vector<PlannedModule> kPlanWithoutProblems{Line(2, 1, Address(198, 18, 1, 1))};
 
 PlanReview Review(const std::vector<PlannedModule>& plan) {
-    return ReviewPlanAgainstList(plan, kListed,
-                                 platform::StationInterfacesReading{std::vector<platform::StationInterface>{}, ""});
+    return ReviewPlanAgainstList(
+        plan, kListed, platform::StationInterfacesReading{std::vector<platform::StationInterface>{}, ""});
 }
 
 QStringList Texts(const QTreeWidgetItem& item) {
@@ -69,7 +69,8 @@ TEST(PlanReviewDlgTest, ShowsEachPlannedModuleWithItsChangesAndTheProblemsWithTh
     EXPECT_EQ(Texts(*modules.topLevelItem(2)), (QStringList{"4", "02-00-00-00-00-07", "not listed"}));
     const QTreeWidget& problems = dialog.Problems();
     ASSERT_EQ(problems.topLevelItemCount(), 1);
-    EXPECT_EQ(problems.topLevelItem(0)->text(0), "line 4, 02-00-00-00-00-07: no module with this MAC is listed");
+    EXPECT_EQ(problems.topLevelItem(0)->text(0),
+              "line 4, 02-00-00-00-00-07: no module with this MAC is listed");
     EXPECT_TRUE(dialog.ApplyButton().isDefault());
 }
 

@@ -50,15 +50,16 @@ TEST_F(ListedPlanTest, SendsTheFirstLineOfEachListedModuleWithAChangeInPlanOrder
     for (const ModuleReview& module : review.modules) {
         rows.push_back(ReviewedModuleText(module));
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"1 change", "unchanged", "not listed", "planned on an earlier line",
-                                              "1 change"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 change", "unchanged", "not listed",
+                                              "planned on an earlier line", "1 change"}));
     std::vector<std::string> problems;
     for (const PlanProblem& problem : review.problems) {
         problems.push_back(DescribeProblem(problem));
     }
     // The protected module's missing password is none of them: the window asks for it when it sends.
-    EXPECT_EQ(problems, (std::vector<std::string>{"line 4, 02-00-00-00-00-09: no module with this MAC is listed",
-                                                  "line 5, 02-00-00-00-00-01: planned twice, on line 2 already"}));
+    EXPECT_EQ(problems,
+              (std::vector<std::string>{"line 4, 02-00-00-00-00-09: no module with this MAC is listed",
+                                        "line 5, 02-00-00-00-00-01: planned twice, on line 2 already"}));
     EXPECT_EQ(PlanSummaryText(review), "5 modules planned: 2 to send, 1 unchanged, 1 not listed");
 }
 
