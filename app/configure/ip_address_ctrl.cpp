@@ -68,6 +68,7 @@ CIPAddressCtrl::CIPAddressCtrl(QWidget* parent) : QFrame(parent) {
         field->setFocusPolicy(index == 0 ? Qt::StrongFocus : Qt::ClickFocus);
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, index] { OnFieldEdited(index); });
+        connect(field, &QLineEdit::textChanged, this, &CIPAddressCtrl::AddressChanged);
         layout->addWidget(field, 1);
         fields[index] = field;
     }

@@ -32,6 +32,10 @@ public:
     // True when all four fields are blank: no address was typed.
     [[nodiscard]] bool IsBlank() const;
 
+signals:
+    // A field's text changed, typed or set.
+    void AddressChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "app/main/prober_dlg.h"
 
+#include "app/assign/assign_dlg.h"
 #include "app/main/configure_controller.h"
 #include "app/main/engine_session.h"
 #include "app/main/list_save.h"
@@ -33,6 +34,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -145,6 +148,8 @@ bool CProberDlg::OnInitDialog() {
     }
 
     if (programMode == ProgramMode::Picker) {
+        // The caller takes one module.
+        moduleList->setSelectionMode(QAbstractItemView::SingleSelection);
         AddPickerLine();
         moduleList->SetPickHandler([this] { OnExit(); });
     }
@@ -233,8 +238,30 @@ void CProberDlg::OpenSelectedRow() {
     if (programMode == ProgramMode::Picker) {
         OnExit();
     } else {
+        ConfigureSelection();
+    }
+}
+
+void CProberDlg::ConfigureSelection() {
+    // Several modules get their addresses together; one opens its own configuration.
+    if (moduleList->SelectedRows().size() > 1) {
+        OnAssign();
+    } else {
         static_cast<void>(moduleList->ConfigureSelected());
     }
+}
+
+void CProberDlg::OnAssign() {
+    std::vector<VORN_ModuleScanResponseType> modules = moduleList->SelectedRecords();
+    if (modules.empty()) {
+        return;
+    }
+    const std::span<const VORN_ModuleScanResponseType> listed = moduleList->Table().Records();
+    CAssignDlg assign(std::move(modules), {listed.begin(), listed.end()}, this);
+    if (assign.exec() != QDialog::Accepted) {
+        return;
+    }
+    // FIXME: the batch view takes assign.Planned() here and starts configuring the modules at once.
 }
 
 void CProberDlg::resizeEvent(QResizeEvent* event) {
@@ -325,8 +352,11 @@ void CProberDlg::AddListActions(QAction* about) {
     auto* configureAction = new QAction("Configure...", moduleList);
     configureAction->setShortcut(Qt::Key_F2);
     configureAction->setShortcutContext(Qt::WindowShortcut);
-    connect(configureAction, &QAction::triggered, this,
-            [this] { static_cast<void>(moduleList->ConfigureSelected()); });
+    connect(configureAction, &QAction::triggered, this, &CProberDlg::ConfigureSelection);
+    auto* assign = new QAction("Assign addresses...", moduleList);
+    assign->setShortcut(Qt::CTRL | Qt::Key_I);
+    assign->setShortcutContext(Qt::WindowShortcut);
+    connect(assign, &QAction::triggered, this, &CProberDlg::OnAssign);
     auto* copy = new QAction("Copy", moduleList);
     copy->setShortcut(QKeySequence::Copy);
     // Only in the list: in the filter box Ctrl+C copies its own text.
@@ -342,7 +372,7 @@ void CProberDlg::AddListActions(QAction* about) {
     addAction(applyPlan);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configureAction, copy, save, applyPlan, separator, about});
+    moduleList->addActions({configureAction, assign, copy, save, applyPlan, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The filter box's own, so that the window's context menu does not list it.
@@ -366,7 +396,7 @@ void CProberDlg::OnApplyPlan() {
 }
 
 void CProberDlg::OnCopy() {
-    const std::string text = moduleList->SelectedRowCopyText();
+    const std::string text = moduleList->SelectedRowsCopyText();
     if (!text.empty()) {
         QGuiApplication::clipboard()->setText(
             QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
@@ -382,7 +412,7 @@ void CProberDlg::UpdateStatusLine() {
         summary.shown = moduleList->ShownRowCount();
         summary.selectedWarnings = moduleList->SelectedWarnings();
         if (!summary.selectedWarnings.empty()) {
-            summary.selectedIp = moduleList->RowText(*moduleList->FirstSelectedRow(), kIpColumn);
+            summary.selectedIp = moduleList->RowText(*moduleList->CurrentSelectedRow(), kIpColumn);
         }
     }
     statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));

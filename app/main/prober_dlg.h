@@ -11,15 +11,17 @@
 //
 // Around the list: a filter box above it (Ctrl+F, Escape empties it), a status line below it that says
 // "Scanning..." until the answers have stopped for a second and then what the list holds, followed by
-// the latest configure attempt's state (configure_controller.h), and the selected row's warnings
+// the latest configure attempt's state (configure_controller.h), and the current selected row's warnings
 // before that; Enter on a selected row that configures it (picks it, as OK does, in picker mode, as a
-// double-click does there too) and scans without one, F2 that configures it,
-// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, Ctrl+O
-// and the context menu's "Apply plan..." that review a plan file against the list, F5
-// that scans as Scan does. In the filter box, Down and Tab go into the list at its first shown row, and
-// Enter, while the filter shows one row only, acts on that row as Enter on it does. Its place and size and
-// the list's columns and order are kept between runs. What the engine does and what a configuration does are
-// the session's and the controller's; the window lays out, shows and keeps.
+// double-click does there too) and scans without one, F2 that configures it; with several rows
+// selected (not in picker mode, where one row is picked) Enter and F2 open "Assign addresses" for
+// them, as Ctrl+I does for one or more; Ctrl+C that copies the selected rows, Ctrl+S and the list's context
+// menu that save the whole list to a file, Ctrl+O and the context menu's "Apply plan..." that review a plan
+// file against the list, F5 that scans as Scan does. In the filter box, Down and Tab go
+// into the list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
+// Enter on it does. Its place and size and the list's columns and order are kept between runs. What the
+// engine does and what a configuration does are the session's and the controller's; the window lays out,
+// shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
@@ -101,8 +103,11 @@ private:
     void OnExit();
     // True when the key in the filter box was the window's.
     bool OnFilterKey(const QKeyEvent& event);
-    // Configures the selected row, or in picker mode picks it.
+    // Configures the selected rows, or in picker mode picks the selected one.
     void OpenSelectedRow();
+    // One selected row opens its configuration dialog, several "Assign addresses".
+    void ConfigureSelection();
+    void OnAssign();
     void ShowWarning(const std::string& text);
     void OnAbout();
     void LayoutControls(LayoutMode mode);

@@ -17,9 +17,12 @@ void AppendLine(std::string& text, const std::vector<std::string>& cells) {
 
 } // namespace
 
-std::string CopyText(const std::vector<std::string>& headings, const std::vector<std::string>& row) {
+std::string CopyText(const std::vector<std::string>& headings,
+                     const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     AppendLine(text, headings);
-    AppendLine(text, row);
+    for (const std::vector<std::string>& row : rows) {
+        AppendLine(text, row);
+    }
     return text;
 }

@@ -29,7 +29,7 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
     setModel(listModel);
     setRootIsDecorated(false);
     setItemsExpandable(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
@@ -200,8 +200,35 @@ std::optional<int> CVornListCtrl::FirstSelectedRow() const {
     return first;
 }
 
+std::vector<int> CVornListCtrl::SelectedRows() const {
+    TakeInBatch();
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::ranges::sort(rows);
+    return rows;
+}
+
+std::vector<VORN_ModuleScanResponseType> CVornListCtrl::SelectedRecords() const {
+    std::vector<VORN_ModuleScanResponseType> records;
+    for (const int row : SelectedRows()) {
+        records.push_back(listModel->Rows().Record(listModel->PositionOf(row)));
+    }
+    return records;
+}
+
+std::optional<int> CVornListCtrl::CurrentSelectedRow() const {
+    TakeInBatch();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), current.parent())) {
+        return current.row();
+    }
+    return FirstSelectedRow();
+}
+
 std::vector<ModuleWarning> CVornListCtrl::SelectedWarnings() const {
-    const std::optional<int> row = FirstSelectedRow();
+    const std::optional<int> row = CurrentSelectedRow();
     return row ? listModel->Rows().Warnings(listModel->PositionOf(*row)) : std::vector<ModuleWarning>{};
 }
 
@@ -210,17 +237,19 @@ std::string CVornListCtrl::RowText(int row, int column) const {
     return listModel->CellText(row, column);
 }
 
-std::string CVornListCtrl::SelectedRowCopyText() const {
-    const std::optional<int> row = FirstSelectedRow();
-    if (!row) {
+std::string CVornListCtrl::SelectedRowsCopyText() const {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
         return {};
     }
     std::vector<std::string> headings;
-    std::vector<std::string> cells;
+    std::vector<std::vector<std::string>> cells(rows.size());
     for (int column = 0; column < ColumnCount(); ++column) {
         if (IsColumnShown(column)) {
             headings.push_back(listModel->headerData(column, Qt::Horizontal).toString().toStdString());
-            cells.push_back(RowText(*row, column));
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                cells[i].push_back(RowText(rows[i], column));
+            }
         }
     }
     return CopyText(headings, cells);
@@ -357,6 +386,7 @@ void CVornListCtrl::Configure(int row) {
 
 void CVornListCtrl::SelectRow(int row) {
     const QModelIndex index = listModel->index(row, 0);
-    setCurrentIndex(index);
+    // This row alone, whatever modifier keys are held while it happens.
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }

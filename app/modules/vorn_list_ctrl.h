@@ -5,8 +5,9 @@
 // order, and a double-click that hands the module's record to the configure sequence. A module whose address
 // settings deserve a warning shows an icon in its first cell and the reasons as its tooltip. Columns are at
 // least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
-// last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it. The
-// selected module is selected again when it answers a new scan. It owns the model and the header.
+// last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it.
+// Several rows may be selected (Shift and Ctrl with a click or the arrows, Ctrl+A); the first selected
+// module is selected again when it answers a new scan. It owns the model and the header.
 //
 // Answers come in batches: AddModule takes the record at once and its row comes with the batch, at
 // most every kBatchInterval while answers pour in, so that the rows are laid out and painted once per
@@ -94,13 +95,19 @@ public:
     [[nodiscard]] int WarningRowCount() const;
     // The first selected row that is shown.
     [[nodiscard]] std::optional<int> FirstSelectedRow() const;
-    // The warnings of the first selected shown row; none without one.
+    // The selected shown rows, in the list's order.
+    [[nodiscard]] std::vector<int> SelectedRows() const;
+    // Copies of the records of the selected shown rows, in the list's order.
+    [[nodiscard]] std::vector<VORN_ModuleScanResponseType> SelectedRecords() const;
+    // The row the user moved to last (the current one) when it is selected, else the first selected.
+    [[nodiscard]] std::optional<int> CurrentSelectedRow() const;
+    // The warnings of CurrentSelectedRow; none without one.
     [[nodiscard]] std::vector<ModuleWarning> SelectedWarnings() const;
     // The text of a cell of a shown row; empty outside the rows and columns.
     [[nodiscard]] std::string RowText(int row, int column) const;
-    // The headings of the shown columns, then the selected row's texts in them, tab-separated, a line
-    // each; the empty text without a selected row.
-    [[nodiscard]] std::string SelectedRowCopyText() const;
+    // The headings of the shown columns, then each selected row's texts in them in the list's order,
+    // tab-separated, a line each; the empty text without a selected row.
+    [[nodiscard]] std::string SelectedRowsCopyText() const;
 
     // Column widths and shown columns, as the window keeps them between runs. A width is kept at least
     // at what the column needs; the last shown column's width is its own.

@@ -6,6 +6,7 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
 
+#include "app/assign/assign_dlg.h"
 #include "app/configure/config_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/version/about_dlg.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,8 +231,8 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
     // The rows' context menu: the row's entries, then the window's.
-    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Copy", "Save list as...", "Apply plan...", "",
-                                     "&About Lanset..."}));
+    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Assign addresses...", "Copy", "Save list as...",
+                                     "Apply plan...", "", "&About Lanset..."}));
     EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
@@ -1412,5 +1414,100 @@ INSTANTIATE_TEST_SUITE_P(
         ScanNotSentRow{"AfterReconfigured", ScanOccasion::Reconfigured, EADDRINUSE,
                        "The scan request could not be sent: Port 3250 is in use by another program"}),
     [](const testing::TestParamInfo<ScanNotSentRow>& info) { return std::string(info.param.name); });
+
+// Enter and F2 open the configuration of one selected row, "Assign addresses" for several; Ctrl+I opens
+// "Assign addresses" for one or more. The assignment takes the selected rows in the list's order.
+struct OpenSelectionRow {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int selected; // the first rows of the list
+    QString title;
+};
+
+class OpenSelectionTest : public ProberDlgTest, public testing::WithParamInterface<OpenSelectionRow> {};
+
+TEST_P(OpenSelectionTest, OpensTheDialogForTheSelectedRows) {
+    fake.QueueResponse(Module(0x0A010205, kFirstMac));
+    fake.QueueResponse(Module(0x0A010203, kSecondMac));
+    fake.QueueResponse(Module(0x0A010204, kThirdMac));
+    QString title;
+    QStringList previewMacs;
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE),
+         RowsBecome(3),
+         [&] {
+             dialog.activateWindow();
+             return QApplication::activeWindow() == &dialog;
+         },
+         [&] {
+             CVornListCtrl& list = dialog.ModuleList();
+             list.setFocus();
+             list.setCurrentIndex(list.model()->index(0, 0));
+             for (int k = 1; k < GetParam().selected; ++k) {
+                 QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+             }
+             // The dialog's modal run must not run inside a step.
+             QTimer::singleShot(0, &dialog, [this] {
+                 if (GetParam().key == Qt::Key_Return) {
+                     PressEnter(dialog.ModuleList());
+                 } else {
+                     QTest::keyClick(&dialog.ModuleList(), GetParam().key, GetParam().modifiers);
+                 }
+             });
+             return true;
+         },
+         [&] {
+             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+             if (modal == nullptr) {
+                 return false;
+             }
+             title = modal->windowTitle();
+             if (qobject_cast<CAssignDlg*>(modal) != nullptr) {
+                 const QAbstractItemModel& preview = *modal->findChild<QTableView*>()->model();
+                 for (int row = 0; row < preview.rowCount(); ++row) {
+                     previewMacs << preview.index(row, 0).data().toString();
+                 }
+             }
+             modal->reject();
+             return true;
+         },
+         [&] { return QApplication::activeModalWidget() == nullptr; }, Close()});
+    EXPECT_EQ(title, GetParam().title);
+    if (GetParam().title == kAssignTitle) {
+        // Sorted by IP: 10.1.2.3, 10.1.2.4, 10.1.2.5.
+        const QStringList inListOrder = {"00-0A-1B-2C-3D-4F", "00-0A-1B-2C-3D-50", "00-0A-1B-2C-3D-4E"};
+        EXPECT_EQ(previewMacs, inListOrder.mid(0, GetParam().selected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OpenSelectionTest,
+    testing::Values(
+        OpenSelectionRow{"EnterOnOne", Qt::Key_Return, Qt::NoModifier, 1, "Configure: 00-0A-1B-2C-3D-4F"},
+        OpenSelectionRow{"F2OnOne", Qt::Key_F2, Qt::NoModifier, 1, "Configure: 00-0A-1B-2C-3D-4F"},
+        OpenSelectionRow{"EnterOnThree", Qt::Key_Return, Qt::NoModifier, 3, kAssignTitle},
+        OpenSelectionRow{"F2OnTwo", Qt::Key_F2, Qt::NoModifier, 2, kAssignTitle},
+        OpenSelectionRow{"CtrlIOnOne", Qt::Key_I, Qt::ControlModifier, 1, kAssignTitle},
+        OpenSelectionRow{"CtrlIOnThree", Qt::Key_I, Qt::ControlModifier, 3, kAssignTitle}),
+    [](const testing::TestParamInfo<OpenSelectionRow>& info) { return std::string(info.param.name); });
+
+// A picker hands its caller one module: the list selects one row at a time there.
+TEST_F(ProberDlgTest, APickerSelectsOneRowOnly) {
+    dialog.SetProgramMode(ProgramMode::Picker);
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    fake.QueueResponse(Module(0x0A010204, kSecondMac));
+    std::vector<int> selected;
+    Run({Notify(VORN_NOTIFY_RESPONSE), Notify(VORN_NOTIFY_RESPONSE), RowsBecome(2),
+         [&] {
+             CVornListCtrl& list = dialog.ModuleList();
+             list.setCurrentIndex(list.model()->index(0, 0));
+             QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+             QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+             selected = list.SelectedRows();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(selected, (std::vector<int>{1}));
+}
 
 } // namespace

@@ -743,8 +743,8 @@ TEST_F(VornListCtrlFilterTest, AHiddenRowIsNoSelection) {
     EXPECT_FALSE(list.FirstSelectedRow().has_value());
     Select(0);
     EXPECT_EQ(list.FirstSelectedRow(), 0);
-    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
-                                          "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
+                                           "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
 }
 
 TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
@@ -758,11 +758,11 @@ TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
 
 TEST_F(VornListCtrlTest, CopyTakesTheShownColumns) {
     list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
-    EXPECT_EQ(list.SelectedRowCopyText(), "");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "");
     Select(0);
     list.SetColumnShown(kCellTextCount, true);
-    EXPECT_EQ(list.SelectedRowCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
-                                          "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
+    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
+                                           "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
 }
 
 // Scan keeps the user's place: the module selected before the list was emptied is selected again
@@ -830,6 +830,53 @@ TEST_F(VornListCtrlTest, AWarningIconLeavesTheRowHeight) {
     EXPECT_TRUE(list.model()->index(0, 0).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(list.visualRect(warned).height(), plain);
     EXPECT_EQ(list.sizeHintForIndex(warned).height(), plain);
+}
+
+// Shift+Down, Ctrl+A, Ctrl+click and Shift+click select several rows; readers get them in the list's
+// order, and the warnings are those of the row the user moved to.
+TEST_F(VornListCtrlTest, SeveralRowsAreSelectedAndReadInTheListsOrder) {
+    Show();
+    list.setFocus();
+    list.AddModule(Module(kMacA, Address(10, 0, 0, 3)));
+    list.AddModule(
+        RecordBuilder().Mac(kMacB).Ip(Address(10, 0, 0, 2)).SubnetMask(Address(255, 0, 255, 0)).Build());
+    list.AddModule(Module(kMacC, Address(10, 0, 0, 1)));
+    ASSERT_EQ(Column(kMacColumn),
+              (std::vector<std::string>{"00-30-11-AA-BB-0C", "00-30-11-AA-BB-0B", "00-30-11-AA-BB-0A"}));
+    const auto selectedMacs = [this] {
+        std::vector<MacAddress> macs;
+        for (const VORN_ModuleScanResponseType& record : list.SelectedRecords()) {
+            macs.push_back(MacOf(record));
+        }
+        return macs;
+    };
+
+    list.setCurrentIndex(list.model()->index(0, 0));
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(selectedMacs(), (std::vector<MacAddress>{kMacC, kMacB}));
+    EXPECT_EQ(list.CurrentSelectedRow(), 1);
+    EXPECT_EQ(list.SelectedWarnings(), (std::vector<ModuleWarning>{ModuleWarning::InvalidMask}));
+    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n"
+                                           "10.0.0.1\t255.255.255.0\t10.0.0.254\tOff\t1.02.3\tPROFINET IO\t"
+                                           "00-30-11-AA-BB-0C\n"
+                                           "10.0.0.2\t255.0.255.0\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0B\n");
+
+    QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 1, 2}));
+    list.SortByColumn(kIpColumn, SortDirection::Descending);
+    EXPECT_EQ(selectedMacs(), (std::vector<MacAddress>{kMacA, kMacB, kMacC}));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowPoint(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(2, 0));
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(list.SelectedWarnings().empty());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowPoint(2, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, RowPoint(1, 0));
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{1, 2}));
+    // Making a row the list's selection, as a rescan or the filter box does, selects it alone.
+    list.SelectFirstRow();
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0}));
 }
 
 } // namespace

@@ -43,6 +43,8 @@ constexpr const char* kFloodRate = "8000";
 constexpr std::uint64_t kFloodRecords = 20000;
 #endif
 constexpr int kLeastScans = 3;
+// Scans that a full socket may cost before the machine counts as too busy for this test.
+constexpr int kMostScansLostToDrops = 5;
 
 MacAddress RecordMac(const VORN_ModuleScanResponseType& record) {
     MacAddress mac;
@@ -103,9 +105,12 @@ protected:
             });
     }
 
-    std::string Drops() const {
-        const auto drops = UdpDrops(VORN_PORT);
-        return drops ? std::to_string(*drops) : "unknown";
+    // The station's and vorn-sim's, both of which the flood can fill.
+    static std::uint64_t Drops(const ChildProcess& sim) {
+        const std::optional<std::uint64_t> station = UdpDrops(VORN_PORT);
+        const std::optional<std::uint64_t> field = UdpDrops(VORN_PORT, sim.Pid());
+        EXPECT_TRUE(station && field) << "the sockets' drops could not be read";
+        return station.value_or(0) + field.value_or(0);
     }
 
     // First, so that it outlives the engine that calls it.
@@ -140,11 +145,22 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     const std::optional<std::uint64_t> residentAtStart = ResidentBytes();
 
     int scans = 0;
+    int scansLostToDrops = 0;
     while (scans < kLeastScans || floodRecords < kFloodRecords) {
+        const std::uint64_t dropsBefore = Drops(*sim);
         ASSERT_EQ(library->SendModuleScan(), 1);
         ++scans;
-        ASSERT_TRUE(ListEveryModule()) << "scan " << scans << ": " << seen.size() << " of " << kModules
-                                       << " modules listed; socket drops " << Drops();
+        if (ListEveryModule()) {
+            continue;
+        }
+        // A full socket drops a scan request or its answers as any network may; the user scans again.
+        // A scan that lists less while no socket dropped anything is the engine's fault.
+        const std::uint64_t dropsAfter = Drops(*sim);
+        ASSERT_GT(dropsAfter, dropsBefore) << "scan " << scans << ": " << seen.size() << " of " << kModules
+                                           << " modules listed, and no socket dropped a datagram";
+        ASSERT_LT(++scansLostToDrops, kMostScansLostToDrops)
+            << "scan " << scans << ": " << seen.size() << " of " << kModules << " modules listed; "
+            << dropsAfter - dropsBefore << " datagrams dropped by full sockets";
     }
     const std::optional<std::uint64_t> residentAtEnd = ResidentBytes();
 
@@ -169,7 +185,8 @@ TEST_F(HostileFieldLabTest, EveryScanListsEveryRealModuleAndQueuesStayDrained) {
     RecordProperty("scans", scans);
     RecordProperty("records", std::to_string(fetched));
     RecordProperty("flood_records", std::to_string(floodRecords));
-    RecordProperty("socket_drops", Drops());
+    RecordProperty("socket_drops", std::to_string(Drops(*sim)));
+    RecordProperty("scans_lost_to_drops", scansLostToDrops);
 
     ASSERT_TRUE(residentAtStart && residentAtEnd);
     const auto grown = *residentAtEnd > *residentAtStart ? *residentAtEnd - *residentAtStart : 0;

@@ -50,10 +50,12 @@ std::size_t OpenDescriptors() {
     return Entries("/proc/self/fd");
 }
 
+namespace {
+
 // Lines of /proc/net/udp: "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid
 // timeout inode ref pointer drops", the local address as hexadecimal ADDRESS:PORT.
-std::optional<std::uint64_t> UdpDrops(std::uint16_t port) {
-    std::ifstream table("/proc/net/udp");
+std::optional<std::uint64_t> UdpDropsIn(const std::string& tablePath, std::uint16_t port) {
+    std::ifstream table(tablePath);
     if (!table) {
         return std::nullopt;
     }
@@ -74,6 +76,16 @@ std::optional<std::uint64_t> UdpDrops(std::uint16_t port) {
         drops += std::stoull(last);
     }
     return drops;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> UdpDrops(std::uint16_t port) {
+    return UdpDropsIn("/proc/net/udp", port);
+}
+
+std::optional<std::uint64_t> UdpDrops(std::uint16_t port, pid_t pid) {
+    return UdpDropsIn("/proc/" + std::to_string(pid) + "/net/udp", port);
 }
 
 } // namespace lab

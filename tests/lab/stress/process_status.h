@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include <sys/types.h>
 
 namespace lab {
 
@@ -17,7 +20,8 @@ namespace lab {
 [[nodiscard]] bool ThreadsSettleAt(std::size_t count, std::chrono::milliseconds limit);
 [[nodiscard]] std::size_t OpenDescriptors();
 // The datagrams the kernel dropped for want of room, summed over the IPv4 UDP sockets bound to the
-// port in this network namespace; nothing when /proc/net/udp can't be read.
+// port in this network namespace, or in that of the process pid; nothing when its table can't be read.
 [[nodiscard]] std::optional<std::uint64_t> UdpDrops(std::uint16_t port);
+[[nodiscard]] std::optional<std::uint64_t> UdpDrops(std::uint16_t port, pid_t pid);
 
 } // namespace lab
