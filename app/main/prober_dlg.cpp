@@ -17,6 +17,7 @@
 #include "app/version/about_dlg.h"
 
 #include "app/modules/vorn_list_ctrl.h"
+#include "app/plan/plan_open.h"
 #include "core/binding/engine_binding.h"
 #include "core/changes/change_log_path.h"
 #include "core/modules/column_table.h"
@@ -385,9 +386,13 @@ void CProberDlg::AddListActions(QAction* about) {
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { SaveListAs(*this, *moduleList, messageBoxes); });
     addAction(save);
+    auto* applyPlan = new QAction("Apply plan...", this);
+    applyPlan->setShortcut(QKeySequence::Open);
+    connect(applyPlan, &QAction::triggered, this, &CProberDlg::OnApplyPlan);
+    addAction(applyPlan);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configureAction, assign, copy, save, separator, about});
+    moduleList->addActions({configureAction, assign, copy, save, applyPlan, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The filter box's own, so that the window's context menu does not list it.
@@ -399,6 +404,14 @@ void CProberDlg::AddListActions(QAction* about) {
         filterBox->selectAll();
     });
     filterBox->addAction(findFilter);
+}
+
+void CProberDlg::OnApplyPlan() {
+    std::optional<std::vector<PlannedModule>> modules =
+        ReviewPlanFile(*this, moduleList->Table().Records(), messageBoxes);
+    if (modules) {
+        StartBatch(std::move(*modules));
+    }
 }
 
 void CProberDlg::OnCopy() {

@@ -16,7 +16,8 @@
 // double-click does there too) and scans without one, F2 that configures it; with several rows
 // selected (not in picker mode, where one row is picked) Enter and F2 open "Assign addresses" for
 // them, as Ctrl+I does for one or more; Ctrl+C that copies the selected rows, Ctrl+S and the list's context
-// menu that save the whole list to a file, F5 that scans as Scan does. In the filter box, Down and Tab go
+// menu that save the whole list to a file, Ctrl+O and the context menu's "Apply plan..." that review a plan
+// file against the list, F5 that scans as Scan does. In the filter box, Down and Tab go
 // into the list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
 // Enter on it does. Its place and size and the list's columns and order are kept between runs. What the
 // engine does and what a configuration does are the session's and the controller's; the window lays out,
@@ -126,6 +127,8 @@ private:
     void AddPickerLine();
     void UpdateMinimumSize();
     void AddListActions(QAction* about);
+    // "Apply plan..." (Ctrl+O): a plan file reviewed against the list (app/plan/plan_open.h).
+    void OnApplyPlan();
     void OnCopy();
     void UpdateStatusLine();
 

@@ -96,6 +96,10 @@ std::string DescribeProblem(const PlanProblem& problem) {
     return "line " + std::to_string(problem.line) + ", " + FormatMacText(problem.mac) + ": " + problem.reason;
 }
 
+std::string ProblemsHeading(std::size_t problems) {
+    return problems == 0 ? "No problems found." : "Problems (" + std::to_string(problems) + "):";
+}
+
 std::string DescribeChange(const PlannedChange& change) {
     return std::string(ConfigFieldName(change.field)) + ": " + change.now + " -> " + change.planned;
 }

@@ -70,5 +70,8 @@ ReviewPlan(std::span<const PlannedModule> plan, std::span<const VORN_ModuleScanR
            const std::function<std::optional<std::string_view>(const MacAddress&)>& passwordFor,
            const platform::StationInterfacesReading& station, const std::string& notFound);
 
+// "Problems (2):" over the list of a review's problems, or "No problems found." for none.
+[[nodiscard]] std::string ProblemsHeading(std::size_t problems);
+
 // "IP address: 198.18.0.10 -> 198.18.1.10".
 [[nodiscard]] std::string DescribeChange(const PlannedChange& change);

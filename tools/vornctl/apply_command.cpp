@@ -78,10 +78,7 @@ std::string DryRunText(const std::vector<DryRunModule>& modules, const PlanRevie
         out += entry.request.text ? "  request: " + PlainText(*entry.request.text) + '\n'
                                   : "  not sent: " + PlainText(entry.request.notSent) + '\n';
     }
-    if (review.problems.empty()) {
-        return out + "No problems found.\n";
-    }
-    out += "Problems (" + std::to_string(review.problems.size()) + "):\n";
+    out += ProblemsHeading(review.problems.size()) + '\n';
     for (const PlanProblem& problem : review.problems) {
         out += "  " + PlainText(DescribeProblem(problem)) + '\n';
     }

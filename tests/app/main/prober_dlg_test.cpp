@@ -222,15 +222,17 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     EXPECT_EQ(Button(dialog, "Exit"), nullptr);
     EXPECT_EQ(focus, Button(dialog, "Scan"));
     EXPECT_EQ(headings, (QStringList{"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"}));
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "&About Lanset...");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(actions[1]->text(), "Save list as...");
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(actions[2]->text(), "Apply plan...");
+    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
     // The rows' context menu: the row's entries, then the window's.
-    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Assign addresses...", "Copy", "Save list as...", "",
-                                     "&About Lanset..."}));
+    EXPECT_EQ(listMenu, (QStringList{"Configure...", "Assign addresses...", "Copy", "Save list as...",
+                                     "Apply plan...", "", "&About Lanset..."}));
     EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
