@@ -7,7 +7,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
-#include <QTreeView>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +22,13 @@ constexpr int kFitCeilingCharacters = 48;
 
 } // namespace
 
-CColumnSizer::CColumnSizer(QTreeView& view, const CModuleListModel& model,
+CColumnSizer::CColumnSizer(QTableView& view, const CModuleListModel& model,
                            std::function<QStyleOptionViewItem()> itemOption)
     : view(view), model(model), itemOption(std::move(itemOption)),
       fitWidths(view.fontMetrics().averageCharWidth() * kFitCeilingCharacters) {}
 
 void CColumnSizer::Reset() {
-    const QHeaderView& header = *view.header();
+    const QHeaderView& header = *view.horizontalHeader();
     const int headerHeight = header.sizeHint().height();
     const QFontMetrics metrics = header.fontMetrics();
     std::vector<int> headings;
@@ -106,7 +106,7 @@ std::vector<int> CColumnSizer::Widths() const {
     std::vector<int> widths;
     for (int column = 0; column < model.columnCount(); ++column) {
         // A hidden section reports no size; the header keeps the one it comes back with.
-        widths.push_back(view.isColumnHidden(column) ? view.header()->sectionSize(column)
+        widths.push_back(view.isColumnHidden(column) ? view.horizontalHeader()->sectionSize(column)
                                                      : view.columnWidth(column));
     }
     return widths;

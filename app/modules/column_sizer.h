@@ -18,12 +18,12 @@
 #include <vector>
 
 class CModuleListModel;
-class QTreeView;
+class QTableView;
 
 class CColumnSizer {
 public:
     // itemOption: the view's option for drawing a cell, which the style sizes cells by.
-    CColumnSizer(QTreeView& view, const CModuleListModel& model,
+    CColumnSizer(QTableView& view, const CModuleListModel& model,
                  std::function<QStyleOptionViewItem()> itemOption);
 
     // Starts again from the headings' widths alone.
@@ -50,7 +50,7 @@ private:
     // What a cell adds to its text's width, without and with an icon; asked of the style once each.
     [[nodiscard]] int CellPadding(int column, bool withIcon);
 
-    QTreeView& view;
+    QTableView& view;
     const CModuleListModel& model;
     std::function<QStyleOptionViewItem()> itemOption;
     ColumnFitWidths fitWidths;

@@ -7,37 +7,50 @@
 #include "core/modules/mac_text.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
 
 CVornListCtrl::CVornListCtrl(QWidget* parent)
-    : QTreeView(parent), listModel(new CModuleListModel(this)), sortHeader(new CSortHeaderCtrl(this)),
+    : QTableView(parent), listModel(new CModuleListModel(this)), sortHeader(new CSortHeaderCtrl(this)),
       columns(*this, *listModel, [this] {
           QStyleOptionViewItem option;
           initViewItemOption(&option);
           return option;
       }) {
     listModel->SetWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    setHeader(sortHeader);
+    setHorizontalHeader(sortHeader);
     setModel(listModel);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setAllColumnsShowFocus(true);
-    setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    // A list of rows: Tab leaves it, and it scrolls sideways by the pixel.
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new CTextHeightDelegate(this));
     // A warning's icon fits a line of text.
     const int iconSide = std::max(1, fontMetrics().height() - 2);
     setIconSize(QSize(iconSide, iconSide));
+    // Rows have no heading and all one height, which the view knows without asking any row: a batch of
+    // rows is placed without going over the rows before it.
+    QStyleOptionViewItem rowOption;
+    initViewItemOption(&rowOption);
+    QHeaderView* rowHeader = verticalHeader();
+    rowHeader->hide();
+    rowHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowHeader->setMinimumSectionSize(0);
+    rowHeader->setDefaultSectionSize(CTextHeightDelegate::RowHeight(rowOption));
     // The rows are ordered here, and the header shows its own mark.
     setSortingEnabled(false);
     sortHeader->setSortIndicatorShown(false);
@@ -271,16 +284,34 @@ void CVornListCtrl::SetColumnShown(int column, bool shown) {
     columns.SetShown(column, shown);
 }
 
+QModelIndex CVornListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The keys move from row to row, never from cell to cell: Home and End go to the first and last
+    // row, Left and Right scroll sideways.
+    switch (action) {
+    case MoveHome:
+    case MoveEnd:
+        return QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+    case MoveLeft:
+    case MoveRight: {
+        QScrollBar& bar = *horizontalScrollBar();
+        bar.setValue(bar.value() + (action == MoveLeft ? -bar.singleStep() : bar.singleStep()));
+        return currentIndex();
+    }
+    default:
+        return QTableView::moveCursor(action, modifiers);
+    }
+}
+
 void CVornListCtrl::mousePressEvent(QMouseEvent* event) {
     const std::optional<int> row = RowAt(event->position().toPoint().y());
     pressedMac = row ? std::optional(listModel->CellText(*row, kMacColumn)) : std::nullopt;
-    QTreeView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     // Taken first: the toolkit treats a double-click on another row than the press as a new press.
     const std::optional<std::string> firstClickMac = std::exchange(pressedMac, std::nullopt);
-    QTreeView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     const std::optional<int> row = RowAt(event->position().toPoint().y());
     // Answers may have moved the rows between the two clicks: only the module that the first click
     // hit opens, and only while it is still under the pointer.
@@ -296,13 +327,34 @@ void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CVornListCtrl::resizeEvent(QResizeEvent* event) {
-    QTreeView::resizeEvent(event);
+    QTableView::resizeEvent(event);
     columns.StretchLastColumn();
+}
+
+void CVornListCtrl::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    // The focus frame goes round the whole current row, whichever cell is current.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(hasFocus() || viewport()->hasFocus())) {
+        return;
+    }
+    QStyleOptionViewItem row;
+    initViewItemOption(&row);
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(row);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    frame.backgroundColor = palette().color(group, selectionModel()->isSelected(current) ? QPalette::Highlight
+                                                                                         : QPalette::Window);
+    frame.rect = QRect(-horizontalOffset(), rowViewportPosition(current.row()), horizontalHeader()->length(),
+                       rowHeight(current.row()));
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 bool CVornListCtrl::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip) {
-        return QTreeView::viewportEvent(event);
+        return QTableView::viewportEvent(event);
     }
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = indexAt(help->pos());

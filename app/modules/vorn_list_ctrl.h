@@ -28,8 +28,8 @@
 
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include <chrono>
 #include <functional>
@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-class CVornListCtrl : public QTreeView {
+class CVornListCtrl : public QTableView {
     Q_OBJECT
 
 public:
@@ -127,9 +127,11 @@ signals:
     void SelectionChanged();
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:

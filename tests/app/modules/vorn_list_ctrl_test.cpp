@@ -6,7 +6,9 @@
 #include "tests/support/module_records.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
@@ -422,7 +424,33 @@ TEST_F(VornListCtrlTest, ShowsNoToolkitSortIndicator) {
     list.SortByColumn(kMacColumn, SortDirection::Descending);
     EXPECT_FALSE(list.isSortingEnabled());
     EXPECT_FALSE(list.SortHeader().isSortIndicatorShown());
-    EXPECT_FALSE(list.rootIsDecorated());
+    EXPECT_TRUE(list.verticalHeader()->isHidden());
+    EXPECT_FALSE(list.showGrid());
+}
+
+// The keys go from row to row as in a list, whichever cell is current, and Tab leaves the list.
+TEST_F(VornListCtrlTest, KeysMoveByRowAndTabLeaves) {
+    QWidget window;
+    list.setParent(&window);
+    auto* next = new QLineEdit(&window);
+    for (std::uint8_t i = 1; i <= 4; ++i) {
+        list.AddModule(Module({0, 0x30, 0x11, 0, 0, i}, Address(10, 0, 0, i)));
+    }
+    ASSERT_EQ(list.RowCount(), 4);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list.setFocus();
+    list.setCurrentIndex(list.model()->index(2, kMacColumn));
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Home, 0}, {Qt::Key_Down, 1}, {Qt::Key_End, 3}, {Qt::Key_Left, 3}, {Qt::Key_Up, 2}};
+    for (const auto& [key, row] : steps) {
+        QTest::keyClick(&list, key);
+        EXPECT_EQ(list.currentIndex().row(), row) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(list.FirstSelectedRow(), row) << QKeySequence(key).toString().toStdString();
+    }
+    QTest::keyClick(&list, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    list.setParent(nullptr);
 }
 
 class VornListCtrlDoubleClickTest : public VornListCtrlTest {

@@ -15,8 +15,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +78,7 @@ void DeliverOneModule() {
     driver.engine->Notify(VORN_NOTIFY_RESPONSE);
 }
 
-void DriveMainWindow(QDialog& window, QTreeView& list) {
+void DriveMainWindow(QDialog& window, QTableView& list) {
     Driver& driver = TheDriver();
     QPushButton* exit = ExitButton(window);
     if (driver.stage == Stage::WaitingForWindow) {
@@ -119,7 +119,7 @@ void Step() {
         if (window == nullptr || !window->isVisible()) {
             continue;
         }
-        if (auto* list = window->findChild<QTreeView*>()) {
+        if (auto* list = window->findChild<QTableView*>()) {
             DriveMainWindow(*window, *list);
             return;
         }
