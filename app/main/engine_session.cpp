@@ -20,6 +20,10 @@ EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CV
         scanning = false;
         emit ScanStateChanged();
     });
+    notificationSlice = new QTimer(this);
+    notificationSlice->setSingleShot(true);
+    notificationSlice->setInterval(0);
+    connect(notificationSlice, &QTimer::timeout, this, &EngineSession::OnNotificationSlice);
 }
 
 EngineSession::~EngineSession() {
@@ -86,9 +90,10 @@ void EngineSession::OnEngineNotify(std::int32_t code) {
     }
 }
 
-// Queued behind the notifications posted so far, so that the loop turns before the slice runs.
+// A timer, not a posted call: the loop then paints and runs its other timers between two slices, where
+// posted calls would run one slice after another within one turn.
 void EngineSession::ScheduleNotificationSlice() {
-    QTimer::singleShot(0, this, &EngineSession::OnNotificationSlice);
+    notificationSlice->start();
 }
 
 void EngineSession::OnNotificationSlice() {

@@ -94,6 +94,8 @@ private:
     NotificationDispatch notificationDispatch;
     // Runs out once the answers of a scan have stopped: the scan is then taken as complete.
     QTimer* scanQuiet = nullptr; // child of this object
+    // Runs the next slice of waiting notifications once the loop has turned.
+    QTimer* notificationSlice = nullptr; // child of this object
     bool scanning = false;
     std::string stationNote;
 };
