@@ -65,6 +65,7 @@ LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
         .filter = Strip(client, places.filter),
         .status = Strip(client, places.status),
         .pickerLine = places.pickerLine ? std::optional(Strip(client, *places.pickerLine)) : std::nullopt,
+        .keepScanning = Anchor(client, places.keepScanning),
     };
 }
 
@@ -83,5 +84,6 @@ ControlPlaces ApplyLayout(const LayoutRecord& record, ClientSize client) {
         .status = PlaceByBottom(record.status, client),
         .pickerLine =
             record.pickerLine ? std::optional(PlaceByTop(*record.pickerLine, client)) : std::nullopt,
+        .keepScanning = Place(record.keepScanning, client),
     };
 }

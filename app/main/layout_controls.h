@@ -6,9 +6,9 @@
 // and right margin with the top edge (filter) or the bottom margin (status); applying places the
 // controls for a new client size from that record, so the list grows and shrinks with the window, the
 // filter box and the status line grow in width only, the filter box keeping its distance from the top
-// and the status line and the buttons theirs from the bottom. In picker mode a line of text above the
-// filter box tells what the window is for; it grows in width as the filter box does. All values are
-// pixels in client coordinates. Pure functions.
+// and the status line, the buttons and the "Keep scanning" check box theirs from the bottom right. In picker
+// mode a line of text above the filter box tells what the window is for; it grows in width as the filter box
+// does. All values are pixels in client coordinates. Pure functions.
 #include "app/resources/dialog_units.h"
 
 #include <optional>
@@ -55,6 +55,7 @@ struct LayoutRecord {
     AnchoredStrip filter;                    // by its top
     AnchoredStrip status;                    // by its bottom margin
     std::optional<AnchoredStrip> pickerLine; // by its top; in picker mode only
+    AnchoredButton keepScanning;
 
     friend bool operator==(const LayoutRecord&, const LayoutRecord&) = default;
 };
@@ -66,6 +67,7 @@ struct ControlPlaces {
     PixelRect filter;
     PixelRect status;
     std::optional<PixelRect> pickerLine; // in picker mode only
+    PixelRect keepScanning;
 
     friend bool operator==(const ControlPlaces&, const ControlPlaces&) = default;
 };

@@ -20,14 +20,16 @@ constexpr std::array kAboutBoxControls{
     ControlTemplate{kOkId, DefaultPushButton, "OK", {178, 7, 50, 14}, ControlStyle::Group},
 };
 
-// The filter box above the list and the status line below it come after the window's three controls
-// (Scan, the exit button, the list) in the tab order, so that the focus starts at Scan.
+// The filter box above the list, the status line below it and "Keep scanning" beside Scan come after the
+// window's three controls (Scan, the exit button, the list) in the tab order, so that the focus starts
+// at Scan.
 constexpr std::array kMainWindowControls{
     ControlTemplate{kScanButtonId, DefaultPushButton, "Scan", {299, 181, 50, 14}},
     ControlTemplate{kOkId, PushButton, "Exit", {359, 181, 50, 14}},
     ControlTemplate{kModuleListId, ListView, "", {7, 23, 402, 154}},
     ControlTemplate{kFilterBoxId, Edit, "", {7, 7, 402, 12}},
-    ControlTemplate{kStatusLineId, StaticText, "", {7, 184, 285, 8}, ControlStyle::NoPrefix},
+    ControlTemplate{kStatusLineId, StaticText, "", {7, 184, 220, 8}, ControlStyle::NoPrefix},
+    ControlTemplate{kKeepScanningId, CheckBox, "Keep scanning", {232, 183, 62, 10}},
 };
 
 // In tab order: down the dialog, the DHCP group beside the addresses after them, "Change password" on

@@ -29,8 +29,9 @@ ClientSize TemplateClient() {
 }
 
 ControlPlaces TemplatePlaces() {
-    return {TemplatePlace(kModuleListId), TemplatePlace(kScanButtonId), TemplatePlace(kOkId),
-            TemplatePlace(kFilterBoxId),  TemplatePlace(kStatusLineId), std::nullopt};
+    return {TemplatePlace(kModuleListId),  TemplatePlace(kScanButtonId), TemplatePlace(kOkId),
+            TemplatePlace(kFilterBoxId),   TemplatePlace(kStatusLineId), std::nullopt,
+            TemplatePlace(kKeepScanningId)};
 }
 
 TEST(RecordLayout, TheTemplateGivesItsMargins) {
@@ -42,7 +43,8 @@ TEST(RecordLayout, TheTemplateGivesItsMargins) {
     EXPECT_EQ(record.scan, (AnchoredButton{50, 14, 67, 5}));
     EXPECT_EQ(record.exit, (AnchoredButton{50, 14, 7, 5}));
     EXPECT_EQ(record.filter, (AnchoredStrip{7, 12, 7, 7, 181}));
-    EXPECT_EQ(record.status, (AnchoredStrip{7, 8, 124, 184, 8}));
+    EXPECT_EQ(record.status, (AnchoredStrip{7, 8, 189, 184, 8}));
+    EXPECT_EQ(record.keepScanning, (AnchoredButton{62, 10, 122, 7}));
 }
 
 TEST(ApplyLayout, TheRecordedSizeGivesTheRecordedPlaces) {
@@ -72,21 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
           {483, 381, 50, 14},
           {543, 381, 50, 14},
           {7, 7, 586, 12},
-          {7, 384, 469, 8},
-          std::nullopt}},
+          {7, 384, 404, 8},
+          std::nullopt,
+          {416, 383, 62, 10}}},
         {"Narrower",
          {200, 200},
          {{7, 23, 186, 154},
           {83, 181, 50, 14},
           {143, 181, 50, 14},
           {7, 7, 186, 12},
-          {7, 184, 69, 8},
-          std::nullopt}},
+          {7, 184, 4, 8},
+          std::nullopt,
+          {16, 183, 62, 10}}},
         // Below the margins the list, the filter box and the status line are empty rather than
         // negative; the buttons and the status line still keep their distance from the bottom.
         {"TooSmallForTheList",
          {10, 20},
-         {{7, 23, 0, 0}, {-107, 1, 50, 14}, {-47, 1, 50, 14}, {7, 7, 0, 12}, {7, 4, 0, 8}, std::nullopt}},
+         {{7, 23, 0, 0},
+          {-107, 1, 50, 14},
+          {-47, 1, 50, 14},
+          {7, 7, 0, 12},
+          {7, 4, 0, 8},
+          std::nullopt,
+          {-174, 3, 62, 10}}},
         {"EmptyClient",
          {0, 0},
          {{7, 23, 0, 0},
@@ -94,20 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
           {-57, -19, 50, 14},
           {7, 7, 0, 12},
           {7, -16, 0, 8},
-          std::nullopt}},
+          std::nullopt,
+          {-184, -17, 62, 10}}},
     })),
     [](const testing::TestParamInfo<ApplyRow>& info) { return std::string(info.param.name); });
 
 TEST(ApplyLayout, WorksFromAnyRecordedGeometry) {
-    const ControlPlaces places{{10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5},
-                               {10, 5, 100, 10},  {10, 75, 60, 5},  std::nullopt};
+    const ControlPlaces places{{10, 20, 100, 50}, {30, 80, 40, 10}, {80, 85, 15, 5}, {10, 5, 100, 10},
+                               {10, 75, 60, 5},   std::nullopt,     {20, 80, 8, 4}};
     const LayoutRecord record = RecordLayout({120, 100}, places);
     EXPECT_EQ(ApplyLayout(record, {220, 150}), (ControlPlaces{{10, 20, 200, 100},
                                                               {130, 130, 40, 10},
                                                               {180, 135, 15, 5},
                                                               {10, 5, 200, 10},
                                                               {10, 125, 160, 5},
-                                                              std::nullopt}));
+                                                              std::nullopt,
+                                                              {120, 130, 8, 4}}));
 }
 
 // The picker's line takes the filter box's place, as high as the status line; the filter box and the
