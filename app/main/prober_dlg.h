@@ -68,7 +68,7 @@ public:
     // no filter left to empty) ends the window as its close box does.
     void SetProgramMode(ProgramMode mode) { programMode = mode; }
     // The window opens with "Keep scanning" on, a scan every period for the whole run.
-    void WatchFromStart(std::chrono::seconds period) { watchPeriod = period; }
+    void WatchFromStart(std::chrono::milliseconds period) { watchPeriod = period; }
 
     // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
     [[nodiscard]] ModalResult DoModal();
@@ -129,7 +129,7 @@ private:
     QPushButton* scanButton = nullptr;
     QCheckBox* keepScanning = nullptr;
     // Given on the command line: watching from the start, at this period.
-    std::optional<std::chrono::seconds> watchPeriod;
+    std::optional<std::chrono::milliseconds> watchPeriod;
     QLineEdit* filterBox = nullptr;
     QLabel* statusLine = nullptr;
     QLabel* pickerLine = nullptr; // in picker mode only

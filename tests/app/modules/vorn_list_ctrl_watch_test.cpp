@@ -117,15 +117,18 @@ TEST_F(VornListCtrlWatchTest, AnAnswerWithOtherSettingsUpdatesItsRowInPlace) {
     list.AddModule(Module(3, Address(10, 0, 0, 3)));
     Select(1);
     list.BeginWatch();
-    WatchScan({Module(1, Address(10, 0, 0, 9)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
+    WatchScan(
+        {Module(1, Address(10, 0, 0, 9)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
     EXPECT_EQ(list.RowCount(), 3);
     EXPECT_EQ(list.RowText(2, kIpColumn), "10.0.0.9") << "at its new place";
     EXPECT_EQ(list.FirstSelectedRow(), 2) << "the selection moves with it";
     // Onto another module's address: both are duplicates, and no longer once it moves off again.
-    WatchScan({Module(1, Address(10, 0, 0, 2)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
+    WatchScan(
+        {Module(1, Address(10, 0, 0, 2)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
     EXPECT_EQ(WarningsText(1), "duplicate-ip");
     EXPECT_EQ(WarningsText(2), "duplicate-ip");
-    WatchScan({Module(1, Address(10, 0, 0, 4)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
+    WatchScan(
+        {Module(1, Address(10, 0, 0, 4)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
     EXPECT_EQ(list.WarningRowCount(), 0);
     EXPECT_EQ(list.RowCount(), 3);
 }
