@@ -4,9 +4,12 @@
 // picker mode; the second argument is then the caller's UDP port in decimal digits. A picker whose port
 // is missing, no number (nothing but digits), or outside 1 to 65535 could never be answered, so such a
 // command line is refused with a message instead of running, as is a picker command line that gives
-// SOCKETCOMM a second time. Other arguments after the second are ignored.
+// SOCKETCOMM a second time. "--watch SECONDS", in either mode (after SOCKETCOMM PORT in picker mode),
+// opens the window watching the segment, a scan every SECONDS (whole seconds, 1 to 3600); a missing or
+// other value, or a second "--watch", is refused in the same way. Other arguments are ignored.
 // "--help", "-h" and "--version" as the first argument ask for information instead of a window; any
 // other first argument runs the program in normal mode. Pure functions.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +17,7 @@
 #include <string_view>
 
 inline constexpr std::string_view kPickerArgument = "SOCKETCOMM";
+inline constexpr std::string_view kWatchArgument = "--watch";
 
 enum class InformationRequest { Help, Version };
 
@@ -25,6 +29,8 @@ enum class ProgramMode {
 struct CommandLine {
     ProgramMode mode = ProgramMode::Normal;
     std::uint16_t handoffPort = 0;
+    // Watching from the start, at this period; nothing for no watching.
+    std::optional<std::chrono::seconds> watchPeriod;
 };
 
 struct CommandLineResult {

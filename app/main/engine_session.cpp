@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <utility>
 
 EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CVornListCtrl& list,
                              std::chrono::milliseconds scanQuietTime)
@@ -16,10 +17,10 @@ EngineSession::EngineSession(std::optional<std::filesystem::path> engineFile, CV
     scanQuiet = new QTimer(this);
     scanQuiet->setSingleShot(true);
     scanQuiet->setInterval(scanQuietTime);
-    connect(scanQuiet, &QTimer::timeout, this, [this] {
-        scanning = false;
-        emit ScanStateChanged();
-    });
+    connect(scanQuiet, &QTimer::timeout, this, &EngineSession::OnScanQuiet);
+    watchTimer = new QTimer(this);
+    watchTimer->setInterval(kWatchPeriod);
+    connect(watchTimer, &QTimer::timeout, this, &EngineSession::OnWatchTimer);
     notificationSlice = new QTimer(this);
     notificationSlice->setSingleShot(true);
     notificationSlice->setInterval(0);
@@ -39,20 +40,70 @@ std::optional<std::string> EngineSession::Start() {
     SetNotifyTarget(this);
     entry.registerCallBack(&EngineCallback);
     entry.start();
-    return StartScan(entry, *this);
+    return AfterScanStart(StartScan(entry, *this));
 }
 
 std::optional<std::string> EngineSession::Scan() {
     if (!engine.IsBound()) {
         return std::nullopt;
     }
-    return StartScan(engine.EntryPoints(), *this);
+    if (watchTimer->isActive()) {
+        // A full period until the next scan of the watch.
+        watchTimer->start();
+    }
+    return AfterScanStart(StartScan(engine.EntryPoints(), *this));
+}
+
+void EngineSession::SetWatchPeriod(std::chrono::milliseconds period) {
+    watchTimer->setInterval(period);
+}
+
+std::optional<std::string> EngineSession::SetWatching(bool on) {
+    if (!on) {
+        watchTimer->stop();
+        return std::nullopt;
+    }
+    watchTimer->start();
+    watchScanFailed = false;
+    // Before Start, the first scan is Start's.
+    return NotifyTarget() == this ? Scan() : std::nullopt;
+}
+
+bool EngineSession::IsWatching() const {
+    return watchTimer->isActive();
+}
+
+void EngineSession::OnWatchTimer() {
+    const std::optional<std::string> warning = Scan();
+    if (warning && !watchScanFailed) {
+        emit Warning(*warning);
+    }
+    watchScanFailed = warning.has_value();
+}
+
+std::optional<std::string> EngineSession::AfterScanStart(std::optional<std::string> warning) {
+    if (warning && scanInPlace) {
+        list.CancelWatchScan();
+        scanInPlace = false;
+    }
+    return warning;
+}
+
+void EngineSession::OnScanQuiet() {
+    scanning = false;
+    if (std::exchange(scanInPlace, false)) {
+        list.EndWatchScan();
+    }
+    emit ScanStateChanged();
 }
 
 void EngineSession::Stop() {
     if (NotifyTarget() == this) {
         SetNotifyTarget(nullptr);
     }
+    watchTimer->stop();
+    scanQuiet->stop();
+    scanInPlace = false;
     list.ClearModules();
     if (engine.IsBound()) {
         engine.EntryPoints().stop();
@@ -116,7 +167,15 @@ std::size_t EngineSession::DropWaitingAnswers() {
 }
 
 void EngineSession::ClearModules() {
-    list.ClearModules();
+    scanInPlace = watchTimer->isActive();
+    if (scanInPlace) {
+        if (!list.IsWatched()) {
+            list.BeginWatch();
+        }
+        list.BeginWatchScan();
+    } else {
+        list.ClearModules();
+    }
     // Read again for every scan: an interface may have come up or gone since.
     platform::StationInterfacesReading reading = platform::ReadStationInterfaces();
     stationNote =

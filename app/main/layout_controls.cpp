@@ -22,6 +22,14 @@ PixelRect Place(const AnchoredButton& button, ClientSize client) {
     };
 }
 
+AnchoredTopRight TopRight(ClientSize client, const PixelRect& box) {
+    return {box.width, box.height, client.width - (box.x + box.width), box.y};
+}
+
+PixelRect Place(const AnchoredTopRight& box, ClientSize client) {
+    return {client.width - box.rightMargin - box.width, box.top, box.width, box.height};
+}
+
 AnchoredStrip Strip(ClientSize client, const PixelRect& strip) {
     return {
         .left = strip.x,
@@ -49,6 +57,7 @@ ControlPlaces WithPickerLine(const ControlPlaces& places) {
     const int gap = places.list.y - (places.filter.y + places.filter.height);
     const int shift = places.status.height + gap;
     moved.filter.y += shift;
+    moved.keepScanning.y += shift;
     moved.list.y += shift;
     moved.list.height = std::max(0, places.list.height - shift);
     return moved;
@@ -65,6 +74,7 @@ LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places) {
         .filter = Strip(client, places.filter),
         .status = Strip(client, places.status),
         .pickerLine = places.pickerLine ? std::optional(Strip(client, *places.pickerLine)) : std::nullopt,
+        .keepScanning = TopRight(client, places.keepScanning),
     };
 }
 
@@ -83,5 +93,6 @@ ControlPlaces ApplyLayout(const LayoutRecord& record, ClientSize client) {
         .status = PlaceByBottom(record.status, client),
         .pickerLine =
             record.pickerLine ? std::optional(PlaceByTop(*record.pickerLine, client)) : std::nullopt,
+        .keepScanning = Place(record.keepScanning, client),
     };
 }

@@ -6,9 +6,10 @@
 // and right margin with the top edge (filter) or the bottom margin (status); applying places the
 // controls for a new client size from that record, so the list grows and shrinks with the window, the
 // filter box and the status line grow in width only, the filter box keeping its distance from the top
-// and the status line and the buttons theirs from the bottom. In picker mode a line of text above the
-// filter box tells what the window is for; it grows in width as the filter box does. All values are
-// pixels in client coordinates. Pure functions.
+// and the status line and the buttons theirs from the bottom; the "Keep scanning" check box keeps its
+// distance from the top right corner. In picker
+// mode a line of text above the filter box tells what the window is for; it grows in width as the filter box
+// does. All values are pixels in client coordinates. Pure functions.
 #include "app/resources/dialog_units.h"
 
 #include <optional>
@@ -34,6 +35,16 @@ struct AnchoredButton {
     friend bool operator==(const AnchoredButton&, const AnchoredButton&) = default;
 };
 
+// A control of a fixed size at a fixed distance from the top and the right edge.
+struct AnchoredTopRight {
+    int width = 0;
+    int height = 0;
+    int rightMargin = 0;
+    int top = 0;
+
+    friend bool operator==(const AnchoredTopRight&, const AnchoredTopRight&) = default;
+};
+
 // A control as wide as the window allows, at a fixed distance from the top (top set) or the bottom.
 struct AnchoredStrip {
     int left = 0;
@@ -55,6 +66,7 @@ struct LayoutRecord {
     AnchoredStrip filter;                    // by its top
     AnchoredStrip status;                    // by its bottom margin
     std::optional<AnchoredStrip> pickerLine; // by its top; in picker mode only
+    AnchoredTopRight keepScanning;
 
     friend bool operator==(const LayoutRecord&, const LayoutRecord&) = default;
 };
@@ -66,13 +78,14 @@ struct ControlPlaces {
     PixelRect filter;
     PixelRect status;
     std::optional<PixelRect> pickerLine; // in picker mode only
+    PixelRect keepScanning;
 
     friend bool operator==(const ControlPlaces&, const ControlPlaces&) = default;
 };
 
-// The places with the picker's line at the filter box's top, as high as the status line: the filter box
-// and the list's top edge move down by that height and the gap between the filter box and the list,
-// the list giving up the height; nothing else moves.
+// The places with the picker's line at the filter box's top, as high as the status line: the filter box,
+// the check box beside it and the list's top edge move down by that height and the gap between the filter box
+// and the list, the list giving up the height; nothing else moves.
 [[nodiscard]] ControlPlaces WithPickerLine(const ControlPlaces& places);
 
 [[nodiscard]] LayoutRecord RecordLayout(ClientSize client, const ControlPlaces& places);

@@ -26,6 +26,9 @@ int CProberApp::InitInstance(std::span<const std::string> arguments) {
     CProberDlg mainWindow(setup.engineFile);
     mainWindow.SetExitCaption(commandLine.mode == ProgramMode::Picker ? "OK" : "Exit");
     mainWindow.SetProgramMode(commandLine.mode);
+    if (commandLine.watchPeriod) {
+        mainWindow.WatchFromStart(*commandLine.watchPeriod);
+    }
     const ModalResult result = mainWindow.DoModal();
     if (result == ModalResult::Ok && commandLine.mode == ProgramMode::Picker) {
         // Nothing is reported when the datagram cannot be sent: the caller simply hears nothing.

@@ -23,6 +23,7 @@
 #include "core/modules/column_table.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
         });
     moduleList = controls.Find<CVornListCtrl>(kModuleListId);
     scanButton = controls.Find<QPushButton>(kScanButtonId);
+    keepScanning = controls.Find<QCheckBox>(kKeepScanningId);
     exitButton = controls.Find<QPushButton>(kOkId);
     filterBox = controls.Find<QLineEdit>(kFilterBoxId);
     statusLine = controls.Find<QLabel>(kStatusLineId);
@@ -82,6 +84,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
     connect(exitButton, &QPushButton::clicked, this, &CProberDlg::OnExit);
     connect(new QShortcut(Qt::Key_F5, this), &QShortcut::activated, this, &CProberDlg::OnScan);
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, keepScanning, &QCheckBox::toggle);
     connect(filterBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { moduleList->SetFilter(text.toStdString()); });
     connect(moduleList, &CVornListCtrl::ContentsChanged, this, &CProberDlg::UpdateStatusLine);
@@ -161,6 +164,13 @@ bool CProberDlg::OnInitDialog() {
     static_cast<void>(moduleList->SetColumns(ModuleListColumnLayout()));
     RestoreWindowSettings(*this, *moduleList);
 
+    if (watchPeriod) {
+        session->SetWatchPeriod(*watchPeriod);
+        keepScanning->setChecked(true);
+        static_cast<void>(session->SetWatching(true));
+    }
+    // Connected once the window is set up: the start's own state is no toggle of the user's.
+    connect(keepScanning, &QCheckBox::toggled, this, &CProberDlg::OnKeepScanning);
     if (const std::optional<std::string> warning = session->Start()) {
         // Over the window once it shows, which is when the run begins; the window keeps running so that
         // Scan tries again.
@@ -304,6 +314,13 @@ void CProberDlg::OnScan() {
     }
 }
 
+void CProberDlg::OnKeepScanning(bool on) {
+    if (const std::optional<std::string> warning = session->SetWatching(on)) {
+        ShowWarning(*warning);
+    }
+    UpdateStatusLine();
+}
+
 void CProberDlg::OnExit() {
     if (const std::optional<int> row = moduleList->FirstSelectedRow()) {
         selectedIp = moduleList->RowText(*row, kIpColumn).substr(0, kSelectionTextLength);
@@ -343,6 +360,7 @@ ControlPlaces CProberDlg::ControlPlacesNow() const {
         .status = ToPixelRect(statusLine->geometry()),
         .pickerLine =
             pickerLine != nullptr ? std::optional(ToPixelRect(pickerLine->geometry())) : std::nullopt,
+        .keepScanning = ToPixelRect(keepScanning->geometry()),
     };
 }
 
@@ -352,6 +370,7 @@ void CProberDlg::PlaceControls(const ControlPlaces& places) {
     exitButton->setGeometry(ToQRect(places.exit));
     filterBox->setGeometry(ToQRect(places.filter));
     statusLine->setGeometry(ToQRect(places.status));
+    keepScanning->setGeometry(ToQRect(places.keepScanning));
     if (pickerLine != nullptr && places.pickerLine) {
         pickerLine->setGeometry(ToQRect(*places.pickerLine));
     }
@@ -423,11 +442,14 @@ void CProberDlg::OnCopy() {
 }
 
 void CProberDlg::UpdateStatusLine() {
-    ListSummary summary{.scanning = session->IsScanning(), .stationNote = session->StationNote()};
+    // A scan in place leaves the rows listed, and so the counts.
+    ListSummary summary{.scanning = session->IsScanning() && !session->IsScanInPlace(),
+                        .stationNote = session->StationNote()};
     // While answers arrive the line says "Scanning..." alone: no need to count per answer.
     if (!summary.scanning) {
         summary.modules = moduleList->RowCount();
         summary.withWarnings = moduleList->WarningRowCount();
+        summary.notAnswering = moduleList->NotAnsweringCount();
         summary.shown = moduleList->ShownRowCount();
         summary.selectedWarnings = moduleList->SelectedWarnings();
         if (!summary.selectedWarnings.empty()) {

@@ -15,13 +15,15 @@
 // before that; Enter on a selected row that configures it (picks it, as OK does, in picker mode, as a
 // double-click does there too) and scans without one, F2 that configures it; with several rows
 // selected (not in picker mode, where one row is picked) Enter and F2 open "Assign addresses" for
-// them, as Ctrl+I does for one or more; Ctrl+C that copies the selected rows, Ctrl+S and the list's context
-// menu that save the whole list to a file, Ctrl+O and the context menu's "Apply plan..." that review a plan
-// file against the list, F5 that scans as Scan does. In the filter box, Down and Tab go
-// into the list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
+// them, as Ctrl+I does for one or more; Ctrl+C that copies the selected rows, Ctrl+S and the list's
+// context menu that save the whole list to a file, Ctrl+O and the context menu's "Apply plan..." that
+// review a plan file against the list, F5 that scans as Scan does. "Keep scanning" (F6 toggles it) has
+// the session watch the segment (engine_session.h): the list is updated in place every watch period,
+// and the status line counts the modules not answering. In the filter box, Down and Tab go into the
+// list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
 // Enter on it does. Its place and size and the list's columns and order are kept between runs. What the
-// engine does and what a configuration does are the session's and the controller's; the window lays out,
-// shows and keeps.
+// engine does and what a configuration does are the session's and the controller's; the window lays
+// out, shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
@@ -46,6 +48,7 @@
 class CBatchDlg;
 class CVornListCtrl;
 class ConfigureController;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +74,8 @@ public:
     // row pick it and Escape (with
     // no filter left to empty) ends the window as its close box does.
     void SetProgramMode(ProgramMode mode) { programMode = mode; }
+    // The window opens with "Keep scanning" on, a scan every period for the whole run.
+    void WatchFromStart(std::chrono::milliseconds period) { watchPeriod = period; }
 
     // Runs the window: Ok after Exit or a close request, Cancel when the engine could not be bound.
     [[nodiscard]] ModalResult DoModal();
@@ -111,6 +116,7 @@ private:
     int RunUntilDone();
     void OnDestroy();
     void OnScan();
+    void OnKeepScanning(bool on);
     void OnExit();
     // True when the key in the filter box was the window's.
     bool OnFilterKey(const QKeyEvent& event);
@@ -140,6 +146,9 @@ private:
     QIcon appIcon;
     QPushButton* exitButton = nullptr;
     QPushButton* scanButton = nullptr;
+    QCheckBox* keepScanning = nullptr;
+    // Given on the command line: watching from the start, at this period.
+    std::optional<std::chrono::milliseconds> watchPeriod;
     QLineEdit* filterBox = nullptr;
     QLabel* statusLine = nullptr;
     QLabel* pickerLine = nullptr; // in picker mode only

@@ -12,6 +12,9 @@ std::string StatusText(const ListSummary& summary, std::string_view message) {
             text += ", " + std::to_string(summary.withWarnings) +
                     (summary.withWarnings == 1 ? " with a warning" : " with warnings");
         }
+        if (summary.notAnswering > 0) {
+            text += ", " + std::to_string(summary.notAnswering) + " not answering";
+        }
         if (summary.shown < summary.modules) {
             text += ", " + std::to_string(summary.shown) + " shown";
         }

@@ -22,15 +22,29 @@ template <typename Before> void MergeTail(std::vector<RowPosition>& rows, std::s
     }
 }
 
+constexpr std::uint16_t kNotAnsweringBit = 1u << static_cast<int>(ModuleWarning::NotAnswering);
+
 } // namespace
 
 bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
-    if (record.macValid == 0 || table.Add(record) == AddResult::Dropped) {
+    if (record.macValid == 0) {
         return false;
     }
+    if (watch.HasBegun()) {
+        return AddWatched(record);
+    }
+    if (table.Add(record) == AddResult::Dropped) {
+        return false;
+    }
+    AddRow(record);
+    return true;
+}
+
+void ListRows::AddRow(const VORN_ModuleScanResponseType& record) {
     const auto position = static_cast<RowPosition>(table.Count() - 1);
     order.Append(record);
     warnings.push_back(0);
+    answeredScan.push_back(watchScans);
     std::optional<RowPosition> rewarn;
     if (const int listedWithIp = listedAddresses.Add(record); listedWithIp == 1) {
         firstWithIp.TryEmplace(record.ip, position);
@@ -50,7 +64,146 @@ bool ListRows::Add(const VORN_ModuleScanResponseType& record) {
         Rewarn(*rewarn);
     }
     SetWarnings(position);
+}
+
+bool ListRows::AddWatched(const VORN_ModuleScanResponseType& record) {
+    const MacAddress mac = MacOf(record);
+    const bool answersAgain = watch.Answered(mac);
+    if (answersAgain) {
+        SetNotAnswering(mac, false);
+    }
+    std::optional<std::size_t> answering = table.PositionOfSame(record);
+    bool changed = answersAgain;
+    if (!answering) {
+        for (const std::size_t position : table.PositionsOf(mac)) {
+            if (answeredScan[position] != watchScans) {
+                table.Replace(position, record);
+                replaced.push_back(static_cast<RowPosition>(position));
+                answering = position;
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (answering) {
+        answeredScan[*answering] = watchScans;
+        return changed;
+    }
+    // Not listed yet, or a clone of a module that has answered this scan already.
+    static_cast<void>(table.Add(record));
+    AddRow(record);
     return true;
+}
+
+void ListRows::BeginWatch() {
+    watch.Begin(table.Records());
+    ++watchScans;
+}
+
+void ListRows::BeginWatchScan() {
+    for (const MacAddress& mac : watch.BeginScan()) {
+        SetNotAnswering(mac, true);
+    }
+    ++watchScans;
+}
+
+void ListRows::EndWatchScan() {
+    for (const MacAddress& mac : watch.EndScan()) {
+        SetNotAnswering(mac, true);
+    }
+}
+
+bool ListRows::MarkSeen(RowPosition position) {
+    return watch.Seen(MacOf(Record(position)));
+}
+
+bool ListRows::IsNotAnswering(RowPosition position) const {
+    return (warnings[position] & kNotAnsweringBit) != 0;
+}
+
+void ListRows::SetNotAnswering(const MacAddress& mac, bool notAnswering) {
+    for (const std::size_t at : table.PositionsOf(mac)) {
+        const auto position = static_cast<RowPosition>(at);
+        const auto bits = static_cast<std::uint16_t>(notAnswering ? warnings[position] | kNotAnsweringBit
+                                                                  : warnings[position] & ~kNotAnsweringBit);
+        warningRows += static_cast<int>(bits != 0) - static_cast<int>(warnings[position] != 0);
+        warnings[position] = bits;
+        if (position < listed) {
+            rewarned.push_back(position);
+            restyled.push_back(position);
+        }
+    }
+}
+
+std::vector<RowPosition> ListRows::TakeReplaced() {
+    std::vector<RowPosition> taken = std::exchange(replaced, {});
+    if (taken.empty()) {
+        return taken;
+    }
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    RewarnAll();
+    // A waiting row takes its place with its batch: its new key is all it needs.
+    std::erase_if(taken, [this](RowPosition position) {
+        if (position < listed) {
+            return false;
+        }
+        Rekey(position);
+        return true;
+    });
+    restyled.insert(restyled.end(), taken.begin(), taken.end());
+    return taken;
+}
+
+void ListRows::Rekey(RowPosition position) {
+    order.Replace(position, Record(position));
+    if (position < filterTexts.size()) {
+        filterTexts[position] = RowFilterText(Record(position));
+    }
+}
+
+bool ListRows::IsShownByFilter(RowPosition position) const {
+    return filter.empty() || Matches(position);
+}
+
+std::size_t ListRows::ShownPlaceOf(RowPosition position) const {
+    const std::span<const RowPosition> rows = Shown();
+    return static_cast<std::size_t>(
+        std::lower_bound(rows.begin(), rows.end(), position,
+                         [this](RowPosition a, RowPosition b) { return Before(a, b); }) -
+        rows.begin());
+}
+
+void ListRows::Unlist(RowPosition position) {
+    std::erase(all, position);
+    std::erase(shown, position);
+}
+
+void ListRows::Relist(RowPosition position) {
+    Unlist(position);
+    const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
+    all.insert(std::lower_bound(all.begin(), all.end(), position, before), position);
+    if (!filter.empty() && Matches(position)) {
+        shown.insert(std::lower_bound(shown.begin(), shown.end(), position, before), position);
+    }
+}
+
+void ListRows::RewarnAll() {
+    listedAddresses.Clear();
+    firstWithIp.Clear();
+    const std::span<const VORN_ModuleScanResponseType> records = table.Records();
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        if (listedAddresses.Add(records[position]) == 1) {
+            firstWithIp.TryEmplace(records[position].ip, static_cast<RowPosition>(position));
+        }
+    }
+    for (RowPosition position = 0; position < static_cast<RowPosition>(records.size()); ++position) {
+        const std::uint16_t before = warnings[position];
+        SetWarnings(position);
+        if (warnings[position] != before && position < listed) {
+            rewarned.push_back(position);
+        }
+    }
 }
 
 void ListRows::Clear() {
@@ -62,11 +215,16 @@ void ListRows::Clear() {
     batch.clear();
     rewarned.clear();
     batchRewarned.clear();
+    restyled.clear();
+    batchRestyled.clear();
+    replaced.clear();
     warnings.clear();
     filterTexts.clear();
     warningRows = 0;
     listedAddresses.Clear();
     firstWithIp.Clear();
+    watch.Clear();
+    answeredScan.clear();
 }
 
 std::size_t ListRows::PrepareBatch() {
@@ -76,6 +234,7 @@ std::size_t ListRows::PrepareBatch() {
     }
     MakeFilterTexts();
     batchRewarned = std::exchange(rewarned, {});
+    batchRestyled = std::exchange(restyled, {});
     if (filter.empty()) {
         return batch.size();
     }
@@ -199,9 +358,10 @@ void ListRows::Rewarn(RowPosition position) {
 }
 
 void ListRows::SetWarnings(RowPosition position) {
-    std::uint8_t bits = 0;
+    // Watching's own warning is no rule's: it stays as watching set it.
+    auto bits = static_cast<std::uint16_t>(warnings[position] & kNotAnsweringBit);
     for (const ModuleWarning warning : ModuleWarningsOf(Record(position), listedAddresses, station)) {
-        bits = static_cast<std::uint8_t>(bits | 1u << static_cast<int>(warning));
+        bits = static_cast<std::uint16_t>(bits | 1u << static_cast<int>(warning));
     }
     warningRows += static_cast<int>(bits != 0) - static_cast<int>(warnings[position] != 0);
     warnings[position] = bits;

@@ -6,6 +6,13 @@
 // be told of all the batch's rows at once; the next batch merges in time linear in the rows listed. Sorting
 // keys are made once per row, the filter's text too, once a filter is set. It leaves to the model over it how
 // rows are shown and told of. User-interface thread only.
+//
+// Watched (from BeginWatch until Clear), the rows are updated in place: an answer with the contents of a
+// listed row is that row answering again; one with other contents replaces the record of the first row
+// of its MAC that has not answered the scan under way (the module's settings changed), its row moving to
+// its new place with the next batch; any other is a new row. What watching knows of each module
+// (watch_state.h) marks its rows: greyed ones carry the warning NotAnswering, new ones are new until
+// seen. Replacing a record makes every row's warnings again, once per batch.
 #pragma once
 
 #include "core/modules/cell_texts.h"
@@ -14,6 +21,7 @@
 #include "core/modules/module_warnings.h"
 #include "core/modules/row_order.h"
 #include "core/modules/sort_state.h"
+#include "core/modules/watch_state.h"
 
 #include <vorn/vorn.h>
 
@@ -32,8 +40,39 @@ public:
     // Takes record unless it has no MAC (such as the program's own configure request, heard back: no
     // module) or the same answer is listed already; true when taken. Its row waits for the batch.
     bool Add(const VORN_ModuleScanResponseType& record);
-    // Every record and row goes; the sort order, the filter and the station stay.
+    // Every record and row goes, and watching ends; the sort order, the filter and the station stay.
     void Clear();
+
+    // Watching begins with the rows listed now (WatchState::Begin).
+    void BeginWatch();
+    [[nodiscard]] bool IsWatched() const { return watch.HasBegun(); }
+    // A scan of the watch starts, or the one under way is over; the rows of modules that have just
+    // stopped answering are greyed.
+    void BeginWatchScan();
+    void EndWatchScan();
+    // The scan under way could not be sent (WatchState::CancelScan).
+    void CancelWatchScan() { watch.CancelScan(); }
+    // The user has seen the row: its module's rows are new no more. True when they were.
+    bool MarkSeen(RowPosition position);
+    [[nodiscard]] bool IsNew(RowPosition position) const { return watch.IsNew(MacOf(Record(position))); }
+    [[nodiscard]] bool IsNotAnswering(RowPosition position) const;
+    // Modules (MACs) not answering now.
+    [[nodiscard]] int NotAnsweringCount() const { return watch.NotAnsweringCount(); }
+
+    // The listed rows whose records were replaced since the last batch, each once; the waiting ones
+    // get their new keys here, and every row its warnings again. The caller moves each of those it
+    // gets: ShownRowOf, then Rekey, then Relist.
+    [[nodiscard]] std::vector<RowPosition> TakeReplaced();
+    // The row's sort key and filter text made again for its new record; its place is stale until Relist.
+    void Rekey(RowPosition position);
+    // Whether the filter shows the row, by its filter text.
+    [[nodiscard]] bool IsShownByFilter(RowPosition position) const;
+    // Where Relist will put the row among the shown ones, when the filter shows it and it is not
+    // shown now.
+    [[nodiscard]] std::size_t ShownPlaceOf(RowPosition position) const;
+    // The listed row out of the rows, shown or not; Relist puts it at its place again.
+    void Unlist(RowPosition position);
+    void Relist(RowPosition position);
 
     // The rows that wait make the next batch: how many of them the filter shows.
     [[nodiscard]] std::size_t PrepareBatch();
@@ -48,7 +87,13 @@ public:
     // memory), and the rows taken in before it whose warnings changed with it.
     [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
     [[nodiscard]] std::span<const RowPosition> LastBatchRewarned() const { return batchRewarned; }
-    [[nodiscard]] bool HasWaitingRows() const { return listed < static_cast<RowPosition>(Table().Count()); }
+    // And the rows taken in before it whose look changed with it: greyed or not, new or not, replaced.
+    [[nodiscard]] std::span<const RowPosition> LastBatchRestyled() const { return batchRestyled; }
+    // Rows, or changes of rows taken in, wait for the batch.
+    [[nodiscard]] bool HasWaitingRows() const {
+        return listed < static_cast<RowPosition>(Table().Count()) || !rewarned.empty() || !restyled.empty() ||
+               !replaced.empty();
+    }
 
     // The rows the filter shows, in order, by position.
     [[nodiscard]] std::span<const RowPosition> Shown() const { return filter.empty() ? all : shown; }
@@ -81,6 +126,13 @@ public:
     [[nodiscard]] int WarningRowCount() const { return warningRows; }
 
 private:
+    // A new row for record, waiting for its batch.
+    void AddRow(const VORN_ModuleScanResponseType& record);
+    // Add while watched: true when a row or a change of one waits for the batch.
+    bool AddWatched(const VORN_ModuleScanResponseType& record);
+    void SetNotAnswering(const MacAddress& mac, bool notAnswering);
+    // Every row's warnings made again from the records, after a record was replaced.
+    void RewarnAll();
     [[nodiscard]] bool Before(RowPosition a, RowPosition b) const { return order.Before(a, b); }
     [[nodiscard]] bool Matches(RowPosition position) const;
     void SetWarnings(RowPosition position);
@@ -103,8 +155,12 @@ private:
     // The listed rows whose warnings changed since the last batch, and with the last batch.
     std::vector<RowPosition> rewarned;
     std::vector<RowPosition> batchRewarned;
+    // Likewise the listed rows whose look changed, and those whose records were replaced.
+    std::vector<RowPosition> restyled;
+    std::vector<RowPosition> batchRestyled;
+    std::vector<RowPosition> replaced;
     // Per position: the warnings as bits of the ModuleWarning values, and the filter's text.
-    std::vector<std::uint8_t> warnings;
+    std::vector<std::uint16_t> warnings;
     std::vector<std::string> filterTexts;
     int warningRows = 0;
     std::string filter; // in lower case
@@ -113,4 +169,8 @@ private:
     // The first row listed with an address: the one to warn too when a second one reports it (the
     // first clone of a MAC is the table's oldest record with it).
     FlatKeyMap<std::uint32_t, RowPosition> firstWithIp;
+    WatchState watch;
+    // The scans of the watch so far, and per position the last of them that the row answered.
+    std::uint32_t watchScans = 0;
+    std::vector<std::uint32_t> answeredScan;
 };

@@ -1,6 +1,7 @@
 #include "app/modules/module_list_model.h"
 
 #include "core/modules/column_table.h"
+#include "core/modules/mac_text.h"
 
 #include <QModelIndexList>
 
@@ -32,6 +33,9 @@ bool CModuleListModel::TakeInBatch() {
     if (!rows.HasWaitingRows()) {
         return false;
     }
+    for (const RowPosition position : rows.TakeReplaced()) {
+        MoveReplaced(position);
+    }
     const int shownBefore = rowCount();
     const auto shownInBatch = static_cast<int>(rows.PrepareBatch());
     if (shownInBatch > 0) {
@@ -56,7 +60,51 @@ bool CModuleListModel::TakeInBatch() {
             emit dataChanged(warnings, warnings, {Qt::DisplayRole});
         }
     }
+    for (const RowPosition position : rows.LastBatchRestyled()) {
+        if (const std::optional<std::size_t> row = rows.ShownRowOf(position)) {
+            EmitRowChanged(*row);
+        }
+    }
     return true;
+}
+
+void CModuleListModel::MarkSeen(int row) {
+    if (row < 0 || row >= rowCount() || !rows.MarkSeen(PositionOf(row))) {
+        return;
+    }
+    // Clones share the mark.
+    for (const std::size_t position : rows.Table().PositionsOf(MacOf(rows.Record(PositionOf(row))))) {
+        if (const std::optional<std::size_t> shownRow = rows.ShownRowOf(static_cast<RowPosition>(position))) {
+            EmitRowChanged(*shownRow);
+        }
+    }
+}
+
+void CModuleListModel::MoveReplaced(RowPosition position) {
+    const std::optional<std::size_t> from = rows.ShownRowOf(position);
+    rows.Rekey(position);
+    const bool shownAfter = rows.IsShownByFilter(position);
+    if (from && shownAfter) {
+        ChangeLayout([this, position] { rows.Relist(position); });
+        return;
+    }
+    if (from) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(*from), static_cast<int>(*from));
+        rows.Unlist(position);
+        endRemoveRows();
+    }
+    if (!shownAfter) {
+        rows.Relist(position);
+        return;
+    }
+    const auto to = static_cast<int>(rows.ShownPlaceOf(position));
+    beginInsertRows(QModelIndex(), to, to);
+    rows.Relist(position);
+    endInsertRows();
+}
+
+void CModuleListModel::EmitRowChanged(std::size_t row) {
+    emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), columnCount() - 1));
 }
 
 void CModuleListModel::ClearModules() {
@@ -126,6 +174,10 @@ QVariant CModuleListModel::data(const QModelIndex& index, int role) const {
             return warningIcon;
         }
         return {};
+    case Qt::ForegroundRole:
+        return rows.IsNotAnswering(position) ? QVariant(notAnsweringText) : QVariant();
+    case Qt::FontRole:
+        return rows.IsWatched() && rows.IsNew(position) ? QVariant(newFont) : QVariant();
     default:
         return {};
     }

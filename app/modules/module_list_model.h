@@ -3,13 +3,18 @@
 // each cell's text from the module's record when the view asks, which it does for the rows it paints. A batch
 // of answers is told as one insertion of rows after the shown ones, then, when they belong elsewhere, one
 // change of the layout that moves them to their places; the view's selection and current row follow
-// their modules. Which modules are listed and in which order is ListRows' business; what the view
-// does with the rows is the view's. User-interface thread only.
+// their modules. While the segment is watched, a row whose record a newer answer replaced moves to its
+// new place with the batch (its selection and current row with it), and the rows whose look changed
+// are told as changed: greyed while the module is not answering, bold while it is new. Which modules
+// are listed and in which order is ListRows' business; what the view does with the rows is the view's.
+// User-interface thread only.
 #pragma once
 
 #include "app/modules/list_rows.h"
 
 #include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
 #include <QIcon>
 #include <QString>
 
@@ -36,6 +41,20 @@ public:
     void SetStationNetworks(StationNetworks networks) { rows.SetStationNetworks(std::move(networks)); }
     // The icon that rows with warnings show.
     void SetWarningIcon(const QIcon& icon) { warningIcon = icon; }
+    // The text of rows whose module is not answering, and the font of new ones.
+    void SetWatchLook(const QBrush& notAnswering, const QFont& isNew) {
+        notAnsweringText = notAnswering;
+        newFont = isNew;
+    }
+
+    // Watching the segment: ListRows' BeginWatch, BeginWatchScan and EndWatchScan; their changes
+    // come with the next batch.
+    void BeginWatch() { rows.BeginWatch(); }
+    void BeginWatchScan() { rows.BeginWatchScan(); }
+    void EndWatchScan() { rows.EndWatchScan(); }
+    void CancelWatchScan() { rows.CancelWatchScan(); }
+    // The user has seen the shown row: its module is new no more.
+    void MarkSeen(int row);
 
     [[nodiscard]] const ListRows& Rows() const { return rows; }
     // The table position of a shown row, which must be one.
@@ -57,9 +76,14 @@ public:
 private:
     // Moves the rows as change says, the persistent indexes (selection, current row) with their modules.
     template <typename Change> void ChangeLayout(Change change);
+    // A listed row whose record was replaced, to its new place.
+    void MoveReplaced(RowPosition position);
+    void EmitRowChanged(std::size_t row);
 
     ListRows rows;
     std::vector<QString> headings;
     int layoutColumns = 0; // the columns before the further ones
     QIcon warningIcon;
+    QBrush notAnsweringText;
+    QFont newFont;
 };

@@ -28,6 +28,9 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
           return option;
       }) {
     listModel->SetWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    QFont bold = font();
+    bold.setBold(true);
+    listModel->SetWatchLook(palette().brush(QPalette::Disabled, QPalette::Text), bold);
     setHorizontalHeader(sortHeader);
     setModel(listModel);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -67,12 +70,18 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
         sortHeader, &QHeaderView::sectionResized, this,
         [this](int column, int /*oldWidth*/, int newWidth) { columns.OnSectionResized(column, newWidth); });
     connect(sortHeader, &QWidget::customContextMenuRequested, this, &CVornListCtrl::OnHeaderMenu);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (selectionModel()->hasSelection()) {
-            keptMac.reset();
-        }
-        emit SelectionChanged();
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (selectionModel()->hasSelection()) {
+                    keptMac.reset();
+                }
+                for (const QModelIndex& index : selected.indexes()) {
+                    if (index.column() == 0) {
+                        listModel->MarkSeen(index.row());
+                    }
+                }
+                emit SelectionChanged();
+            });
     batchTimer.setSingleShot(true);
     connect(&batchTimer, &QTimer::timeout, this, &CVornListCtrl::TakeInBatchNow);
     sinceBatch.start();
@@ -111,6 +120,10 @@ void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
     if (!sortHeader->IsOwnerDrawn(sort.column)) {
         sortHeader->SetSortIndicator(sort.column, sort.direction);
     }
+    ScheduleBatch();
+}
+
+void CVornListCtrl::ScheduleBatch() {
     if (!batchTimer.isActive()) {
         const auto since = std::chrono::milliseconds(sinceBatch.elapsed());
         batchTimer.start(std::max(std::chrono::milliseconds(0), kBatchInterval - since));
@@ -121,11 +134,34 @@ void CVornListCtrl::ClearModules() {
     if (const std::optional<int> row = FirstSelectedRow()) {
         keptMac = RowText(*row, kMacColumn);
     }
+    if (const std::optional<RowPosition> top = ScrolledTopRow()) {
+        keptTopMac = MacOf(listModel->Rows().Record(*top));
+    }
     pressedMac.reset();
     batchTimer.stop();
     listModel->ClearModules();
     columns.Reset();
     emit ContentsChanged();
+}
+
+void CVornListCtrl::BeginWatch() {
+    TakeInBatch();
+    listModel->BeginWatch();
+}
+
+void CVornListCtrl::BeginWatchScan() {
+    listModel->BeginWatchScan();
+    ScheduleBatch();
+}
+
+void CVornListCtrl::EndWatchScan() {
+    listModel->EndWatchScan();
+    ScheduleBatch();
+}
+
+int CVornListCtrl::NotAnsweringCount() const {
+    TakeInBatch();
+    return listModel->Rows().NotAnsweringCount();
 }
 
 void CVornListCtrl::SetConfigureHandler(ConfigureHandler handler) {
@@ -388,12 +424,22 @@ void CVornListCtrl::TakeInBatchNow() {
     batchTimer.stop();
     const QModelIndex current = currentIndex();
     const bool currentInView = current.isValid() && viewport()->rect().intersects(visualRect(current));
+    const std::optional<RowPosition> top = ScrolledTopRow();
     if (!listModel->TakeInBatch()) {
         return;
     }
     sinceBatch.restart();
     columns.Measure(listModel->Rows().LastBatch());
     columns.Measure(listModel->Rows().LastBatchRewarned());
+    columns.Measure(listModel->Rows().LastBatchRestyled());
+    if (const std::optional<std::size_t> row =
+            keptTopMac ? listModel->Rows().FirstShownRowOf(*keptTopMac) : std::nullopt) {
+        ScrollToTop(*row);
+        keptTopMac.reset();
+    } else if (const std::optional<std::size_t> topRow =
+                   top ? listModel->Rows().ShownRowOf(*top) : std::nullopt) {
+        ScrollToTop(*topRow);
+    }
     const std::optional<MacAddress> kept = keptMac ? ParseMacText(*keptMac) : std::nullopt;
     const std::optional<std::size_t> keptRow = kept ? listModel->Rows().FirstShownRowOf(*kept) : std::nullopt;
     if (keptRow) {
@@ -402,6 +448,18 @@ void CVornListCtrl::TakeInBatchNow() {
         scrollTo(currentIndex());
     }
     emit ContentsChanged();
+}
+
+std::optional<RowPosition> CVornListCtrl::ScrolledTopRow() const {
+    if (verticalScrollBar()->value() == 0) {
+        return std::nullopt;
+    }
+    const std::optional<int> row = RowAt(0);
+    return row ? std::optional(listModel->PositionOf(*row)) : std::nullopt;
+}
+
+void CVornListCtrl::ScrollToTop(std::size_t row) {
+    scrollTo(listModel->index(static_cast<int>(row), 0), QAbstractItemView::PositionAtTop);
 }
 
 void CVornListCtrl::OnColumnClicked(int column) {

@@ -7,7 +7,13 @@
 // least as wide as their widest text (up to a ceiling; a cell still cut shows its text as a tooltip), the
 // last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it.
 // Several rows may be selected (Shift and Ctrl with a click or the arrows, Ctrl+A); the first selected
-// module is selected again when it answers a new scan. It owns the model and the header.
+// module is selected again when it answers a new scan, and the top row, when the list was scrolled, is
+// the top row again. It owns the model and the header.
+//
+// While the window watches the segment the rows are updated in place (list_rows.h): the row of a module
+// that is not answering is greyed, with the warning not-answering, and a module new since watching began
+// is bold until the user selects it. Scrolled down, the list keeps its top row where it is as rows come,
+// go and move; at the top it stays at the top.
 //
 // Answers come in batches: AddModule takes the record at once and its row comes with the batch, at
 // most every kBatchInterval while answers pour in, so that the rows are laid out and painted once per
@@ -59,9 +65,20 @@ public:
     // Takes the record unless it has no MAC or a module with its MAC is listed already; its row comes
     // in sort order with the next batch, hidden when the filter says so.
     void AddModule(const VORN_ModuleScanResponseType& record);
-    // Removes every row and record; the sort order, the filter and the column widths stay, and the
-    // selected module is remembered for the next answers.
+    // Removes every row and record and ends watching; the sort order, the filter and the column widths
+    // stay, and the selected module and the top row are remembered for the next answers.
     void ClearModules();
+
+    // Watching the segment: begins with the modules listed now, then a scan of it starts, or the one
+    // under way is over (ListRows).
+    void BeginWatch();
+    void BeginWatchScan();
+    void EndWatchScan();
+    // The scan under way could not be sent: it counts for no module.
+    void CancelWatchScan() { listModel->CancelWatchScan(); }
+    [[nodiscard]] bool IsWatched() const { return listModel->Rows().IsWatched(); }
+    // Modules not answering now.
+    [[nodiscard]] int NotAnsweringCount() const;
 
     // Run by a double-click on a listed module, or by ConfigureSelected, with a copy of its record and
     // "Configure: " followed by the row's MAC text.
@@ -138,6 +155,12 @@ private:
     // The rows waiting for their batch into the list; what reads the list calls it first.
     void TakeInBatch() const;
     void TakeInBatchNow();
+    // The batch, now or once kBatchInterval has passed since the last.
+    void ScheduleBatch();
+    // The position of the row at the top of the view, when it is scrolled down; nothing at the top.
+    [[nodiscard]] std::optional<RowPosition> ScrolledTopRow() const;
+    // Scrolls so that the shown row is at the top.
+    void ScrollToTop(std::size_t row);
     void OnColumnClicked(int column);
     void OnHeaderMenu(const QPoint& position);
     // The shown row under y, found at the left edge whichever column is there.
@@ -155,6 +178,8 @@ private:
     // The MAC text of the module selected when the list was last emptied, until it answers again or
     // the user selects another.
     std::optional<std::string> keptMac;
+    // Likewise the MAC of the top row when the list was emptied scrolled down, until it answers.
+    std::optional<MacAddress> keptTopMac;
     // The MAC text of the row under the pointer at the last press: a double-click opens it only.
     std::optional<std::string> pressedMac;
 };

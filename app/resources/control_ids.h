@@ -15,6 +15,7 @@ inline constexpr int kScanButtonId = 1000;
 inline constexpr int kModuleListId = 1002;
 inline constexpr int kFilterBoxId = 1003;
 inline constexpr int kStatusLineId = 1004;
+inline constexpr int kKeepScanningId = 1005;
 
 // The configuration dialog (template 103); its Set button is kOkId, its Cancel button kCancelId.
 inline constexpr int kIpAddressId = 1004;

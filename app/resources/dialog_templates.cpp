@@ -21,12 +21,15 @@ constexpr std::array kAboutBoxControls{
 };
 
 // The filter box above the list and the status line below it come after the window's three controls
-// (Scan, the exit button, the list) in the tab order, so that the focus starts at Scan.
+// (Scan, the exit button, the list) in the tab order, so that the focus starts at Scan; "Keep scanning",
+// which scans as Scan does, follows Scan. It stands beside the filter box, so that the status line keeps
+// the width beside the buttons for its longest texts.
 constexpr std::array kMainWindowControls{
     ControlTemplate{kScanButtonId, DefaultPushButton, "Scan", {299, 181, 50, 14}},
+    ControlTemplate{kKeepScanningId, CheckBox, "Keep scanning", {346, 8, 63, 10}},
     ControlTemplate{kOkId, PushButton, "Exit", {359, 181, 50, 14}},
     ControlTemplate{kModuleListId, ListView, "", {7, 23, 402, 154}},
-    ControlTemplate{kFilterBoxId, Edit, "", {7, 7, 402, 12}},
+    ControlTemplate{kFilterBoxId, Edit, "", {7, 7, 334, 12}},
     ControlTemplate{kStatusLineId, StaticText, "", {7, 184, 285, 8}, ControlStyle::NoPrefix},
 };
 

@@ -32,6 +32,10 @@ AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
     return AddResult::Taken;
 }
 
+void ModuleTable::Replace(std::size_t position, const VORN_ModuleScanResponseType& record) {
+    records[position] = record;
+}
+
 void ModuleTable::Clear() {
     records.clear();
     positionByMac.Clear();
@@ -60,6 +64,16 @@ std::vector<std::size_t> ModuleTable::PositionsOf(const MacAddress& mac) const {
         positions.push_back(*at);
     }
     return positions;
+}
+
+std::optional<std::size_t> ModuleTable::PositionOfSame(const VORN_ModuleScanResponseType& record) const {
+    for (std::optional<std::size_t> at = PositionOf(MacOf(record)); at && *at != kNoClone;
+         at = nextClone[*at]) {
+        if (SameContents(records[*at], record)) {
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
 int ModuleTable::Count() const {

@@ -1,8 +1,9 @@
 // The records of the modules that answered since the table was last emptied, oldest first, one per
 // answer: an answer repeated with the same contents (a module heard on two interfaces) is held once,
 // and answers with one MAC and other contents are clones, each held. The table owns
-// copies of the records and hands out copies; records never change once stored. Row order in the list
-// is independent of table order. Not thread-safe: the user-interface thread alone uses it.
+// copies of the records and hands out copies; a record changes only when a newer answer of its module
+// replaces it (while the list is updated in place), keeping its position. Row order in the list is
+// independent of table order. Not thread-safe: the user-interface thread alone uses it.
 #pragma once
 
 #include "core/modules/flat_key_map.h"
@@ -26,6 +27,9 @@ public:
 
     // Removes every record.
     void Clear();
+    // The record at position, which must be one, becomes record, which has the same mac bytes and
+    // contents that no other record of them has.
+    void Replace(std::size_t position, const VORN_ModuleScanResponseType& record);
 
     // The oldest record with mac.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> FindByMac(const MacAddress& mac) const;
@@ -33,6 +37,8 @@ public:
     [[nodiscard]] std::optional<std::size_t> PositionOf(const MacAddress& mac) const;
     // The positions of every record with mac, oldest first: more than one for clones.
     [[nodiscard]] std::vector<std::size_t> PositionsOf(const MacAddress& mac) const;
+    // The position of the record with record's mac bytes and contents; nothing when none has them.
+    [[nodiscard]] std::optional<std::size_t> PositionOfSame(const VORN_ModuleScanResponseType& record) const;
     [[nodiscard]] int Count() const;
     // Position 0 is the oldest; positions outside 0 to Count() - 1 yield nothing.
     [[nodiscard]] std::optional<VORN_ModuleScanResponseType> RecordAt(int position) const;

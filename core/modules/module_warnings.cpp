@@ -24,6 +24,7 @@ constexpr std::array<WarningText, kModuleWarnings.size()> kWarningTexts{{
     {"gateway-outside-subnet", "The gateway is outside the module's subnet."},
     {"unconfigured", "The IP address is 0.0.0.0: the module has no address yet."},
     {"network-or-broadcast-address", "The IP address is its subnet's network or broadcast address."},
+    {"not-answering", "The module has not answered the last scans: it may be unplugged or off."},
 }};
 
 constexpr bool ListedInTheirOwnOrder() {

@@ -1,6 +1,7 @@
 // The warnings about a listed module's address settings, shared by the list and vornctl: each has a
 // token for scripts and a reason in words for people. A module's warnings come in the order of
-// kModuleWarnings. A rule that needs a value the module did not report is skipped, and so are the two
+// kModuleWarnings. NotAnswering comes from watching (watch_state.h), not from a record: no rule here
+// gives it. A rule that needs a value the module did not report is skipped, and so are the two
 // rules about this computer's interfaces while those are not known. Pure; any thread.
 #pragma once
 
@@ -28,6 +29,7 @@ enum class ModuleWarning {
     GatewayOutsideSubnet,      // the gateway is set and outside the module's subnet
     Unconfigured,              // the IP address is 0.0.0.0
     NetworkOrBroadcastAddress, // the IP address is its subnet's network or broadcast address
+    NotAnswering,              // while the window watches the segment: it has missed scans in a row
 };
 
 inline constexpr std::array kModuleWarnings{
@@ -35,6 +37,7 @@ inline constexpr std::array kModuleWarnings{
     ModuleWarning::StationAddress, ModuleWarning::OutsideStationSubnets,
     ModuleWarning::InvalidMask,    ModuleWarning::GatewayOutsideSubnet,
     ModuleWarning::Unconfigured,   ModuleWarning::NetworkOrBroadcastAddress,
+    ModuleWarning::NotAnswering,
 };
 
 // "duplicate-ip", "duplicate-mac", "station-address", ...: an interface, documented in vornctl(1).

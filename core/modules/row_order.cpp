@@ -58,6 +58,14 @@ void RowOrder::Append(const VORN_ModuleScanResponseType& record) {
     }
 }
 
+void RowOrder::Replace(std::uint32_t position, const VORN_ModuleScanResponseType& record) {
+    if (byText) {
+        texts[position] = ColumnText(sort.column, record);
+    } else {
+        numbers[position] = NumberKey(sort.column, record);
+    }
+}
+
 void RowOrder::Clear() {
     numbers.clear();
     texts.clear();

@@ -1,11 +1,11 @@
 // The order of the list's rows by one column, over the records of the module table by their positions
-// in it. Each row's key is made once, when the row comes or the sorted column changes: addresses as
-// their 32-bit numbers, versions as their three numbers, MACs as their 48 bits, each with "N/A" after
-// every value; other texts as the texts themselves, compared in address order when either is a dotted
-// quad and otherwise in the case-sensitive collation of LC_COLLATE (strcoll; the program sets it from
-// the environment at start). Rows with equal keys stay in the order they came, in either direction,
-// so the order is a strict total one and the same as a stable sort of the rows as they came.
-// User-interface thread (or any one thread).
+// in it. Each row's key is made once, when the row comes, its record is replaced or the sorted column
+// changes: addresses as their 32-bit numbers, versions as their three numbers, MACs as their 48 bits,
+// each with "N/A" after every value; other texts as the texts themselves, compared in address order
+// when either is a dotted quad and otherwise in the case-sensitive collation of LC_COLLATE (strcoll; the
+// program sets it from the environment at start). Rows with equal keys stay in the order they came, in
+// either direction, so the order is a strict total one and the same as a stable sort of the rows as
+// they came. User-interface thread (or any one thread).
 #pragma once
 
 #include "core/modules/sort_state.h"
@@ -23,6 +23,8 @@ public:
     void Reset(const SortState& sort, std::span<const VORN_ModuleScanResponseType> records);
     // The key of the record at the next position.
     void Append(const VORN_ModuleScanResponseType& record);
+    // The key of the record at a position that has one, made again for its new contents.
+    void Replace(std::uint32_t position, const VORN_ModuleScanResponseType& record);
     void Clear();
 
     [[nodiscard]] const SortState& Sort() const { return sort; }

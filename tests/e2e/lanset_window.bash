@@ -3,9 +3,9 @@
 # the template's size converted with the dialog font's base units (x * width / 4, y * height / 8).
 # The list's rows and heading take their height from the same font. Sourced by e2e.bash.
 
-# The main window: template 416 x 200 units; the filter box at 7,7, 402 x 12; the list at 7,23; the
-# status line at 7,184, 285 x 8 (in picker mode the filter box and the list sit lanset_picker_shift
-# units lower, below the picker's line); Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
+# The main window: template 416 x 200 units; the filter box at 7,7, 334 x 12, "Keep scanning" beside it
+# at 346,8, 63 x 10; the list at 7,23; the status line at 7,184, 285 x 8 (in picker mode the filter box,
+# the check box and the list sit lanset_picker_shift units lower, below the picker's line); Scan and OK (Exit) 50 x 14 at 299,181 and 359,181. The list's
 # shown columns (lanset_columns: IP, SN, ...) and the widths they start with come from the program's
 # column table through lanset_column_facts (E2E_COLUMN_FACTS); a column is as wide as its texts need,
 # at least that wide, and lanset_measure_columns finds out the widths the field gives them.
@@ -70,6 +70,10 @@ lanset_click_units() {
 
 lanset_click_scan() {
     lanset_click_units "$1" 416 200 324 188
+}
+
+lanset_click_keep_scanning() {
+    lanset_click_units "$1" 416 200 352 $((13 + lanset_picker_shift))
 }
 
 lanset_click_ok() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <string>
 #include <vector>
@@ -96,6 +97,84 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest,
                          [](const testing::TestParamInfo<RefusalRow>& info) {
                              return std::string(info.param.name);
                          });
+
+struct WatchRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<std::chrono::seconds> period;
+    ProgramMode mode;
+    std::string error;
+};
+
+class WatchTest : public testing::TestWithParam<WatchRow> {};
+
+TEST_P(WatchTest, TakesThePeriodOrSaysWhyNot) {
+    const CommandLineResult result = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(result.commandLine.watchPeriod, GetParam().period);
+    EXPECT_EQ(result.commandLine.mode, GetParam().mode);
+    EXPECT_EQ(result.error, GetParam().error);
+}
+
+using std::chrono::seconds;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WatchTest,
+    testing::ValuesIn(std::vector<WatchRow>{
+        {"Off", {}, std::nullopt, ProgramMode::Normal, ""},
+        {"Period", {"--watch", "5"}, seconds(5), ProgramMode::Normal, ""},
+        {"Shortest", {"--watch", "1"}, seconds(1), ProgramMode::Normal, ""},
+        {"Longest", {"--watch", "3600"}, seconds(3600), ProgramMode::Normal, ""},
+        {"AfterAnIgnoredArgument", {"-v", "--watch", "07"}, seconds(7), ProgramMode::Normal, ""},
+        {"InPickerMode", {"SOCKETCOMM", "5000", "--watch", "2"}, seconds(2), ProgramMode::Picker, ""},
+        {"MissingSeconds",
+         {"--watch"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch needs the seconds between scans (1 to 3600) as the next argument"},
+        {"NotANumber",
+         {"--watch", "5s"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch '5s' is not a number of seconds"},
+        {"Fraction",
+         {"--watch", "0.5"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch '0.5' is not a number of seconds"},
+        {"Zero",
+         {"--watch", "0"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch '0' is outside 1 to 3600 seconds"},
+        {"TooLong",
+         {"--watch", "3601"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch '3601' is outside 1 to 3600 seconds"},
+        {"Huge",
+         {"--watch", "99999999999999999999"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch '99999999999999999999' is outside 1 to 3600 seconds"},
+        {"Twice",
+         {"--watch", "5", "--watch", "6"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch is given twice"},
+        // The picker is refused as a whole: no mode and no port from a command line that cannot be used.
+        {"BadInPickerMode",
+         {"SOCKETCOMM", "5000", "--watch", "x"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "--watch 'x' is not a number of seconds"},
+        // The port is the picker's: --watch there is no port.
+        {"InPlaceOfThePort",
+         {"SOCKETCOMM", "--watch", "5"},
+         std::nullopt,
+         ProgramMode::Normal,
+         "SOCKETCOMM port '--watch' is not a number"},
+    }),
+    [](const testing::TestParamInfo<WatchRow>& info) { return std::string(info.param.name); });
 
 struct InformationRow {
     const char* name;

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1508,6 +1509,86 @@ TEST_F(ProberDlgTest, APickerSelectsOneRowOnly) {
          },
          Close()});
     EXPECT_EQ(selected, (std::vector<int>{1}));
+}
+
+QCheckBox* KeepScanning(const QDialog& dialog) {
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+    return boxes.size() == 1 && boxes[0]->text() == "Keep scanning" ? boxes[0] : nullptr;
+}
+
+// Watching from the start, a scan every 150 ms (each over after the quiet time of 100 ms): the second
+// module misses the second and third scans, is greyed with the third's end, and answers the fourth.
+TEST_F(ProberDlgTest, WatchingGreysAModuleThatMissesTwoScansAndTakesItBack) {
+    const VORN_ModuleScanResponseType first = Module(0x0A010203, kFirstMac);
+    const VORN_ModuleScanResponseType second = Module(0x0A010204, kSecondMac);
+    fake.AnswerNextScan({first, second});
+    fake.AnswerNextScan({first});
+    fake.AnswerNextScan({first});
+    for (int scan = 0; scan < 100; ++scan) {
+        fake.AnswerNextScan({first, second});
+    }
+    dialog.WatchFromStart(std::chrono::milliseconds(150));
+    bool checked = false;
+    // From the first scan's answers on.
+    std::optional<int> fewestRows;
+    QString greyed;
+    QVariant greyedText;
+    const auto rows = [&] {
+        const int count = dialog.ModuleList().RowCount();
+        fewestRows = std::min(fewestRows.value_or(count), count);
+        return count;
+    };
+    Run({[&] {
+             checked = KeepScanning(dialog) != nullptr && KeepScanning(dialog)->isChecked();
+             return dialog.ModuleList().RowCount() == 2;
+         },
+         [&] {
+             const bool notAnswering = rows() == 2 && dialog.StatusText().contains("not answering");
+             if (notAnswering) {
+                 greyed = dialog.StatusText();
+                 const std::optional<int> row = RowWithIp(dialog.ModuleList(), "10.1.2.4");
+                 greyedText =
+                     row ? dialog.ModuleList().model()->index(*row, 0).data(Qt::ForegroundRole) : QVariant();
+             }
+             return notAnswering;
+         },
+         [&] { return rows() == 2 && !dialog.StatusText().contains("not answering"); }, Close()});
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(fewestRows, 2) << "the list is never emptied while watching";
+    EXPECT_TRUE(greyed.contains(", 1 not answering")) << greyed.toStdString();
+    EXPECT_FALSE(greyedText.isNull());
+}
+
+TEST_F(ProberDlgTest, F6TurnsWatchingOnWithAScanInPlaceAndOff) {
+    fake.QueueResponse(Module(0x0A010203, kFirstMac));
+    int rowsAfterOn = -1;
+    int scansAfterOn = 0;
+    bool onAfterOff = true;
+    int rowsAfterScan = -1;
+    const auto scans = [&] {
+        const Calls calls = fake.Calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "VORN_SendModuleScan"));
+    };
+    Run({Notify(VORN_NOTIFY_RESPONSE), RowsBecome(1),
+         [&] {
+             dialog.activateWindow();
+             return QApplication::activeWindow() == &dialog;
+         },
+         [&] {
+             QTest::keyClick(&dialog.ModuleList(), Qt::Key_F6);
+             rowsAfterOn = dialog.ModuleList().RowCount();
+             scansAfterOn = scans();
+             QTest::keyClick(&dialog.ModuleList(), Qt::Key_F6);
+             onAfterOff = KeepScanning(dialog)->isChecked();
+             Button(dialog, "Scan")->click();
+             rowsAfterScan = dialog.ModuleList().RowCount();
+             return true;
+         },
+         Close()});
+    EXPECT_EQ(rowsAfterOn, 1) << "in place";
+    EXPECT_EQ(scansAfterOn, 2) << "a scan at once";
+    EXPECT_FALSE(onAfterOff);
+    EXPECT_EQ(rowsAfterScan, 0) << "not watching, Scan empties the list";
 }
 
 } // namespace

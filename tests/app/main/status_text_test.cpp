@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
          "",
          "Scanning..."},
         {"StationNoteWhileScanning", {true, 0, 0, 0, "not read"}, "", "Scanning...; not read"},
+        {"NotAnswering",
+         {false, 20, 2, 20, "", "", {}, 2},
+         "",
+         "20 modules, 2 with warnings, 2 not answering"},
+        {"NotAnsweringBeforeShownAndTheReasons",
+         {false, 20, 1, 5, "", "10.0.0.7", {ModuleWarning::NotAnswering}, 1},
+         "",
+         "20 modules, 1 with a warning, 1 not answering, 5 shown; 10.0.0.7: The module has not answered the "
+         "last scans: it may be unplugged or off."},
     }),
     [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 

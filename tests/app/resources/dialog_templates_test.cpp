@@ -35,6 +35,7 @@ const std::vector<FoundControl> kFoundControls = {
     {MainWindowTemplate, kModuleListId, ListView},
     {MainWindowTemplate, kFilterBoxId, Edit},
     {MainWindowTemplate, kStatusLineId, StaticText},
+    {MainWindowTemplate, kKeepScanningId, CheckBox},
     {ConfigDialogTemplate, kOkId, DefaultPushButton},
     {ConfigDialogTemplate, kCancelId, PushButton},
     {ConfigDialogTemplate, kIpAddressId, IpAddress},

@@ -184,7 +184,7 @@ TEST(BuildTemplateAboutBoxTest, ShowsTheIconAndPlainVersionText) {
     EXPECT_EQ(controls.Find(kNoControlId), nullptr);
 }
 
-TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitListFilter) {
+TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanKeepScanningExitListFilter) {
     QDialog dialog;
     const TemplateControls controls = BuildTemplate(dialog, MainWindowTemplate(), MakeOwnersWidget);
     auto* scan = controls.Find<QPushButton>(kScanButtonId);
@@ -195,7 +195,8 @@ TEST(BuildTemplateMainWindowTest, ScanIsDefaultAndTabGoesScanExitListFilter) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(scan->isDefault());
     EXPECT_FALSE(exit->isDefault());
-    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, exit, list, controls.Find(kFilterBoxId)}));
+    EXPECT_EQ(TabChain(dialog), (std::vector<QWidget*>{scan, controls.Find(kKeepScanningId), exit, list,
+                                                       controls.Find(kFilterBoxId)}));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
@@ -221,7 +222,8 @@ TEST(BuildTemplateMainWindowTest, FocusStartsAtScanEvenWhenTheListWasMadeFirst) 
     QWidget* scan = controls.Find(kScanButtonId);
     ASSERT_NE(scan, nullptr);
     EXPECT_EQ(TabChain(dialog),
-              (std::vector<QWidget*>{scan, controls.Find(kOkId), list, controls.Find(kFilterBoxId)}));
+              (std::vector<QWidget*>{scan, controls.Find(kKeepScanningId), controls.Find(kOkId), list,
+                                     controls.Find(kFilterBoxId)}));
 }
 
 class BuildTemplateConfigDialogTest : public testing::Test {

@@ -213,7 +213,7 @@ TEST(WarningTextsTest, TokensAndReasonsFollowTheWarningOrder) {
     EXPECT_EQ(WarningTokensText(kModuleWarnings),
               "duplicate-ip duplicate-mac station-address outside-station-subnets invalid-mask "
               "gateway-outside-subnet "
-              "unconfigured network-or-broadcast-address");
+              "unconfigured network-or-broadcast-address not-answering");
     const std::vector<ModuleWarning> two{W::InvalidMask, W::Unconfigured};
     EXPECT_EQ(WarningReasonsText(two), std::string(WarningReason(W::InvalidMask)) + "\n" +
                                            std::string(WarningReason(W::Unconfigured)));
