@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SentChangesTest,
     testing::ValuesIn(std::vector<ChangesCase>{
         {"NothingEdited", Module(), Unedited(), {}},
-        {"NewAddressAndHostName", Module(),
+        {"NewAddressAndHostName",
+         Module(),
          With(Unedited(),
               [](SentSettings& s) {
                   s.ip = Address(198, 51, 100, 31);
@@ -74,21 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
          {{ConfigField::IpAddress, "198.51.100.20", "198.51.100.31"},
           {ConfigField::HostName, "\"plc_10\"", "\"line3_1\""}}},
         // In the order of the compared fields, whatever order they were edited in.
-        {"DhcpOnAndADnsServer", Module(),
+        {"DhcpOnAndADnsServer",
+         Module(),
          With(Unedited(),
               [](SentSettings& s) {
                   s.dhcp = 1;
                   s.dns1 = Address(198, 51, 100, 53);
               }),
          {{ConfigField::PrimaryDns, "nothing", "198.51.100.53"}, {ConfigField::Dhcp, "Off", "On"}}},
-        {"HostNameEmptied", Module(), With(Unedited(), [](SentSettings& s) { s.hostName.clear(); }),
+        {"HostNameEmptied",
+         Module(),
+         With(Unedited(), [](SentSettings& s) { s.hostName.clear(); }),
          {{ConfigField::HostName, "\"plc_10\"", "\"\""}}},
         // What a request always carries is no change to a module that reports neither.
-        {"UnsetItemsToAModuleWithoutThem", RecordBuilder().Mac(kMac).Ip(Address(198, 51, 100, 20)).Build(),
-         With(SentSettings{}, [](SentSettings& s) { s.dhcp = 0; }), {}},
-        {"DhcpOnForAModuleWithoutDhcp", RecordBuilder().Mac(kMac).Build(),
-         With(SentSettings{}, [](SentSettings& s) { s.dhcp = 1; }), {{ConfigField::Dhcp, "nothing", "On"}}},
-        {"HostNameForAModuleWithoutOne", RecordBuilder().Mac(kMac).Build(),
+        {"UnsetItemsToAModuleWithoutThem",
+         RecordBuilder().Mac(kMac).Ip(Address(198, 51, 100, 20)).Build(),
+         With(SentSettings{}, [](SentSettings& s) { s.dhcp = 0; }),
+         {}},
+        {"DhcpOnForAModuleWithoutDhcp",
+         RecordBuilder().Mac(kMac).Build(),
+         With(SentSettings{}, [](SentSettings& s) { s.dhcp = 1; }),
+         {{ConfigField::Dhcp, "nothing", "On"}}},
+        {"HostNameForAModuleWithoutOne",
+         RecordBuilder().Mac(kMac).Build(),
          With(SentSettings{},
               [](SentSettings& s) {
                   s.dhcp = 0;
@@ -96,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
               }),
          {{ConfigField::HostName, "nothing", "\"a\""}}},
         // An address left out of the request keeps the module's value, whatever that is.
-        {"AddressesLeftOut", Module(),
+        {"AddressesLeftOut",
+         Module(),
          With(Unedited(),
               [](SentSettings& s) {
                   s.ip = 0xFFFFFFFF;
@@ -163,7 +173,8 @@ TEST(WindowChangeLogTest, TellsTheFirstFailureOnceAndKeepsTrying) {
     WindowChangeLog log({blocker / "changes.csv", {}});
     const std::optional<std::string> first = log.Append(Module(), Unedited(), ConfigureOutcome::Confirmed);
     ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(first->starts_with("The change log could not be written: " + blocker.string() + "/changes.csv: "))
+    EXPECT_TRUE(
+        first->starts_with("The change log could not be written: " + blocker.string() + "/changes.csv: "))
         << *first;
     EXPECT_EQ(log.Append(Module(), Unedited(), ConfigureOutcome::Differs), std::nullopt);
     EXPECT_EQ(log.Append(Module(), Unedited(), ConfigureOutcome::Differs), std::nullopt);
@@ -171,8 +182,9 @@ TEST(WindowChangeLogTest, TellsTheFirstFailureOnceAndKeepsTrying) {
 
 TEST(WindowChangeLogTest, SaysWhyThereIsNoFile) {
     WindowChangeLog log({std::nullopt, "neither XDG_STATE_HOME nor HOME names an absolute folder"});
-    EXPECT_EQ(log.Append(Module(), Unedited(), ConfigureOutcome::Confirmed),
-              "The change log could not be written: neither XDG_STATE_HOME nor HOME names an absolute folder");
+    EXPECT_EQ(
+        log.Append(Module(), Unedited(), ConfigureOutcome::Confirmed),
+        "The change log could not be written: neither XDG_STATE_HOME nor HOME names an absolute folder");
 }
 
 } // namespace
