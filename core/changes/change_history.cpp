@@ -16,9 +16,8 @@ char FoldCase(char c) {
 }
 
 bool ContainsFolded(std::string_view text, std::string_view filter) {
-    return std::search(text.begin(), text.end(), filter.begin(), filter.end(), [](char a, char b) {
-               return FoldCase(a) == FoldCase(b);
-           }) != text.end();
+    return std::search(text.begin(), text.end(), filter.begin(), filter.end(),
+                       [](char a, char b) { return FoldCase(a) == FoldCase(b); }) != text.end();
 }
 
 } // namespace

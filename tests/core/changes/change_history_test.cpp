@@ -42,8 +42,8 @@ TEST(ChangeOrderTest, SinceKeepsWhatCameAtOrAfterIt) {
     EXPECT_EQ(LinesOf(NewestFirst(kAppended, At(20, 0))), (std::vector<std::size_t>{}));
 }
 
-const LoggedChange kChange{3, At(19, 16, 47), "vornctl", "02-00-00-00-00-0A",
-                           "Host name: \"Plc,10\" -> \"pump\x01\"", "no answer"};
+const LoggedChange kChange{
+    3, At(19, 16, 47), "vornctl", "02-00-00-00-00-0A", "Host name: \"Plc,10\" -> \"pump\x01\"", "no answer"};
 
 struct FilterCase {
     const char* name;
@@ -105,22 +105,25 @@ TEST_F(ChangeHistoryReadTest, ALogNotYetWrittenHoldsNoChangesAndSaysSo) {
 
 TEST_F(ChangeHistoryReadTest, ALogThatCannotBeReadSaysWhy) {
     std::filesystem::create_directories(file);
-    EXPECT_EQ(ReadChangeHistory({file, {}}).notes,
-              std::vector<std::string>{"The change log cannot be read: " + file.string() + ": Is a directory"});
-    EXPECT_EQ(ReadChangeHistory({std::nullopt, "neither XDG_STATE_HOME nor HOME names an absolute folder"}).notes,
-              std::vector<std::string>{
-                  "The change log cannot be read: neither XDG_STATE_HOME nor HOME names an absolute folder"});
+    EXPECT_EQ(
+        ReadChangeHistory({file, {}}).notes,
+        std::vector<std::string>{"The change log cannot be read: " + file.string() + ": Is a directory"});
+    EXPECT_EQ(
+        ReadChangeHistory({std::nullopt, "neither XDG_STATE_HOME nor HOME names an absolute folder"}).notes,
+        std::vector<std::string>{
+            "The change log cannot be read: neither XDG_STATE_HOME nor HOME names an absolute folder"});
 }
 
 TEST_F(ChangeHistoryReadTest, IsNewestFirstWithTheLinesLeftOutNamed) {
-    static_cast<void>(folder.Write("changes.csv", std::string(kChangeLogHeading) +
-                                                      "2026-12-18T09:00:00Z,lanset,02-00-00-00-00-0B,,confirmed\n"
-                                                      "yesterday,lanset,02-00-00-00-00-0B,,confirmed\n"
-                                                      "2026-12-19T09:00:00Z,vornctl,02-00-00-00-00-0C,,differs\n"));
+    static_cast<void>(
+        folder.Write("changes.csv", std::string(kChangeLogHeading) +
+                                        "2026-12-18T09:00:00Z,lanset,02-00-00-00-00-0B,,confirmed\n"
+                                        "yesterday,lanset,02-00-00-00-00-0B,,confirmed\n"
+                                        "2026-12-19T09:00:00Z,vornctl,02-00-00-00-00-0C,,differs\n"));
     const ChangeHistory history = ReadChangeHistory({file, {}});
     EXPECT_EQ(LinesOf(history.changes), (std::vector<std::size_t>{4, 2}));
-    EXPECT_EQ(history.notes, std::vector<std::string>{file.string() +
-                                                      ": line 3: not a time in the form 2026-12-19T16:47:33Z"});
+    EXPECT_EQ(history.notes, std::vector<std::string>{
+                                 file.string() + ": line 3: not a time in the form 2026-12-19T16:47:33Z"});
 }
 
 } // namespace
