@@ -7,6 +7,7 @@
 #include "app/main/status_text.h"
 #include "app/main/window_settings.h"
 
+#include "app/changes/changes_dlg.h"
 #include "app/resources/app_icon.h"
 #include "app/resources/control_ids.h"
 #include "app/resources/dialog_templates.h"
@@ -69,8 +70,9 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
     // What it says can be selected and copied, into a report say.
     statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     session = std::make_unique<EngineSession>(std::move(engineFile), *moduleList, scanQuietTime);
-    configure = std::make_unique<ConfigureController>(
-        *session, *moduleList, messageBoxes, [this](const std::string& text) { ShowStatusMessage(text); });
+    configure =
+        std::make_unique<ConfigureController>(*session, *moduleList, messageBoxes, changeLog,
+                                              [this](const std::string& text) { ShowStatusMessage(text); });
     connect(session.get(), &EngineSession::ScanStateChanged, this, &CProberDlg::UpdateStatusLine);
     connect(session.get(), &EngineSession::Warning, this, &CProberDlg::ShowWarning);
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
@@ -131,6 +133,7 @@ bool CProberDlg::OnInitDialog() {
     exitButton->setText(exitCaption);
     selectedIp.clear();
     selectedMac.clear();
+    changeLog = WindowChangeLog(UserChangeLogLocation());
 
     switch (session->Bind()) {
     case BindResult::Bound:
@@ -271,6 +274,11 @@ void CProberDlg::ShowWarning(const std::string& text) {
     messageBoxes.Show(MessageIcon::Warning, kWarningCaption, text);
 }
 
+void CProberDlg::OnChanges() {
+    CChangesDlg changes(this, UserChangeLogLocation());
+    changes.exec();
+}
+
 void CProberDlg::OnAbout() {
     CAboutDlg about(this);
     about.exec();
@@ -335,9 +343,12 @@ void CProberDlg::AddListActions(QAction* about) {
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { SaveListAs(*this, *moduleList, messageBoxes); });
     addAction(save);
+    auto* changes = new QAction("Changes...", this);
+    connect(changes, &QAction::triggered, this, &CProberDlg::OnChanges);
+    addAction(changes);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configureAction, copy, save, separator, about});
+    moduleList->addActions({configureAction, copy, save, changes, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The filter box's own, so that the window's context menu does not list it.

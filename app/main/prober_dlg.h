@@ -13,18 +13,20 @@
 // "Scanning..." until the answers have stopped for a second and then what the list holds, followed by
 // the latest configure attempt's state (configure_controller.h), and the selected row's warnings
 // before that; Enter on a selected row that configures it (picks it, as OK does, in picker mode, as a
-// double-click does there too) and scans without one, F2 that configures it,
-// Ctrl+C that copies it, Ctrl+S and the list's context menu that save the whole list to a file, F5
-// that scans as Scan does. In the filter box, Down and Tab go into the list at its first shown row, and
-// Enter, while the filter shows one row only, acts on that row as Enter on it does. Its place and size and
-// the list's columns and order are kept between runs. What the engine does and what a configuration does are
-// the session's and the controller's; the window lays out, shows and keeps.
+// double-click does there too) and scans without one, F2 that configures it, Ctrl+C that copies it,
+// Ctrl+S and the list's context menu that save the whole list to a file, the context menu's
+// "Changes..." that shows the change log (changes_dlg.h), F5 that scans as Scan does. In the filter
+// box, Down and Tab go into the list at its first shown row, and Enter, while the filter shows one row
+// only, acts on that row as Enter on it does. Its place and size and the list's columns and order are
+// kept between runs. What the engine does and what a configuration does are the session's and the
+// controller's; the window lays out, shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
 #include "app/main/modal_result.h"
 
 #include "app/resources/widget_message_boxes.h"
+#include "core/changes/window_change_log.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -104,6 +106,7 @@ private:
     void OpenSelectedRow();
     void ShowWarning(const std::string& text);
     void OnAbout();
+    void OnChanges();
     void LayoutControls(LayoutMode mode);
     [[nodiscard]] ControlPlaces ControlPlacesNow() const;
     void PlaceControls(const ControlPlaces& places);
@@ -127,6 +130,8 @@ private:
     ProgramMode programMode = ProgramMode::Normal;
     std::string statusMessage;
     std::optional<LayoutRecord> layoutRecord;
+    // Where the run's configure attempts go; its place is read as the run begins.
+    WindowChangeLog changeLog{UserChangeLogLocation()};
     // Both over the list, which outlives them: they go before the window's children.
     std::unique_ptr<EngineSession> session;
     std::unique_ptr<ConfigureController> configure;
