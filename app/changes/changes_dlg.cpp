@@ -92,8 +92,8 @@ CChangesDlg::CChangesDlg(QWidget* owner, const ChangeLogLocation& location) : QD
 }
 
 void CChangesDlg::OnExport() {
-    QString path = QFileDialog::getSaveFileName(this, FromUtf8(kExportCaption), "changes.csv",
-                                                "CSV files (*.csv)");
+    QString path =
+        QFileDialog::getSaveFileName(this, FromUtf8(kExportCaption), "changes.csv", "CSV files (*.csv)");
     if (path.isEmpty()) {
         return;
     }

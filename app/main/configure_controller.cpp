@@ -161,7 +161,9 @@ void ConfigureController::OnWatchTimer() {
     // Time brings no confirmation, only the lack of an answer.
     if (step.outcome) {
         EndAttempt(step.outcome->mac, WatchOutcomeLine(*step.outcome));
-        logFailure = LogAttempt(WatchedOutcome(step.outcome->kind));
+        if (std::optional<std::string> failure = LogAttempt(WatchedOutcome(step.outcome->kind))) {
+            logFailure = std::move(failure);
+        }
         WarnOfOutcome(*step.outcome);
     }
     TellLogFailure(logFailure);

@@ -20,12 +20,13 @@
 namespace {
 
 // Three programs' lines as they were appended, the oldest in the middle.
-const std::string kLog = std::string(kChangeLogHeading) +
-                         "2026-12-19T10:00:00Z,lanset,02-00-00-00-00-0A,IP address: 10.0.0.1 -> 10.0.0.2,"
-                         "confirmed\n"
-                         "2026-12-18T09:00:00Z,vornctl,02-00-00-00-00-0B,DHCP: On -> Off,no answer\n"
-                         "2026-12-19T11:30:00Z,lanset,02-00-00-00-00-0C,\"Host name: \"\"a,b\"\" -> \"\"c\"\"\","
-                         "differs\n";
+const std::string kLog =
+    std::string(kChangeLogHeading) +
+    "2026-12-19T10:00:00Z,lanset,02-00-00-00-00-0A,IP address: 10.0.0.1 -> 10.0.0.2,"
+    "confirmed\n"
+    "2026-12-18T09:00:00Z,vornctl,02-00-00-00-00-0B,DHCP: On -> Off,no answer\n"
+    "2026-12-19T11:30:00Z,lanset,02-00-00-00-00-0C,\"Host name: \"\"a,b\"\" -> \"\"c\"\"\","
+    "differs\n";
 
 class ChangesDlgTest : public testing::Test {
 protected:
@@ -87,13 +88,14 @@ TEST_F(ChangesDlgTest, ShowsTheHistoryNewestFirstUnderTheLogsHeadings) {
         headings.push_back(model.headerData(column, Qt::Horizontal).toString().toStdString());
     }
     EXPECT_EQ(headings, (std::vector<std::string>{"Time", "Program", "MAC", "Changes", "Outcome"}));
-    EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{
-                          {"2026-12-19T11:30:00Z", "lanset", "02-00-00-00-00-0C", "Host name: \"a,b\" -> \"c\"",
-                           "differs"},
-                          {"2026-12-19T10:00:00Z", "lanset", "02-00-00-00-00-0A", "IP address: 10.0.0.1 -> 10.0.0.2",
-                           "confirmed"},
-                          {"2026-12-18T09:00:00Z", "vornctl", "02-00-00-00-00-0B", "DHCP: On -> Off", "no answer"},
-                      }));
+    EXPECT_EQ(
+        Rows(),
+        (std::vector<std::vector<std::string>>{
+            {"2026-12-19T11:30:00Z", "lanset", "02-00-00-00-00-0C", "Host name: \"a,b\" -> \"c\"", "differs"},
+            {"2026-12-19T10:00:00Z", "lanset", "02-00-00-00-00-0A", "IP address: 10.0.0.1 -> 10.0.0.2",
+             "confirmed"},
+            {"2026-12-18T09:00:00Z", "vornctl", "02-00-00-00-00-0B", "DHCP: On -> Off", "no answer"},
+        }));
     EXPECT_EQ(Note(), "");
 }
 
@@ -118,17 +120,16 @@ TEST_P(ChangesFilterTest, KeepsTheRowsOneOfWhoseTextsHoldsIt) {
     EXPECT_EQ(Rows().size(), 3U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChangesFilterTest,
-    testing::ValuesIn(std::vector<FilterCase>{
-        {"Program", "LANSET", {"02-00-00-00-00-0C", "02-00-00-00-00-0A"}},
-        {"Mac", "00-0b", {"02-00-00-00-00-0B"}},
-        {"Day", "2026-12-19", {"02-00-00-00-00-0C", "02-00-00-00-00-0A"}},
-        {"Changes", "10.0.0.2", {"02-00-00-00-00-0A"}},
-        {"Outcome", "no answer", {"02-00-00-00-00-0B"}},
-        {"Nothing", "password", {}},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChangesFilterTest,
+                         testing::ValuesIn(std::vector<FilterCase>{
+                             {"Program", "LANSET", {"02-00-00-00-00-0C", "02-00-00-00-00-0A"}},
+                             {"Mac", "00-0b", {"02-00-00-00-00-0B"}},
+                             {"Day", "2026-12-19", {"02-00-00-00-00-0C", "02-00-00-00-00-0A"}},
+                             {"Changes", "10.0.0.2", {"02-00-00-00-00-0A"}},
+                             {"Outcome", "no answer", {"02-00-00-00-00-0B"}},
+                             {"Nothing", "password", {}},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangesDlgTest, ExportWritesTheRowsShownInTheLogsOwnForm) {
     static_cast<void>(folder.Write("changes.csv", kLog));
@@ -145,10 +146,11 @@ TEST_F(ChangesDlgTest, ExportWritesTheRowsShownInTheLogsOwnForm) {
     QTest::mouseClick(Button("Export..."), Qt::LeftButton);
     EXPECT_EQ(user.DialogsPlayed(), 1);
     EXPECT_EQ(user.Seen(), std::vector<SeenMessageBox>{});
-    EXPECT_EQ(folder.Read("handover.csv"),
-              std::string(kChangeLogHeading) +
-                  "2026-12-19T11:30:00Z,lanset,02-00-00-00-00-0C,\"Host name: \"\"a,b\"\" -> \"\"c\"\"\",differs\n"
-                  "2026-12-19T10:00:00Z,lanset,02-00-00-00-00-0A,IP address: 10.0.0.1 -> 10.0.0.2,confirmed\n");
+    EXPECT_EQ(
+        folder.Read("handover.csv"),
+        std::string(kChangeLogHeading) +
+            "2026-12-19T11:30:00Z,lanset,02-00-00-00-00-0C,\"Host name: \"\"a,b\"\" -> \"\"c\"\"\",differs\n"
+            "2026-12-19T10:00:00Z,lanset,02-00-00-00-00-0A,IP address: 10.0.0.1 -> 10.0.0.2,confirmed\n");
 }
 
 TEST_F(ChangesDlgTest, AnExportThatCannotBeWrittenSaysWhy) {
@@ -165,7 +167,8 @@ TEST_F(ChangesDlgTest, AnExportThatCannotBeWrittenSaysWhy) {
     });
     QTest::mouseClick(Button("Export..."), Qt::LeftButton);
     ASSERT_EQ(user.Seen().size(), 1U);
-    EXPECT_TRUE(user.Seen()[0].text.starts_with("The changes could not be exported to " + taken.string() + ": "))
+    EXPECT_TRUE(
+        user.Seen()[0].text.starts_with("The changes could not be exported to " + taken.string() + ": "))
         << user.Seen()[0].text;
     EXPECT_EQ(user.Seen()[0].caption, "Export changes");
     EXPECT_EQ(folder.Read("handover.csv/kept"), "kept");
@@ -174,20 +177,22 @@ TEST_F(ChangesDlgTest, AnExportThatCannotBeWrittenSaysWhy) {
 TEST_F(ChangesDlgTest, ALogNotWrittenYetIsAnEmptyTableThatSaysSo) {
     Open();
     EXPECT_EQ(Rows().size(), 0U);
-    EXPECT_EQ(Note().toStdString(), "No changes recorded yet: " + file.string() + " does not exist");
+    EXPECT_EQ(Note().toStdString(), "No changes recorded yet: " + PathText(file) + " does not exist");
 }
 
 TEST_F(ChangesDlgTest, ALogThatCannotBeReadSaysWhyAndOfItsLinesWhichAreLeftOut) {
     std::filesystem::create_directories(file);
     Open();
     EXPECT_EQ(Rows().size(), 0U);
-    EXPECT_EQ(Note().toStdString(), "The change log cannot be read: " + file.string() + ": Is a directory");
+    // The reason is the system's words.
+    EXPECT_TRUE(Note().toStdString().starts_with("The change log cannot be read: " + PathText(file) + ": "))
+        << Note().toStdString();
 
     std::filesystem::remove(file);
     static_cast<void>(folder.Write("changes.csv", kLog + "yesterday,lanset,02-00-00-00-00-0D,,confirmed\n"));
     Open();
     EXPECT_EQ(Rows().size(), 3U);
-    EXPECT_EQ(Note().toStdString(), file.string() + ": line 5: not a time in the form 2026-12-19T16:47:33Z");
+    EXPECT_EQ(Note().toStdString(), PathText(file) + ": line 5: not a time in the form 2026-12-19T16:47:33Z");
 }
 
 } // namespace

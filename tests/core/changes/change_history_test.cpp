@@ -100,14 +100,15 @@ TEST_F(ChangeHistoryReadTest, ALogNotYetWrittenHoldsNoChangesAndSaysSo) {
     const ChangeHistory history = ReadChangeHistory({file, {}});
     EXPECT_EQ(history.changes, std::vector<LoggedChange>{});
     EXPECT_EQ(history.notes,
-              std::vector<std::string>{"No changes recorded yet: " + file.string() + " does not exist"});
+              std::vector<std::string>{"No changes recorded yet: " + PathText(file) + " does not exist"});
 }
 
 TEST_F(ChangeHistoryReadTest, ALogThatCannotBeReadSaysWhy) {
     std::filesystem::create_directories(file);
-    EXPECT_EQ(
-        ReadChangeHistory({file, {}}).notes,
-        std::vector<std::string>{"The change log cannot be read: " + file.string() + ": Is a directory"});
+    const std::vector<std::string> notes = ReadChangeHistory({file, {}}).notes;
+    ASSERT_EQ(notes.size(), 1U);
+    // The reason is the system's words.
+    EXPECT_TRUE(notes[0].starts_with("The change log cannot be read: " + PathText(file) + ": ")) << notes[0];
     EXPECT_EQ(
         ReadChangeHistory({std::nullopt, "neither XDG_STATE_HOME nor HOME names an absolute folder"}).notes,
         std::vector<std::string>{
@@ -123,7 +124,7 @@ TEST_F(ChangeHistoryReadTest, IsNewestFirstWithTheLinesLeftOutNamed) {
     const ChangeHistory history = ReadChangeHistory({file, {}});
     EXPECT_EQ(LinesOf(history.changes), (std::vector<std::size_t>{4, 2}));
     EXPECT_EQ(history.notes, std::vector<std::string>{
-                                 file.string() + ": line 3: not a time in the form 2026-12-19T16:47:33Z"});
+                                 PathText(file) + ": line 3: not a time in the form 2026-12-19T16:47:33Z"});
 }
 
 } // namespace
