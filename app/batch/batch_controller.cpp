@@ -47,9 +47,9 @@ BatchEnding NotSent(std::string detail) {
 } // namespace
 
 BatchController::BatchController(EngineSession& session, FindListed findListed, AskPassword askPassword,
-                                 ChangeLogLocation logLocation, std::vector<PlannedModule> modules)
+                                 WindowChangeLog& changeLog, std::vector<PlannedModule> modules)
     : session(session), findListed(std::move(findListed)), askPassword(std::move(askPassword)),
-      changeLog(std::move(logLocation)), run(std::move(modules)) {
+      changeLog(changeLog), run(std::move(modules)) {
     watchTimer = new QTimer(this);
     watchTimer->setSingleShot(true);
     connect(watchTimer, &QTimer::timeout, this, &BatchController::OnWatchTimer);

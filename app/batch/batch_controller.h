@@ -41,9 +41,9 @@ public:
     // Asks for the password of the module with this MAC, modally; nothing when the user declined.
     using AskPassword = std::function<std::optional<PasswordAnswer>(const MacAddress&)>;
 
-    // The session outlives the controller.
+    // The session and the window's change log outlive the controller.
     BatchController(EngineSession& session, FindListed findListed, AskPassword askPassword,
-                    ChangeLogLocation logLocation, std::vector<PlannedModule> modules);
+                    WindowChangeLog& changeLog, std::vector<PlannedModule> modules);
     ~BatchController() override;
 
     // Starts the first module from the event loop.
@@ -80,7 +80,7 @@ private:
     EngineSession& session;
     FindListed findListed;
     AskPassword askPassword;
-    WindowChangeLog changeLog;
+    WindowChangeLog& changeLog;
     BatchRun run;
     BatchPasswords passwords;
     ConfigureWatch watch;

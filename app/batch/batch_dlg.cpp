@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 CBatchDlg::CBatchDlg(EngineSession& session, BatchController::FindListed findListed,
-                     ChangeLogLocation logLocation, std::vector<PlannedModule> modules, QWidget* parent)
+                     WindowChangeLog& changeLog, std::vector<PlannedModule> modules, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(kBatchTitle);
     controller = new BatchController(
@@ -29,7 +29,7 @@ CBatchDlg::CBatchDlg(EngineSession& session, BatchController::FindListed findLis
             BatchPasswordDlg question(mac, this);
             return question.Ask();
         },
-        std::move(logLocation), std::move(modules));
+        changeLog, std::move(modules));
     controller->setParent(this);
     model = new BatchTableModel(*controller, this);
 

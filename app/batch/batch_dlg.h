@@ -26,8 +26,9 @@ class CBatchDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // The session outlives the view; the batch starts from the event loop once the view is constructed.
-    CBatchDlg(EngineSession& session, BatchController::FindListed findListed, ChangeLogLocation logLocation,
+    // The session and the window's change log outlive the view; the batch starts from the event loop
+    // once the view is constructed.
+    CBatchDlg(EngineSession& session, BatchController::FindListed findListed, WindowChangeLog& changeLog,
               std::vector<PlannedModule> modules, QWidget* parent);
     ~CBatchDlg() override;
 

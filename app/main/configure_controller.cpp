@@ -5,6 +5,8 @@
 #include "app/configure/configure_module.h"
 #include "app/configure/module_box_caption.h"
 #include "app/modules/vorn_list_ctrl.h"
+#include "core/changes/configure_attempt.h"
+#include "core/changes/window_change_log.h"
 #include "core/messages/message_boxes.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
@@ -16,11 +18,12 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <vector>
 
 ConfigureController::ConfigureController(EngineSession& session, CVornListCtrl& list, MessageBoxes& boxes,
-                                         StatusSink showStatus)
-    : session(session), list(list), boxes(boxes), showStatus(std::move(showStatus)) {
+                                         WindowChangeLog& changeLog, StatusSink showStatus)
+    : session(session), list(list), boxes(boxes), changeLog(changeLog), showStatus(std::move(showStatus)) {
     watchTimer = new QTimer(this);
     watchTimer->setSingleShot(true);
     connect(watchTimer, &QTimer::timeout, this, &ConfigureController::OnWatchTimer);
@@ -38,7 +41,9 @@ ConfigureController::~ConfigureController() {
 
 void ConfigureController::Stop() {
     watchTimer->stop();
+    configureWatch.Stop();
     configuredEdits.reset();
+    TellLogFailure(LogAttemptCutShort());
 }
 
 void ConfigureController::OnConfigureModule(const VORN_ModuleScanResponseType& record,
@@ -61,6 +66,9 @@ void ConfigureController::OnConfigureModule(const VORN_ModuleScanResponseType& r
     if (!sent) {
         return;
     }
+    // This request replaces the watch on the one before.
+    const std::optional<std::string> logFailure = LogAttemptCutShort();
+    attempt = LoggedAttempt{record, sent->settings};
     configureWatch.Start(mac, sent->settings, record, ConfigureWatch::Clock::now());
     configuredRecord = record;
     configuredCaption = caption;
@@ -68,6 +76,7 @@ void ConfigureController::OnConfigureModule(const VORN_ModuleScanResponseType& r
     status.Sent(mac);
     showStatus(status.Text());
     ArmWatchTimer();
+    TellLogFailure(logFailure);
 }
 
 // The module refused the password: the dialog again, with the edits of the try before.
@@ -87,14 +96,24 @@ void ConfigureController::OnModuleAnswered(const VORN_ModuleScanResponseType& re
     ArmWatchTimer();
     SelectModule(outcome->mac);
     EndAttempt(outcome->mac, WatchOutcomeLine(*outcome));
+    const std::optional<std::string> logFailure = LogAttempt(WatchedOutcome(outcome->kind));
     // A confirmation asks nothing of the user: the status line tells it; anything else warns too, from
     // the event loop: a box shown here would run a loop inside the notification slice.
-    if (outcome->kind != WatchOutcome::Kind::Confirmed) {
-        QTimer::singleShot(0, this, [this, reported = *outcome] { WarnOfOutcome(reported); });
+    const bool warn = outcome->kind != WatchOutcome::Kind::Confirmed;
+    if (warn || logFailure) {
+        QTimer::singleShot(0, this, [this, warn, reported = *outcome, logFailure] {
+            if (warn) {
+                WarnOfOutcome(reported);
+            }
+            TellLogFailure(logFailure);
+        });
     }
 }
 
 void ConfigureController::OnReconfigured() {
+    if (attempt) {
+        attempt->reconfigured = true;
+    }
     configureWatch.OnReconfigured(ConfigureWatch::Clock::now());
     ArmWatchTimer();
 }
@@ -109,7 +128,9 @@ void ConfigureController::OnPasswordRefused() {
     ArmWatchTimer();
     const MacAddress mac = MacOf(configuredRecord);
     EndAttempt(mac, ModuleNote(mac, kInvalidPasswordMessage));
+    const std::optional<std::string> logFailure = LogAttempt(ConfigureOutcome::InvalidPassword);
     ShowWarning(kInvalidPasswordMessage);
+    TellLogFailure(logFailure);
     // Opened from the event loop, not from within the notification being handled.
     QTimer::singleShot(0, this, &ConfigureController::OnConfigureAgain);
 }
@@ -127,6 +148,7 @@ void ConfigureController::ArmWatchTimer() {
 void ConfigureController::OnWatchTimer() {
     const ConfigureWatch::TimerStep step = configureWatch.OnTimer(ConfigureWatch::Clock::now());
     std::optional<std::string> warning;
+    std::optional<std::string> logFailure;
     if (step.scan && session.IsBound()) {
         // The list keeps its rows: the module's fresh answer is the one not listed yet.
         warning = SendScanRequest(session.Engine());
@@ -134,6 +156,7 @@ void ConfigureController::OnWatchTimer() {
             configureWatch.Stop();
             const MacAddress mac = MacOf(configuredRecord);
             EndAttempt(mac, NotConfirmedLine(mac));
+            logFailure = LogAttempt(ConfigureOutcome::Failed);
         }
     }
     ArmWatchTimer();
@@ -143,8 +166,12 @@ void ConfigureController::OnWatchTimer() {
     // Time brings no confirmation, only the lack of an answer.
     if (step.outcome) {
         EndAttempt(step.outcome->mac, WatchOutcomeLine(*step.outcome));
+        if (std::optional<std::string> failure = LogAttempt(WatchedOutcome(step.outcome->kind))) {
+            logFailure = std::move(failure);
+        }
         WarnOfOutcome(*step.outcome);
     }
+    TellLogFailure(logFailure);
 }
 
 void ConfigureController::WarnOfOutcome(const WatchOutcome& outcome) {
@@ -163,4 +190,23 @@ void ConfigureController::ShowWarning(const std::string& text) {
 
 void ConfigureController::SelectModule(const MacAddress& mac) {
     list.SelectModule(mac);
+}
+
+std::optional<std::string> ConfigureController::LogAttempt(ConfigureOutcome outcome) {
+    if (!attempt) {
+        return std::nullopt;
+    }
+    const LoggedAttempt ended = *std::exchange(attempt, std::nullopt);
+    return changeLog.Append(ended.before, ended.sent, outcome);
+}
+
+std::optional<std::string> ConfigureController::LogAttemptCutShort() {
+    const bool reconfigured = attempt && attempt->reconfigured;
+    return LogAttempt(reconfigured ? ConfigureOutcome::Unverified : ConfigureOutcome::NoAnswer);
+}
+
+void ConfigureController::TellLogFailure(const std::optional<std::string>& failure) {
+    if (failure) {
+        ShowWarning(*failure);
+    }
 }

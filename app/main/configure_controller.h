@@ -8,10 +8,19 @@
 // The status line's words follow the latest attempt (configure_status.h). The engine, its notices and
 // its scans are the engine session's; the list, the boxes and the status line the window's. Window
 // thread only.
+//
+// Every request sent is an attempt of the change log's (window_change_log.h), appended once it ends:
+// confirmed, differs, unverified, no answer, invalid password, or failed when the scan that checks it
+// could not be sent. An attempt cut short by the next request or by the end of the run is unverified
+// when the module had said "Reconfigured:", no answer otherwise. A request that was never sent (the
+// user cancelled, a rule or the engine refused it) changed nothing and leaves no line. A log that
+// cannot be written is told once a run, in a box after any other about the same attempt.
 #include "app/main/configure_status.h"
 
+#include "core/changes/configure_outcome.h"
 #include "core/configure/config_dialog_data.h"
 #include "core/configure/configure_watch.h"
+#include "core/configure/settings_confirmation.h"
 
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
@@ -20,12 +29,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CVornListCtrl;
 class EngineSession;
 class MessageBoxes;
 class QTimer;
+class WindowChangeLog;
 
 class ConfigureController : public QObject {
     Q_OBJECT
@@ -33,13 +44,14 @@ class ConfigureController : public QObject {
 public:
     using StatusSink = std::function<void(const std::string& text)>;
 
-    // Takes over the list's configure handler. The session, the list and the boxes outlive the
-    // controller; `showStatus` puts the latest attempt's words on the status line.
+    // Takes over the list's configure handler. The session, the list, the boxes and the log outlive
+    // the controller; `showStatus` puts the latest attempt's words on the status line.
     ConfigureController(EngineSession& session, CVornListCtrl& list, MessageBoxes& boxes,
-                        StatusSink showStatus);
+                        WindowChangeLog& changeLog, StatusSink showStatus);
     ~ConfigureController() override;
 
-    // The end of the run: nothing more is watched, the kept edits are wiped.
+    // The end of the run: nothing more is watched, an attempt under way is logged, the kept edits are
+    // wiped.
     void Stop();
     // Another sender (the batch view) takes over the requests: the kept edits are wiped, and a refused
     // password is no longer this controller's to tell or to offer the dialog again for. The watch under
@@ -60,10 +72,22 @@ private:
     void EndAttempt(const MacAddress& mac, std::string outcome);
     void ShowWarning(const std::string& text);
     void SelectModule(const MacAddress& mac);
+    // Appends the line of the attempt under way, if any, which then ends; the log's failure to tell.
+    [[nodiscard]] std::optional<std::string> LogAttempt(ConfigureOutcome outcome);
+    [[nodiscard]] std::optional<std::string> LogAttemptCutShort();
+    void TellLogFailure(const std::optional<std::string>& failure);
+
+    // A request sent whose line is not in the log yet.
+    struct LoggedAttempt {
+        VORN_ModuleScanResponseType before{};
+        SentSettings sent;
+        bool reconfigured = false; // a module said "Reconfigured:" since
+    };
 
     EngineSession& session;
     CVornListCtrl& list;
     MessageBoxes& boxes;
+    WindowChangeLog& changeLog;
     StatusSink showStatus;
     ConfigureStatus status;
     // The configure request sent last: its read-back, and what the dialog opens with again when the
@@ -73,4 +97,5 @@ private:
     VORN_ModuleScanResponseType configuredRecord{};
     std::string configuredCaption;
     std::unique_ptr<KeptEdits> configuredEdits;
+    std::optional<LoggedAttempt> attempt;
 };

@@ -9,6 +9,7 @@
 #include "app/main/status_text.h"
 #include "app/main/window_settings.h"
 
+#include "app/changes/changes_dlg.h"
 #include "app/resources/app_icon.h"
 #include "app/resources/control_ids.h"
 #include "app/resources/dialog_templates.h"
@@ -77,8 +78,9 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
     // What it says can be selected and copied, into a report say.
     statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     session = std::make_unique<EngineSession>(std::move(engineFile), *moduleList, scanQuietTime);
-    configure = std::make_unique<ConfigureController>(
-        *session, *moduleList, messageBoxes, [this](const std::string& text) { ShowStatusMessage(text); });
+    configure =
+        std::make_unique<ConfigureController>(*session, *moduleList, messageBoxes, changeLog,
+                                              [this](const std::string& text) { ShowStatusMessage(text); });
     connect(session.get(), &EngineSession::ScanStateChanged, this, &CProberDlg::UpdateStatusLine);
     connect(session.get(), &EngineSession::Warning, this, &CProberDlg::ShowWarning);
     connect(scanButton, &QPushButton::clicked, this, &CProberDlg::OnScan);
@@ -140,6 +142,7 @@ bool CProberDlg::OnInitDialog() {
     exitButton->setText(exitCaption);
     selectedIp.clear();
     selectedMac.clear();
+    changeLog = WindowChangeLog(UserChangeLogLocation());
 
     switch (session->Bind()) {
     case BindResult::Bound:
@@ -193,8 +196,8 @@ void CProberDlg::StartBatch(std::vector<PlannedModule> modules) {
     }
     configure->YieldToBatch();
     batchView = new CBatchDlg(
-        *session, [this](const MacAddress& mac) { return moduleList->Table().FindByMac(mac); },
-        UserChangeLogLocation(), std::move(modules), this);
+        *session, [this](const MacAddress& mac) { return moduleList->Table().FindByMac(mac); }, changeLog,
+        std::move(modules), this);
     batchView->setAttribute(Qt::WA_DeleteOnClose);
     batchView->open();
 }
@@ -336,6 +339,11 @@ void CProberDlg::ShowWarning(const std::string& text) {
     messageBoxes.Show(MessageIcon::Warning, kWarningCaption, text);
 }
 
+void CProberDlg::OnChanges() {
+    CChangesDlg changes(this, UserChangeLogLocation());
+    changes.exec();
+}
+
 void CProberDlg::OnAbout() {
     CAboutDlg about(this);
     about.exec();
@@ -409,9 +417,12 @@ void CProberDlg::AddListActions(QAction* about) {
     applyPlan->setShortcut(QKeySequence::Open);
     connect(applyPlan, &QAction::triggered, this, &CProberDlg::OnApplyPlan);
     addAction(applyPlan);
+    auto* changes = new QAction("Changes...", this);
+    connect(changes, &QAction::triggered, this, &CProberDlg::OnChanges);
+    addAction(changes);
     auto* separator = new QAction(moduleList);
     separator->setSeparator(true);
-    moduleList->addActions({configureAction, assign, copy, save, applyPlan, separator, about});
+    moduleList->addActions({configureAction, assign, copy, save, applyPlan, changes, separator, about});
     moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The filter box's own, so that the window's context menu does not list it.

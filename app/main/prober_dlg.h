@@ -17,7 +17,8 @@
 // selected (not in picker mode, where one row is picked) Enter and F2 open "Assign addresses" for
 // them, as Ctrl+I does for one or more; Ctrl+C that copies the selected rows, Ctrl+S and the list's
 // context menu that save the whole list to a file, Ctrl+O and the context menu's "Apply plan..." that
-// review a plan file against the list, F5 that scans as Scan does. "Keep scanning" (F6 toggles it) has
+// review a plan file against the list, the context menu's "Changes..." that shows the change log
+// (changes_dlg.h), F5 that scans as Scan does. "Keep scanning" (F6 toggles it) has
 // the session watch the segment (engine_session.h): the list is updated in place every watch period,
 // and the status line counts the modules not answering. In the filter box, Down and Tab go into the
 // list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
@@ -30,6 +31,7 @@
 #include "app/main/modal_result.h"
 
 #include "app/resources/widget_message_boxes.h"
+#include "core/changes/window_change_log.h"
 #include "core/plan/planned_module.h"
 
 #include <QDialog>
@@ -127,6 +129,7 @@ private:
     void OnAssign();
     void ShowWarning(const std::string& text);
     void OnAbout();
+    void OnChanges();
     void LayoutControls(LayoutMode mode);
     [[nodiscard]] ControlPlaces ControlPlacesNow() const;
     void PlaceControls(const ControlPlaces& places);
@@ -155,6 +158,8 @@ private:
     ProgramMode programMode = ProgramMode::Normal;
     std::string statusMessage;
     std::optional<LayoutRecord> layoutRecord;
+    // Where the run's configure attempts go; its place is read as the run begins.
+    WindowChangeLog changeLog{UserChangeLogLocation()};
     // Both over the list, which outlives them: they go before the window's children.
     std::unique_ptr<EngineSession> session;
     std::unique_ptr<ConfigureController> configure;

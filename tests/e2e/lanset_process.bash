@@ -12,6 +12,11 @@ lanset_config_home=
 lanset_picker_shift=0
 # The program's settings file, inside its settings directory.
 readonly lanset_settings_file=Tervo/Lanset.conf
+# Where the program keeps its change log (XDG_STATE_HOME): one for the whole test, so that its starts
+# and the vornctl it runs share the log as a user's do, and never the log of the user running it.
+lanset_state_home() {
+    echo "$e2e_dir/state"
+}
 
 # lanset_start PROGRAM [ARGUMENTS...]
 lanset_start() {
@@ -21,8 +26,8 @@ lanset_start() {
     config_home=${lanset_config_home:-$e2e_dir/config-$lanset_starts}
     mkdir -p "$config_home"
     # The X11 platform, whatever the unit tests' offscreen setting; the C locale sorts texts byte-wise.
-    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" "$program" "$@" \
-        >"$e2e_dir/lanset.out" 2>&1 &
+    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" \
+        XDG_STATE_HOME="$(lanset_state_home)" "$program" "$@" >"$e2e_dir/lanset.out" 2>&1 &
     lanset_pid=$!
     child_started "$lanset_pid"
     lanset_status=

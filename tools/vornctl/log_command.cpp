@@ -2,49 +2,33 @@
 
 #include "tools/vornctl/text_table.h"
 
+#include "core/changes/change_history.h"
 #include "core/changes/change_line.h"
 #include "core/changes/change_log_file.h"
 #include "core/changes/utc_time.h"
-#include "core/csv/csv_records.h"
 #include "core/modules/list_export.h"
 #include "core/modules/module_text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace vornctl {
 
 namespace {
 
-constexpr std::size_t kFieldCount = 5;
+constexpr std::size_t kFieldCount = kChangeFieldCount;
 constexpr std::array<std::string_view, kFieldCount> kJsonKeys{"time", "program", "mac", "changes", "outcome"};
-
-std::vector<std::string> FieldsOf(const LoggedChange& change) {
-    return {FormatUtcTime(change.time), PlainText(change.program), PlainText(change.mac),
-            PlainText(change.changes), PlainText(change.outcome)};
-}
 
 std::string Table(std::span<const LoggedChange> changes) {
     if (changes.empty()) {
         return std::string(kNoChangesText);
     }
-    std::vector<std::vector<std::string>> lines{ReadCsvRecords(kChangeLogHeading).records.front().fields};
+    const std::array<std::string, kFieldCount>& names = ChangeColumnNames();
+    std::vector<std::vector<std::string>> lines{{names.begin(), names.end()}};
     for (const LoggedChange& change : changes) {
-        lines.push_back(FieldsOf(change));
+        const std::array<std::string, kFieldCount> fields = ChangeFields(change);
+        lines.emplace_back(fields.begin(), fields.end());
     }
     return FormatTextTable(lines);
-}
-
-std::string Csv(std::span<const LoggedChange> changes) {
-    std::string out(kChangeLogHeading);
-    for (const LoggedChange& change : changes) {
-        const std::vector<std::string> fields = FieldsOf(change);
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            out += (i > 0 ? "," : "") + CsvField(fields[i]);
-        }
-        out += '\n';
-    }
-    return out;
 }
 
 std::string Json(std::span<const LoggedChange> changes) {
@@ -73,22 +57,11 @@ std::string FormatChangeHistory(std::span<const LoggedChange> changes, OutputFor
     case OutputFormat::Json:
         return Json(changes);
     case OutputFormat::Csv:
-        return Csv(changes);
+        return FormatChangeLogCsv(changes);
     case OutputFormat::Table:
         break;
     }
     return Table(changes);
-}
-
-std::vector<LoggedChange> NewestFirst(std::vector<LoggedChange> changes,
-                                      std::optional<std::chrono::sys_seconds> since) {
-    if (since) {
-        std::erase_if(changes, [&since](const LoggedChange& change) { return change.time < *since; });
-    }
-    std::reverse(changes.begin(), changes.end());
-    std::stable_sort(changes.begin(), changes.end(),
-                     [](const LoggedChange& a, const LoggedChange& b) { return a.time > b.time; });
-    return changes;
 }
 
 ExitStatus RunLogCommand(const VornctlCommand& command, const ChangeLogLocation& location, std::ostream& out,

@@ -24,11 +24,6 @@ inline constexpr std::string_view kNoChangesText = "no changes recorded\n";
 // changes: newest first. Pure.
 [[nodiscard]] std::string FormatChangeHistory(std::span<const LoggedChange> changes, OutputFormat format);
 
-// The changes at or after since, newest first; of two with the same time the one later in the log
-// first. Pure.
-[[nodiscard]] std::vector<LoggedChange> NewestFirst(std::vector<LoggedChange> changes,
-                                                    std::optional<std::chrono::sys_seconds> since);
-
 [[nodiscard]] ExitStatus RunLogCommand(const VornctlCommand& command, const ChangeLogLocation& location,
                                        std::ostream& out, std::ostream& err);
 

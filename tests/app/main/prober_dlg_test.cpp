@@ -5,11 +5,13 @@
 #include "tests/support/fake_engine/fake_engine_control.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
+#include "tests/support/temp_directory.h"
 
 #include "app/assign/assign_dlg.h"
 #include "app/configure/config_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
 #include "app/version/about_dlg.h"
+#include "core/changes/change_history.h"
 #include "core/configure/configure_sequence.h"
 #include "core/modules/column_table.h"
 
@@ -34,7 +36,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +151,45 @@ protected:
                 }};
     }
 
+    // A double-click on the row of the module with this MAC, once the step has returned (the dialog's
+    // modal loop must not run inside a step).
+    std::function<bool()> DoubleClickModule(const MacAddress& mac) {
+        return [this, mac] {
+            QTimer::singleShot(0, &dialog, [this, mac] {
+                CVornListCtrl& list = dialog.ModuleList();
+                for (int row = 0; row < list.RowCount(); ++row) {
+                    if (list.RowText(row, kMacColumn) == FormatMacText(mac)) {
+                        const QRect rect = list.visualRect(list.model()->index(row, 0));
+                        const QPoint point(rect.left() + 5, rect.center().y());
+                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+                    }
+                }
+            });
+            return true;
+        };
+    }
+
+    // Done once the request to this module reached the engine and no dialog or box is up.
+    std::function<bool()> Sent(const MacAddress& mac, std::size_t boxes) {
+        return [this, mac, boxes] {
+            const Calls calls = fake.Calls();
+            return std::find(calls.begin(), calls.end(), "VORN_SendConfigure " + FormatMacText(mac)) !=
+                       calls.end() &&
+                   user->Seen().size() == boxes && QApplication::activeModalWidget() == nullptr;
+        };
+    }
+
+    // Done once `scans` scans were sent, every answer listed (`rows` rows) and the scan over.
+    std::function<bool()> ScanOver(long scans, int rows) {
+        return [this, scans, rows] {
+            const Calls calls = fake.Calls();
+            return std::count(calls.begin(), calls.end(), "VORN_SendModuleScan") == scans &&
+                   fake.PendingResponses() == 0 && dialog.ModuleList().RowCount() == rows &&
+                   !dialog.StatusText().startsWith("Scanning...");
+        };
+    }
+
     // The engine calls made since the configure request was sent.
     Calls CallsAfterConfigure() const {
         const Calls calls = fake.Calls();
@@ -223,17 +267,18 @@ TEST_F(ProberDlgTest, StartUpDressesTheWindow) {
     EXPECT_EQ(Button(dialog, "Exit"), nullptr);
     EXPECT_EQ(focus, Button(dialog, "Scan"));
     EXPECT_EQ(headings, (QStringList{"IP", "SN", "GW", "DHCP", "Version", "Type", "MAC"}));
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), "&About Lanset...");
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(actions[1]->text(), "Save list as...");
     EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(actions[2]->text(), "Apply plan...");
     EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(actions[3]->text(), "Changes...");
     EXPECT_EQ(dialog.contextMenuPolicy(), Qt::ActionsContextMenu);
     // The rows' context menu: the row's entries, then the window's.
     EXPECT_EQ(listMenu, (QStringList{"Configure...", "Assign addresses...", "Copy", "Save list as...",
-                                     "Apply plan...", "", "&About Lanset..."}));
+                                     "Apply plan...", "Changes...", "", "&About Lanset..."}));
     EXPECT_EQ(dialog.ModuleList().contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 
@@ -906,45 +951,6 @@ std::string MessageOf(const QString& status) {
 
 class SecondAttemptTest : public ProberDlgTest, public testing::WithParamInterface<SecondAttemptRow> {
 protected:
-    // A double-click on the row of the module with this MAC, once the step has returned (the dialog's
-    // modal loop must not run inside a step).
-    std::function<bool()> DoubleClickModule(const MacAddress& mac) {
-        return [this, mac] {
-            QTimer::singleShot(0, &dialog, [this, mac] {
-                CVornListCtrl& list = dialog.ModuleList();
-                for (int row = 0; row < list.RowCount(); ++row) {
-                    if (list.RowText(row, kMacColumn) == FormatMacText(mac)) {
-                        const QRect rect = list.visualRect(list.model()->index(row, 0));
-                        const QPoint point(rect.left() + 5, rect.center().y());
-                        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
-                        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
-                    }
-                }
-            });
-            return true;
-        };
-    }
-
-    // Done once the request to this module reached the engine and no dialog or box is up.
-    std::function<bool()> Sent(const MacAddress& mac, std::size_t boxes) {
-        return [this, mac, boxes] {
-            const Calls calls = fake.Calls();
-            return std::find(calls.begin(), calls.end(), "VORN_SendConfigure " + FormatMacText(mac)) !=
-                       calls.end() &&
-                   user->Seen().size() == boxes && QApplication::activeModalWidget() == nullptr;
-        };
-    }
-
-    // Done once `scans` scans were sent, every answer listed and the scan over.
-    std::function<bool()> ScanOver(long scans) {
-        return [this, scans] {
-            const Calls calls = fake.Calls();
-            return std::count(calls.begin(), calls.end(), "VORN_SendModuleScan") == scans &&
-                   fake.PendingResponses() == 0 && dialog.ModuleList().RowCount() == 2 &&
-                   !dialog.StatusText().startsWith("Scanning...");
-        };
-    }
-
     std::function<bool()> Keep(std::vector<std::string>& messages) {
         return [this, &messages] {
             messages.push_back(MessageOf(dialog.StatusText()));
@@ -992,8 +998,8 @@ TEST_P(SecondAttemptTest, TheStatusLineTellsTheLatestAttemptOnly) {
     std::vector<std::string> firstStatuses;
     std::vector<std::string> secondStatuses;
     std::vector<std::function<bool()>> steps = {
-        ScanOver(1),         DoubleClickModule(kFirstMac),     Sent(kFirstMac, 0),
-        Keep(firstStatuses), Notify(VORN_NOTIFY_RECONFIGURED), ScanOver(2),
+        ScanOver(1, 2),      DoubleClickModule(kFirstMac),     Sent(kFirstMac, 0),
+        Keep(firstStatuses), Notify(VORN_NOTIFY_RECONFIGURED), ScanOver(2, 2),
         Keep(firstStatuses)};
     if (row.ending == SecondEnding::NotSent) {
         steps.push_back([this] {
@@ -1007,7 +1013,7 @@ TEST_P(SecondAttemptTest, TheStatusLineTellsTheLatestAttemptOnly) {
     switch (row.ending) {
     case SecondEnding::OtherSettings:
         steps.push_back(Notify(VORN_NOTIFY_RECONFIGURED));
-        steps.push_back(ScanOver(3));
+        steps.push_back(ScanOver(3, 2));
         break;
     case SecondEnding::PasswordRefused:
         steps.push_back([this] {
@@ -1589,6 +1595,221 @@ TEST_F(ProberDlgTest, F6TurnsWatchingOnWithAScanInPlaceAndOff) {
     EXPECT_EQ(scansAfterOn, 2) << "a scan at once";
     EXPECT_FALSE(onAfterOff);
     EXPECT_EQ(rowsAfterScan, 0) << "not watching, Scan empties the list";
+}
+
+// How a configure attempt from the dialog ends, for its line in the change log.
+enum class LoggedEnding { Confirmed, OtherSettings, PasswordRefused, WindowClosed };
+
+struct LoggedAttemptRow {
+    const char* name;
+    LoggedEnding ending;
+    const char* outcome; // the line's last field
+    friend void PrintTo(const LoggedAttemptRow& row, std::ostream* out) { *out << row.name; }
+};
+
+constexpr const char* kOldPassword = "old-secret";
+constexpr const char* kNewPassword = "new-secret";
+
+class LoggedAttemptTest : public ProberDlgTest, public testing::WithParamInterface<LoggedAttemptRow> {
+protected:
+    void SetUp() override {
+        ProberDlgTest::SetUp();
+        // The test run's own log (qt_test_main.cpp), emptied for each test.
+        std::filesystem::remove(file);
+    }
+
+    [[nodiscard]] ChangeHistory Log() const { return ReadChangeHistory({file, {}}); }
+
+    [[nodiscard]] static VORN_ModuleScanResponseType Protected(const char* hostName) {
+        return RecordBuilder()
+            .Ip(0x0A010203)
+            .SubnetMask(0xFFFFFF00)
+            .Dhcp(0)
+            .HostName(hostName)
+            .PasswordEnabled(1)
+            .Mac(kFirstMac)
+            .Build();
+    }
+
+    const std::filesystem::path file = *UserChangeLogLocation().file;
+};
+
+// One line per attempt, once it ends, by the program "lanset": what was sent against the module's values
+// before, a new password only as "password changed", and the outcome's word.
+TEST_P(LoggedAttemptTest, AppendsOneLineOfLansetWithoutThePasswords) {
+    const LoggedAttemptRow& row = GetParam();
+    fake.AnswerNextScan({Protected("node1")});
+    // The scan after "Reconfigured:": the module with its new name, or as it was.
+    fake.AnswerNextScan({Protected(row.ending == LoggedEnding::Confirmed ? "node2" : "node1")});
+    int dialogs = 0;
+    user.emplace(PlayConfigDlg([&dialogs](DialogView& view) {
+                     if (++dialogs > 1) {
+                         // Offered again after the refused password.
+                         QTest::mouseClick(view.cancel, Qt::LeftButton);
+                         return;
+                     }
+                     view.hostName->clear();
+                     QTest::keyClicks(view.hostName, "node2");
+                     QTest::keyClicks(view.password, kOldPassword);
+                     QTest::mouseClick(view.changePassword, Qt::LeftButton);
+                     QTest::keyClicks(view.newPassword, kNewPassword);
+                     QTest::keyClicks(view.confirmNewPassword, kNewPassword);
+                     QTest::mouseClick(view.set, Qt::LeftButton);
+                 }),
+                 &dialog);
+    std::vector<std::function<bool()>> steps = {ScanOver(1, 1), DoubleClickModule(kFirstMac),
+                                                Sent(kFirstMac, 0)};
+    switch (row.ending) {
+    case LoggedEnding::Confirmed:
+    case LoggedEnding::OtherSettings:
+        steps.push_back(Notify(VORN_NOTIFY_RECONFIGURED));
+        break;
+    case LoggedEnding::PasswordRefused:
+        steps.push_back([this] {
+            fake.QueueInvalidPasswordMac(kFirstMac);
+            fake.Notify(VORN_NOTIFY_INVALID_PASSWORD);
+            return true;
+        });
+        break;
+    case LoggedEnding::WindowClosed:
+        break;
+    }
+    if (row.ending != LoggedEnding::WindowClosed) {
+        // The line is there as the attempt ends, while the window runs on.
+        steps.push_back([this] { return !Log().changes.empty(); });
+        steps.push_back([this] { return QApplication::activeModalWidget() == nullptr; });
+    }
+    steps.push_back(Close());
+    Run(std::move(steps));
+
+    const ChangeHistory log = Log();
+    ASSERT_EQ(log.changes.size(), 1U);
+    EXPECT_EQ(log.notes, std::vector<std::string>{});
+    const LoggedChange& line = log.changes.front();
+    EXPECT_EQ(line.program, "lanset");
+    EXPECT_EQ(line.mac, FormatMacText(kFirstMac));
+    EXPECT_EQ(line.changes, "Host name: \"node1\" -> \"node2\"; password changed");
+    EXPECT_EQ(line.outcome, row.outcome);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text.find(kOldPassword), std::string::npos);
+    EXPECT_EQ(text.find(kNewPassword), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LoggedAttemptTest,
+    testing::Values(LoggedAttemptRow{"Confirmed", LoggedEnding::Confirmed, "confirmed"},
+                    LoggedAttemptRow{"ModuleKeepsItsName", LoggedEnding::OtherSettings, "differs"},
+                    LoggedAttemptRow{"PasswordRefused", LoggedEnding::PasswordRefused, "invalid password"},
+                    // Closed before the module said anything: no answer, within the time it had.
+                    LoggedAttemptRow{"WindowClosedBeforeAnAnswer", LoggedEnding::WindowClosed, "no answer"}),
+    [](const testing::TestParamInfo<LoggedAttemptRow>& info) { return std::string(info.param.name); });
+
+// "Changes..." opens the Changes window over the log the window's attempts go to, and the window runs
+// on once it is closed.
+TEST_F(LoggedAttemptTest, TheChangesEntryShowsTheLog) {
+    // Set without edits: the module's answer after it shows what was sent.
+    fake.AnswerNextScan({Protected("node1")});
+    fake.AnswerNextScan({Protected("node1")});
+    std::vector<std::string> shown;
+    user.emplace(PlayConfigDlg([](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); }),
+                 &dialog);
+    std::optional<ModalPlayer> reader;
+    Run({ScanOver(1, 1), DoubleClickModule(kFirstMac), Sent(kFirstMac, 0), Notify(VORN_NOTIFY_RECONFIGURED),
+         [this] { return !Log().changes.empty(); },
+         [&] {
+             user.reset();
+             reader.emplace(
+                 [&shown](QDialog& changes) {
+                     EXPECT_EQ(changes.windowTitle(), "Changes");
+                     const QAbstractItemModel& model = *changes.findChild<QTableView*>()->model();
+                     for (int row = 0; row < model.rowCount(); ++row) {
+                         shown.push_back(model.index(row, 1).data().toString().toStdString() + " " +
+                                         model.index(row, 4).data().toString().toStdString());
+                     }
+                     changes.accept();
+                 },
+                 &dialog);
+             QTimer::singleShot(0, &dialog, [this] {
+                 for (QAction* action : dialog.actions()) {
+                     if (action->text() == "Changes...") {
+                         action->trigger();
+                     }
+                 }
+             });
+             return true;
+         },
+         [&] { return reader->DialogsPlayed() == 1 && QApplication::activeModalWidget() == nullptr; },
+         Close()});
+    EXPECT_EQ(shown, std::vector<std::string>{"lanset confirmed"});
+}
+
+// XDG_STATE_HOME for the time of one test.
+class StateHome {
+public:
+    explicit StateHome(const std::filesystem::path& folder) {
+        if (const char* value = std::getenv("XDG_STATE_HOME")) {
+            saved = value;
+        }
+        EXPECT_EQ(::setenv("XDG_STATE_HOME", folder.c_str(), 1), 0);
+    }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+    ~StateHome() {
+        if (saved) {
+            ::setenv("XDG_STATE_HOME", saved->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_STATE_HOME");
+        }
+    }
+
+private:
+    std::optional<std::string> saved;
+};
+
+// A log that cannot be written is told once a run, and the configuring goes on as if it could.
+TEST_F(ProberDlgTest, ALogThatCannotBeWrittenIsToldOnceAndConfiguringGoesOn) {
+    const TempDirectory folder;
+    // A file where the log's folder would be made.
+    const std::filesystem::path blocker = folder.Write("state", "not a folder");
+    const StateHome home(blocker);
+    const VORN_ModuleScanResponseType module = RecordBuilder()
+                                                   .Ip(0x0A010203)
+                                                   .SubnetMask(0xFFFFFF00)
+                                                   .Dhcp(0)
+                                                   .HostName("node1")
+                                                   .Mac(kFirstMac)
+                                                   .Build();
+    for (int scan = 0; scan < 3; ++scan) {
+        fake.AnswerNextScan({module});
+    }
+    user.emplace(PlayConfigDlg([](DialogView& view) { QTest::mouseClick(view.set, Qt::LeftButton); }),
+                 &dialog);
+    std::vector<std::string> confirmed;
+    const auto keep = [&] {
+        confirmed.push_back(MessageOf(dialog.StatusText()));
+        return true;
+    };
+    const auto sentTimes = [this](long times) {
+        return [this, times] {
+            const Calls calls = fake.Calls();
+            return std::count(calls.begin(), calls.end(), "VORN_SendConfigure " + FormatMacText(kFirstMac)) ==
+                       times &&
+                   QApplication::activeModalWidget() == nullptr;
+        };
+    };
+    const auto outcomeShown = [this] { return MessageOf(dialog.StatusText()).ends_with("confirmed"); };
+    Run({ScanOver(1, 1), DoubleClickModule(kFirstMac), sentTimes(1), Notify(VORN_NOTIFY_RECONFIGURED),
+         ScanOver(2, 1), outcomeShown, [this] { return user->Seen().size() == 1; }, keep,
+         DoubleClickModule(kFirstMac), sentTimes(2), Notify(VORN_NOTIFY_RECONFIGURED), ScanOver(3, 1),
+         outcomeShown, keep, Close()});
+
+    EXPECT_EQ(user->Seen(),
+              (std::vector<SeenMessageBox>{{"The change log could not be written: " + blocker.string() +
+                                                "/lanset/changes.csv: Not a directory",
+                                            "Warning", QMessageBox::Warning}}));
+    EXPECT_EQ(confirmed, (std::vector<std::string>{"00-0A-1B-2C-3D-4E: new settings confirmed",
+                                                   "00-0A-1B-2C-3D-4E: new settings confirmed"}));
 }
 
 } // namespace

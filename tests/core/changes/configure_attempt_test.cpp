@@ -173,8 +173,8 @@ TEST(WindowChangeLogTest, TellsTheFirstFailureOnceAndKeepsTrying) {
     WindowChangeLog log({blocker / "changes.csv", {}});
     const std::optional<std::string> first = log.Append(Module(), Unedited(), ConfigureOutcome::Confirmed);
     ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(
-        first->starts_with("The change log could not be written: " + blocker.string() + "/changes.csv: "))
+    EXPECT_TRUE(first->starts_with(
+        "The change log could not be written: " + PathText(blocker / "changes.csv") + ": "))
         << *first;
     EXPECT_EQ(log.Append(Module(), Unedited(), ConfigureOutcome::Differs), std::nullopt);
     EXPECT_EQ(log.Append(Module(), Unedited(), ConfigureOutcome::Differs), std::nullopt);

@@ -55,30 +55,6 @@ TEST(LogFormatTest, JsonIsAnArrayOfObjects) {
     EXPECT_EQ(FormatChangeHistory({}, OutputFormat::Json), "[]\n");
 }
 
-std::vector<std::size_t> LinesOf(const std::vector<LoggedChange>& changes) {
-    std::vector<std::size_t> lines;
-    for (const LoggedChange& change : changes) {
-        lines.push_back(change.line);
-    }
-    return lines;
-}
-
-// As the log is appended to: mostly in time order, but two programs at once, or a clock set back,
-// may put an older time after a newer one.
-const std::vector<LoggedChange> kAppended{
-    {2, At(17, 10), "", "", "", ""}, {3, At(19, 8), "", "", "", ""}, {4, At(18, 23, 59), "", "", "", ""},
-    {5, At(19, 8), "", "", "", ""},  {6, At(19, 0), "", "", "", ""},
-};
-
-TEST(LogOrderTest, NewestFirstAndOfOneTimeTheLaterLine) {
-    EXPECT_EQ(LinesOf(NewestFirst(kAppended, std::nullopt)), (std::vector<std::size_t>{5, 3, 6, 4, 2}));
-}
-
-TEST(LogOrderTest, SinceKeepsWhatCameAtOrAfterIt) {
-    EXPECT_EQ(LinesOf(NewestFirst(kAppended, At(19, 0))), (std::vector<std::size_t>{5, 3, 6}));
-    EXPECT_EQ(LinesOf(NewestFirst(kAppended, At(20, 0))), (std::vector<std::size_t>{}));
-}
-
 class LogCommandTest : public testing::Test {
 protected:
     ExitStatus Run() { return RunLogCommand(command, {file, {}}, out, err); }
