@@ -8,9 +8,6 @@ DatagramBatch::DatagramBatch(std::size_t longestDatagram)
     : longest(longestDatagram), bytes(kCapacity * longestDatagram) {}
 
 std::size_t DatagramBatch::Receive(NativeSocketHandle socket, std::size_t most) {
-    if (next < held) {
-        return held - next;
-    }
     next = 0;
     held = ReceiveInto(socket, std::min(most, kCapacity));
     return held;

@@ -1,8 +1,6 @@
 // Datagrams taken from a socket in batches, up to `kCapacity` of them per receive (one recvmmsg on
 // Linux, a loop of receives on Windows), and handed out one at a time in arrival order. A datagram
-// longer than the longest one allowed is passed over, as is an empty one. Those received but not
-// handed out yet stay for later, so a caller that stops half-way loses nothing it took from the socket.
-// One thread uses it.
+// longer than the longest one allowed is passed over, as is an empty one. One thread uses it.
 #pragma once
 
 #include "socket_layer.h"
@@ -24,9 +22,9 @@ public:
     DatagramBatch(const DatagramBatch&) = delete;
     DatagramBatch& operator=(const DatagramBatch&) = delete;
 
-    // Once every datagram received before has been handed out, receives the ones waiting in the
-    // socket, up to most (at most kCapacity), without waiting. Returns how many are held now: 0 when
-    // none was waiting or the receive failed; fewer than most means the socket had no more then.
+    // Receives the datagrams waiting in the socket, up to most (at most kCapacity), without waiting,
+    // in place of those received before. Returns how many it received: 0 when none was waiting or the
+    // receive failed; fewer than most means the socket had no more then.
     [[nodiscard]] std::size_t Receive(NativeSocketHandle socket, std::size_t most);
 
     // The oldest datagram received and not yet handed out, valid until the next Receive; nothing once

@@ -3,10 +3,9 @@
 #include "engine/send_datagram.h"
 #include "engine/socket_setup.h"
 #include "engine/wire_build.h"
-#include "engine/wire_classify.h"
-#include "engine/wire_parse.h"
 #include "os_error.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace vorn {
@@ -58,7 +57,7 @@ bool Engine::Start() {
         stopRequest = false;
         // A run begins without a socket when it still cannot be set up: sends try again.
         static_cast<void>(HasSocket());
-        responses.clear();
+        responses.Clear();
         invalidPasswordMacs.clear();
     }
     stopped = false;
@@ -111,14 +110,16 @@ VORN_NotifyFunction Engine::RegisterCallBack(VORN_NotifyFunction function) {
 
 bool Engine::GetResponse(VORN_ModuleScanResponseType& buffer) {
     const Lock guard = TakeLock();
-    if (!guard.owns_lock() || responses.empty()) {
+    if (!guard.owns_lock()) {
         return false;
     }
-    buffer = responses.front();
-    if (responses.size() == kQueueBound) {
+    const bool full = responses.Size() == kQueueBound;
+    if (!responses.Take(buffer)) {
+        return false;
+    }
+    if (full) {
         wakeUp.Signal();
     }
-    responses.pop_front();
     return true;
 }
 
@@ -189,11 +190,17 @@ bool Engine::HasSocket() {
 void Engine::Receive() {
     receivingEngine = this;
     while (!stopRequest) {
+        // Received and read without the lock, never more at once than the response queue had room for
+        // when the lock was last held (a fetch from a full queue signals). The size of the next
+        // datagram is never asked first: an empty datagram reports 0 bytes and would hold back every
+        // one behind it.
+        const std::size_t most = std::min(room, DatagramBatch::kCapacity);
+        const bool full = receiving != kNoSocket && most > 0 && arrived.Receive(receiving, most) == most;
         AfterBatch after;
         {
             const Lock guard = TakeLock();
             // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
-            after = guard.owns_lock() ? TakeBatch() : AfterBatch{true, kNoSocket};
+            after = guard.owns_lock() ? HandOut(full) : AfterBatch{true, kNoSocket};
         }
         // A Stop after this test signals the event and ends the wait.
         if (!after.more && !stopRequest) {
@@ -203,45 +210,39 @@ void Engine::Receive() {
     stopped = true;
 }
 
-// Hands out one batch, received first when none is held. The size of the next datagram is never asked
-// first: an empty datagram reports 0 bytes and would hold back every one behind it.
-Engine::AfterBatch Engine::TakeBatch() {
-    if (!socket) {
-        return {};
-    }
-    // Never more at once than the response queue has room for; a fetch from a full queue signals.
-    const std::size_t room = kQueueBound - std::min(responses.size(), kQueueBound);
-    if (room == 0) {
-        return {};
-    }
-    const std::size_t most = std::min(room, DatagramBatch::kCapacity);
-    const std::size_t held = received.Receive(socket.Get(), most);
+Engine::AfterBatch Engine::HandOut(bool full) {
     while (!stopRequest) {
-        const std::optional<std::span<const std::uint8_t>> datagram = received.Next();
-        if (!datagram) {
+        const ArrivalBatch::Arrival* arrival = arrived.Next();
+        if (arrival == nullptr) {
             break;
         }
-        Handle(DatagramText(datagram->data(), datagram->size()));
+        Handle(*arrival);
+    }
+    // The socket, once set up, lives as long as the engine, so its handle serves outside the lock.
+    receiving = socket ? socket.Get() : kNoSocket;
+    room = kQueueBound - std::min(responses.Size(), kQueueBound);
+    if (!socket || room == 0) {
+        return {};
     }
     // A batch that came back short emptied the socket; what arrives later ends the wait.
-    return {held == most, socket.Get()};
+    return {full, receiving};
 }
 
-void Engine::Handle(std::string_view text) {
-    switch (ClassifyDatagram(text)) {
+void Engine::Handle(const ArrivalBatch::Arrival& arrival) {
+    switch (arrival.kind) {
     case DatagramKind::Reconfigured:
         Notify(VORN_NOTIFY_RECONFIGURED);
         break;
     case DatagramKind::InvalidPassword:
         if (invalidPasswordMacs.size() < kQueueBound) {
-            invalidPasswordMacs.push_back(ReadInvalidPasswordMac(text));
+            invalidPasswordMacs.push_back(arrival.mac);
             Notify(VORN_NOTIFY_INVALID_PASSWORD);
         }
         break;
     case DatagramKind::ModuleScan:
         break;
     case DatagramKind::Answer:
-        responses.push_back(ParseAnswer(text));
+        responses.Push(arrival.answer);
         Notify(VORN_NOTIFY_RESPONSE);
         break;
     }

@@ -2,19 +2,20 @@
 // answers, and the MACs of modules that refused a password) and one notification function.
 //
 // Any thread may call it, Start and Stop too, in any interleaving. The receive thread sleeps until a
-// datagram arrives or it is woken, takes the datagrams waiting a batch at a time, holds the lock for
-// each batch and releases it between batches, and calls the notification function with it held, right
-// after the entry it reports was appended; the function may call back into the engine, Stop included,
-// without blocking. Threads waiting for the lock get it in the order they came, so no fetch is kept
-// out by a flood. Every operation that needs the lock waits for it at most the lock wait given at
-// construction (kLockWait, that of the exported engine, unless told otherwise) and fails when it
-// doesn't get it. The socket is set up at construction and, while there is none, again at each Start
+// datagram arrives or it is woken, takes the datagrams waiting a batch at a time and reads them without
+// the lock, then holds the lock while it queues the batch, and calls the notification function with it
+// held, right after the entry it reports was appended; the function may call back into the engine,
+// Stop included, without blocking. Threads waiting for the lock get it in the order they came, so no
+// fetch is kept out by a flood. Every operation that needs the lock waits for it at most the lock wait
+// given at construction (kLockWait, that of the exported engine, unless told otherwise) and fails when
+// it doesn't get it. The socket is set up at construction and, while there is none, again at each Start
 // and each send; once set up it lives until destruction.
 // Without it sends fail and nothing arrives. Records leave the engine only as copies.
 #pragma once
 
-#include "engine/datagram_batch.h"
+#include "engine/arrival_batch.h"
 #include "engine/recursive_timed_lock.h"
+#include "engine/response_queue.h"
 #include "engine/wake_up_event.h"
 #include "engine/wire_fields.h"
 #include "socket_layer.h"
@@ -28,7 +29,6 @@
 #include <mutex>
 #include <span>
 #include <string>
-#include <string_view>
 #include <thread>
 
 namespace vorn {
@@ -96,8 +96,10 @@ private:
         bool more = false;
         NativeSocketHandle watched = kNoSocket;
     };
-    [[nodiscard]] AfterBatch TakeBatch();
-    void Handle(std::string_view text);
+    // With the lock held: queues and notifies what arrived, and notes what the next receive may take;
+    // full tells that the receive before took as many as it asked for.
+    [[nodiscard]] AfterBatch HandOut(bool full);
+    void Handle(const ArrivalBatch::Arrival& arrival);
     void Notify(std::int32_t code);
 
     std::uint16_t port;
@@ -113,9 +115,14 @@ private:
     WakeUpEvent wakeUp;
 
     RecursiveTimedLock lock;
-    std::deque<VORN_ModuleScanResponseType> responses;
+    ResponseQueue responses;
     std::deque<MacAddress> invalidPasswordMacs;
-    DatagramBatch received{kLongestDatagram};
+
+    // The receive thread's own: what it received and read, and, noted under the lock at the end of
+    // each batch, the socket and how many answers the next receive may take.
+    ArrivalBatch arrived{kLongestDatagram};
+    NativeSocketHandle receiving = kNoSocket;
+    std::size_t room = 0;
 
     std::atomic<VORN_NotifyFunction> notify{nullptr};
     // Held by the receive thread for each call of the notification function, so that a replacement

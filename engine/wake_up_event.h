@@ -3,16 +3,25 @@
 // engine is never woken. A signal given before the wait makes the next wait return at once; one wait
 // takes every signal given so far. Any thread may signal; one thread waits. An eventfd and poll on
 // Linux; an event and WSAEventSelect on Windows.
+//
+// While answers pour in, a wake-up costs the receive thread more than the receive of a datagram. So on
+// Linux a datagram that arrives sooner than kGathering after the last wait returned waits until then,
+// with those that follow it, and one wake-up takes them all; a signal still ends the wait at once, and
+// a datagram after a quiet stretch is taken at once. Windows, whose waits count in milliseconds, takes
+// each datagram as it comes.
 #pragma once
 
 #include "socket_layer.h"
 
+#include <chrono>
 #include <memory>
 
 namespace vorn {
 
 class WakeUpEvent {
 public:
+    static constexpr std::chrono::microseconds kGathering{100};
+
     WakeUpEvent();
     WakeUpEvent(const WakeUpEvent&) = delete;
     WakeUpEvent& operator=(const WakeUpEvent&) = delete;

@@ -1,5 +1,5 @@
-// The receive thread's work per answer, under the engine's lock: classifying a datagram and parsing it
-// into a record, for the answers of a generated field (every kind of module vorn-sim plays).
+// The receive thread's work per answer before it takes the engine's lock: classifying a datagram and
+// parsing it into a record, for the answers of a generated field (every kind of module vorn-sim plays).
 #include "engine/wire_classify.h"
 #include "engine/wire_parse.h"
 #include "tools/vorn-sim/field_generator.h"

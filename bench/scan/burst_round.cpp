@@ -29,6 +29,7 @@ BurstFigures Figures(const std::vector<BurstRound>& rounds) {
     figures.longestGetResponseMs =
         Summarise(Samples(rounds, [](const BurstRound& r) { return r.longestGetResponseMs; }));
     figures.cpuMs = Summarise(Samples(rounds, [](const BurstRound& r) { return r.cpuMs; }));
+    figures.sleeps = Summarise(Samples(rounds, [](const BurstRound& r) { return r.sleeps; }));
     figures.rounds = rounds.size();
     for (const BurstRound& round : rounds) {
         figures.missed += round.missed;

@@ -20,6 +20,7 @@ struct BurstRound {
     std::optional<double> inGetResponseMs; // the taking thread in VORN_GetResponse, in all
     std::optional<double> longestGetResponseMs; // and in its longest call
     std::optional<double> cpuMs;   // the receiving thread (the engine's receive thread) over the burst
+    std::optional<double> sleeps;  // the receiving thread's sleeps that ended in a wake-up, over the burst
     std::optional<unsigned> drops; // datagrams the kernel dropped on the socket
 };
 
@@ -32,6 +33,7 @@ struct BurstFigures {
     SampleSummary inGetResponseMs;
     SampleSummary longestGetResponseMs;
     SampleSummary cpuMs;
+    SampleSummary sleeps;
     std::size_t missed = 0;
     unsigned drops = 0;
     std::size_t rounds = 0;

@@ -1,6 +1,7 @@
 #include "bench/scan/engine_client.h"
 
 #include "bench/scan/stamped_answer.h"
+#include "bench/scan/thread_switches.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -116,6 +117,13 @@ std::optional<std::chrono::nanoseconds> EngineClient::ReceiveThreadCpu() const {
     return std::chrono::nanoseconds(last - cpuAtFirst);
 }
 
+std::optional<std::uint64_t> EngineClient::ReceiveThreadSleeps() const {
+    if (!hasCpuClock || sleepsAtLast < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(sleepsAtLast.load()) - sleepsAtFirst;
+}
+
 std::optional<std::chrono::nanoseconds> EngineClient::ReceiveThreadCpuNow() const {
     if (!hasCpuClock) {
         return std::nullopt;
@@ -155,6 +163,8 @@ void EngineClient::Notified(std::int32_t code) {
     if (index == 0) {
         pthread_getcpuclockid(pthread_self(), &receiveCpuClock);
         receiveThread = ::gettid();
+        // Read before the CPU time is, so that reading them is not counted.
+        sleepsAtFirst = ReadThreadSwitches(receiveThread).value_or(ThreadSwitches{}).voluntary;
         cpuAtFirst = CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
         hasCpuClock = true;
     }
@@ -164,6 +174,9 @@ void EngineClient::Notified(std::int32_t code) {
     notified.store(index + 1, std::memory_order_release);
     if (index + 1 == expectedBurst.load(std::memory_order_relaxed)) {
         cpuAtLast = CpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+        if (const std::optional<ThreadSwitches> switches = ReadThreadSwitches(receiveThread)) {
+            sleepsAtLast = static_cast<std::int64_t>(switches->voluntary);
+        }
     }
     if (takeOn == TakeOn::NotificationThread) {
         TakeOne();

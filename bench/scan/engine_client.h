@@ -65,6 +65,8 @@ public:
     // From the first code-1 notification of the burst to the last expected one, or to now when fewer
     // came (then it includes idle wake-ups).
     [[nodiscard]] std::optional<std::chrono::nanoseconds> ReceiveThreadCpu() const;
+    // Over the same stretch, how often the receive thread slept and was woken (its voluntary switches).
+    [[nodiscard]] std::optional<std::uint64_t> ReceiveThreadSleeps() const;
     // The receive thread's CPU time so far; nothing before its first notification.
     [[nodiscard]] std::optional<std::chrono::nanoseconds> ReceiveThreadCpuNow() const;
     // The receive thread's id; nothing before its first notification.
@@ -106,6 +108,8 @@ private:
     pid_t receiveThread = 0;
     std::atomic<std::int64_t> cpuAtFirst{0};
     std::atomic<std::int64_t> cpuAtLast{-1};
+    std::atomic<std::uint64_t> sleepsAtFirst{0};
+    std::atomic<std::int64_t> sleepsAtLast{-1};
 
     BurstClock::time_point scanSent{};
     BurstClock::time_point scanReturned{};

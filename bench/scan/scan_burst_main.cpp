@@ -14,6 +14,7 @@
 #include "tests/lab/support/lab_environment.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,9 @@ BurstRound EngineRound(TakeOn takeOn, std::size_t modules, const BurstWait& wait
     if (const auto cpu = client->ReceiveThreadCpu()) {
         round.cpuMs = Milliseconds(*cpu);
     }
+    if (const std::optional<std::uint64_t> sleeps = client->ReceiveThreadSleeps()) {
+        round.sleeps = static_cast<double>(*sleeps);
+    }
     if (const std::optional<SocketFigures> figures = client->Figures()) {
         round.drops = figures->drops;
         receiveBufferBytes = figures->receiveBufferBytes;
@@ -101,10 +105,15 @@ BurstRound BareRound(std::size_t modules, const BurstWait& wait, BareWait betwee
         Fail("the bare receiver's scan request was not sent");
     }
     const BurstClock::duration sendCall = BurstClock::now() - sent;
+    const std::optional<ThreadSwitches> switchesBefore = ReadThreadSwitches(::gettid());
     const std::int64_t cpuBefore = ThreadCpuNanoseconds();
     const BareCount count = receiver->CountAnswers(modules, wait, between);
     BurstRound round;
     round.cpuMs = static_cast<double>(ThreadCpuNanoseconds() - cpuBefore) / 1e6;
+    const std::optional<ThreadSwitches> switchesAfter = ReadThreadSwitches(::gettid());
+    if (switchesBefore && switchesAfter) {
+        round.sleeps = static_cast<double>(switchesAfter->voluntary - switchesBefore->voluntary);
+    }
     round.answers = count.answers;
     round.sendMs = Milliseconds(sendCall);
     if (count.answers > 0) {
@@ -130,6 +139,10 @@ std::string RoundText(const BurstRound& round) {
         std::snprintf(text, sizeof text, ", cpu %.2f", *round.cpuMs);
         result += text;
     }
+    if (round.sleeps) {
+        std::snprintf(text, sizeof text, ", %.0f sleeps", *round.sleeps);
+        result += text;
+    }
     if (round.drops.value_or(0) > 0) {
         result += ", " + std::to_string(*round.drops) + " dropped";
     }
@@ -140,10 +153,11 @@ std::string RoundText(const BurstRound& round) {
 }
 
 void PrintFigures(const char* name, const BurstFigures& figures) {
-    std::printf("  %-22s %-20s %-20s %-22s %-22s %-20s %6u %6zu\n", name,
+    std::printf("  %-22s %-20s %-20s %-22s %-22s %-20s %-20s %6u %6zu\n", name,
                 MedianAndRange(figures.answers, 0).c_str(), MedianAndRange(figures.toFirstMs, 2).c_str(),
                 MedianAndRange(figures.toLastMs, 2).c_str(), MedianAndRange(figures.toTakenMs, 2).c_str(),
-                MedianAndRange(figures.cpuMs, 2).c_str(), figures.drops, figures.missed);
+                MedianAndRange(figures.cpuMs, 2).c_str(), MedianAndRange(figures.sleeps, 0).c_str(),
+                figures.drops, figures.missed);
 }
 
 double RatioOfMedians(const SampleSummary& engine, const SampleSummary& bare) {
@@ -190,9 +204,9 @@ void RunBursts(const lab::LabEnvironment& lab, const BurstOptions& options, int&
         const BurstFigures windowFigures = Figures(window);
         const BurstFigures callbackFigures = Figures(callback);
         std::printf("  median [min-max] over the rounds\n");
-        std::printf("  %-22s %-20s %-20s %-22s %-22s %-20s %6s %6s\n", "receiver", "answers of N",
+        std::printf("  %-22s %-20s %-20s %-22s %-22s %-20s %-20s %6s %6s\n", "receiver", "answers of N",
                     "to first answer ms", "to last answer ms", "to last taken ms", "receiving CPU ms",
-                    "drops", "missed");
+                    "its sleeps", "drops", "missed");
         PrintFigures("bare, in poll", bareFigures);
         PrintFigures("bare, spinning", spinningFigures);
         PrintFigures("engine, window thread", windowFigures);

@@ -16,7 +16,6 @@
 namespace vorn::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr std::size_t kLongest = 1500;
@@ -87,7 +86,7 @@ TEST_F(DatagramBatchTest, MoreThanOneBatchComesInArrivalOrder) {
     EXPECT_THAT(indices, ElementsAreArray(sent));
 }
 
-TEST_F(DatagramBatchTest, DatagramsNotHandedOutStayForLater) {
+TEST_F(DatagramBatchTest, AReceiveReplacesWhatTheOneBeforeHeld) {
     Send(1, 10);
     Send(2, 10);
     Send(3, 10);
@@ -95,13 +94,12 @@ TEST_F(DatagramBatchTest, DatagramsNotHandedOutStayForLater) {
     ASSERT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 3u);
     ASSERT_EQ((*batch.Next())[0], 1);
 
-    // Another datagram arrives, but the two held come first and nothing held is overwritten.
+    // The two not handed out are gone with the next receive; nothing of them is handed out again.
     Send(4, 10);
-    EXPECT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 2u);
-    EXPECT_EQ((*batch.Next())[0], 2);
-    EXPECT_EQ((*batch.Next())[0], 3);
+    ASSERT_TRUE(Waiting());
+    EXPECT_EQ(batch.Receive(socket.Get(), DatagramBatch::kCapacity), 1u);
+    EXPECT_EQ((*batch.Next())[0], 4);
     EXPECT_EQ(batch.Next(), std::nullopt);
-    EXPECT_THAT(Drain(), ElementsAre(4));
 }
 
 TEST_F(DatagramBatchTest, HandsOutTheBytesReceived) {
