@@ -21,8 +21,8 @@ lanset_start() {
     config_home=${lanset_config_home:-$e2e_dir/config-$lanset_starts}
     mkdir -p "$config_home"
     # The X11 platform, whatever the unit tests' offscreen setting; the C locale sorts texts byte-wise.
-    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" "$program" "$@" \
-        >"$e2e_dir/lanset.out" 2>&1 &
+    env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_CONFIG_HOME="$config_home" \
+        XDG_STATE_HOME="$(lanset_state_home)" "$program" "$@" >"$e2e_dir/lanset.out" 2>&1 &
     lanset_pid=$!
     child_started "$lanset_pid"
     lanset_status=
@@ -30,6 +30,17 @@ lanset_start() {
     # The line is as high as the status line (8 units), with the gap of 4 below it.
     [[ " $* " != *" SOCKETCOMM "* ]] || lanset_picker_shift=12
     e2e_on_end "lanset_kill"
+}
+
+# Where the program keeps its change log: a directory of the test's own, which every start in the test
+# shares, so that no run appends to the log of the user the tests run as.
+lanset_state_home() {
+    echo "$e2e_dir/state"
+}
+
+# lanset_change_log: prints the path of the change log that the program writes.
+lanset_change_log() {
+    echo "$(lanset_state_home)/lanset/changes.csv"
 }
 
 lanset_kill() {
