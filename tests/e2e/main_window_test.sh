@@ -122,9 +122,9 @@ case_about_box_opens_on_f1_and_from_the_context_menu() {
     e2e_expect_eq "the About box's icon" "$lanset_icon_sizes" "$(desktop_icon_sizes "$about")"
     desktop_keys "$about" Return
     desktop_wait_no_window "About Lanset"
-    # The row's context menu: Configure..., Copy, Save list as..., then About Lanset... below a line.
+    # The row's context menu, whose last item, below a line, is About Lanset...: Up from none goes there.
     lanset_click_row "$window" 0 1 3
-    desktop_keys "$window" Down Down Down Down Return
+    desktop_keys "$window" Up Return
     about=$(desktop_wait_window "About Lanset")
     desktop_keys "$about" Return
     desktop_wait_no_window "About Lanset"
