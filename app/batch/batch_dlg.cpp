@@ -3,6 +3,7 @@
 #include "app/batch/batch_password_dlg.h"
 #include "app/batch/batch_table_model.h"
 
+#include "core/batch/batch_cells.h"
 #include "core/batch/batch_report.h"
 #include "core/modules/list_export.h"
 #include "core/modules/mac_text.h"
@@ -39,12 +40,17 @@ CBatchDlg::CBatchDlg(EngineSession& session, BatchController::FindListed findLis
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // One line a module; a detail too long for its cell shows whole as the cell's tooltip.
+    table->setWordWrap(false);
     table->resizeColumnsToContents();
 
     progress = new QProgressBar(this);
     progress->setRange(0, static_cast<int>(controller->Run().Rows().size()));
     progress->setValue(0);
     summaryLine = new QLabel(this);
+    // The outcome is selected and copied with the mouse or, reached with Tab, with the keyboard.
+    summaryLine->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summaryLine->setFocusPolicy(Qt::StrongFocus);
     logLine = new QLabel(this);
     logLine->setWordWrap(true);
     logLine->hide();
@@ -89,6 +95,8 @@ CBatchDlg::~CBatchDlg() = default;
 
 void CBatchDlg::OnRowChanged() {
     const BatchRun& run = controller->Run();
+    // The state word grows as a row goes on, from "waiting" to "invalid password": its column follows.
+    table->resizeColumnToContents(BatchColumnIndex(BatchColumn::Outcome));
     progress->setValue(static_cast<int>(run.EndedCount()));
     if (run.IsDone()) {
         return;

@@ -2,11 +2,12 @@
 
 // CBatchDlg is the batch view, "Configure modules": a table of every planned module with its current
 // values, its planned change and its state as it happens, a progress bar, a line under way and at the
-// end "N of M confirmed", and a line that tells once that the change log could not be written. The
-// controller (batch_controller.h) configures the modules; Cancel (also Escape and the close box while
-// it runs) stops after the module under way. Once every row has ended, "Save report..." writes the
-// report as vornctl apply does, CSV or JSON by the file's extension (a name with neither takes the kind
-// chosen in the file dialog), and Close closes. GUI thread.
+// end "N of M confirmed" (a Tab stop, selected and copied as a label's text is), and a line that tells
+// once that the change log could not be written. The controller (batch_controller.h) configures the
+// modules; Cancel (also Escape and the close box while it runs) stops after the module under way. Once
+// every row has ended, "Save report..." writes the report as vornctl apply does, CSV or JSON by the
+// file's extension (a name with neither takes the kind chosen in the file dialog), and Close, which
+// then has the keyboard, closes. GUI thread.
 #include "app/batch/batch_controller.h"
 
 #include <QDialog>

@@ -7,6 +7,7 @@
 
 #include <vorn/vorn.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ enum class BatchColumn { Mac, Ip, HostName, Change, Outcome, Detail };
 
 inline constexpr std::array kBatchColumns{BatchColumn::Mac,    BatchColumn::Ip,      BatchColumn::HostName,
                                           BatchColumn::Change, BatchColumn::Outcome, BatchColumn::Detail};
+
+// The column's place in the table, from 0.
+[[nodiscard]] constexpr int BatchColumnIndex(BatchColumn column) {
+    return static_cast<int>(std::ranges::find(kBatchColumns, column) - kBatchColumns.begin());
+}
 
 // "MAC", "IP address", "Host name", "Change", "Outcome", "Detail".
 [[nodiscard]] std::string_view BatchColumnHeading(BatchColumn column);

@@ -304,3 +304,61 @@ lanset_hover_shows_tooltip() {
 lanset_shows_windows() {
     [ "$(xdotool search --onlyvisible --class lanset 2>/dev/null | grep -c . || true)" -eq "$1" ]
 }
+
+# "Assign addresses" and the batch view "Configure modules" are laid out by Qt's layouts, not from
+# dialog templates: a user drives them with the keys. "Assign addresses" opens with the first IP
+# address focused, and Enter is Assign. At the batch's end Close has the keyboard; Shift+Tab twice
+# goes back past "Save report..." (Cancel being disabled) to the summary line, "N of M confirmed".
+readonly lanset_assign_title="Assign addresses"
+readonly lanset_batch_title="Configure modules"
+
+# lanset_assign WINDOW FIRST_IP: Ctrl+I on the rows selected in the main window, FIRST_IP typed as the
+# first address, Enter; prints the window of the batch view that opens (no address may ask "Send
+# anyway?").
+lanset_assign() {
+    local dialog
+    desktop_keys "$1" ctrl+i
+    dialog=$(desktop_wait_window "$lanset_assign_title")
+    desktop_keys "$dialog" ctrl+a
+    desktop_type "$dialog" "$2"
+    desktop_keys "$dialog" Return
+    desktop_wait_no_window "$lanset_assign_title"
+    desktop_wait_window "$lanset_batch_title"
+}
+
+# lanset_wait_change_lines COUNT: waits until the change log holds COUNT lines or more below its
+# heading.
+lanset_wait_change_lines() {
+    e2e_wait_for "$1 lines in the change log" lanset_has_change_lines "$1"
+}
+
+lanset_has_change_lines() {
+    [ "$(lanset_change_lines)" -ge "$1" ]
+}
+
+# lanset_change_lines: how many lines the change log holds below its heading.
+lanset_change_lines() {
+    local log
+    log=$(lanset_change_log)
+    if [ -f "$log" ]; then
+        echo $(($(wc -l <"$log") - 1))
+    else
+        echo 0
+    fi
+}
+
+# lanset_batch_summary WINDOW: prints the summary line of the batch view at its end, selected and
+# copied with the keys. Each row appends its line to the change log as it ends, the last one just
+# before the view ends the batch, so the keys arrive after the end once the log holds every row.
+lanset_batch_summary() {
+    local deadline=$((SECONDS + 2)) text=
+    # xclip stays to serve its empty clipboard until the program takes it: none of the test's output
+    # may stay open with it.
+    printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+    desktop_keys "$1" shift+Tab shift+Tab ctrl+a ctrl+c
+    while [ -z "$text" ] && [ "$SECONDS" -le "$deadline" ]; do
+        text=$(xclip -o -selection clipboard 2>/dev/null) || true
+        [ -n "$text" ] || sleep 0.05
+    done
+    printf '%s\n' "$text"
+}

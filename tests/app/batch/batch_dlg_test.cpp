@@ -8,6 +8,7 @@
 #include "app/batch/batch_password_dlg.h"
 #include "app/main/prober_dlg.h"
 #include "app/modules/vorn_list_ctrl.h"
+#include "core/batch/batch_cells.h"
 #include "core/changes/change_log_read.h"
 #include "core/modules/mac_text.h"
 
@@ -200,6 +201,8 @@ TEST_F(BatchDlgTest, ThreeModulesGoFromWaitingThroughSendingToConfirmedOneAtATim
     std::string summary;
     std::size_t requestsWhileFirstWatched = 0;
     std::vector<std::uint32_t> listedIps;
+    int outcomeWidth = 0;
+    int outcomeNeeds = 0;
     Run(Field({OldIp(0), OldIp(1), OldIp(2)}), PlanOfThree(),
         {SentTo(kMacs[0]),
          [&] {
@@ -210,6 +213,11 @@ TEST_F(BatchDlgTest, ThreeModulesGoFromWaitingThroughSendingToConfirmedOneAtATim
          Reconfigured(Field({NewIp(0), NewIp(1), OldIp(2)})), SentTo(kMacs[2]),
          Reconfigured(Field({NewIp(0), NewIp(1), NewIp(2)})), BatchDone(), Keep(summary),
          [&] {
+             // The widest cell's need, which the table view itself keeps protected.
+             const QAbstractItemView* table = window.BatchView()->findChild<QTableView*>();
+             const int outcome = BatchColumnIndex(BatchColumn::Outcome);
+             outcomeWidth = static_cast<const QTableView*>(table)->columnWidth(outcome);
+             outcomeNeeds = table->sizeHintForColumn(outcome);
              listedIps.clear();
              for (const MacAddress& mac : kMacs) {
                  const std::optional<VORN_ModuleScanResponseType> listed =
@@ -224,6 +232,8 @@ TEST_F(BatchDlgTest, ThreeModulesGoFromWaitingThroughSendingToConfirmedOneAtATim
     EXPECT_EQ(listedIps, (std::vector<std::uint32_t>{NewIp(0), NewIp(1), NewIp(2)}));
     EXPECT_EQ(rowWords, (std::vector<Words>(3, Words{"waiting", "sending", "confirmed"})));
     EXPECT_EQ(summary, "3 of 3 confirmed");
+    // "confirmed", wider than the "waiting" that the column was sized for at the start, shows whole.
+    EXPECT_GE(outcomeWidth, outcomeNeeds);
     const std::vector<LoggedChange> logged = LoggedLines();
     ASSERT_EQ(logged.size(), 3u);
     for (std::size_t i = 0; i < logged.size(); ++i) {
