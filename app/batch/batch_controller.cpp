@@ -1,6 +1,6 @@
 #include "app/batch/batch_controller.h"
 
-#include "app/main/engine_session.h"
+#include "app/session/engine_session.h"
 
 #include "core/batch/planned_settings.h"
 #include "core/configure/configure_sequence.h"

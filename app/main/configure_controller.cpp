@@ -1,6 +1,6 @@
 #include "app/main/configure_controller.h"
 
-#include "app/main/engine_session.h"
+#include "app/session/engine_session.h"
 
 #include "app/configure/configure_module.h"
 #include "app/configure/module_box_caption.h"

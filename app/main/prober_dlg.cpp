@@ -3,11 +3,11 @@
 #include "app/assign/assign_dlg.h"
 #include "app/batch/batch_dlg.h"
 #include "app/main/configure_controller.h"
-#include "app/main/engine_session.h"
 #include "app/main/list_save.h"
 #include "app/main/minimum_size.h"
 #include "app/main/status_text.h"
 #include "app/main/window_settings.h"
+#include "app/session/engine_session.h"
 
 #include "app/changes/changes_dlg.h"
 #include "app/resources/app_icon.h"

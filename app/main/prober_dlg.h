@@ -26,9 +26,9 @@
 // engine does and what a configuration does are the session's and the controller's; the window lays
 // out, shows and keeps.
 #include "app/main/command_line.h"
-#include "app/main/engine_session.h"
 #include "app/main/layout_controls.h"
 #include "app/main/modal_result.h"
+#include "app/session/engine_session.h"
 
 #include "app/resources/widget_message_boxes.h"
 #include "core/changes/window_change_log.h"

@@ -1,4 +1,4 @@
-#include "app/main/engine_session.h"
+#include "app/session/engine_session.h"
 
 #include "app/binding/engine_callback.h"
 #include "app/modules/vorn_list_ctrl.h"
