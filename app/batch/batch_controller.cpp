@@ -1,6 +1,7 @@
 #include "app/batch/batch_controller.h"
 
 #include "app/session/engine_session.h"
+#include "app/session/watch_timer.h"
 
 #include "core/batch/planned_settings.h"
 #include "core/configure/configure_sequence.h"
@@ -168,7 +169,7 @@ void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType
     }
     sentSettings[row] = settings;
     watch.Start(planned.mac, *settings, record, ConfigureWatch::Clock::now());
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, watch);
 }
 
 void BatchController::EndRow(BatchEnding ending) {
@@ -215,12 +216,12 @@ void BatchController::OnModuleAnswered(const VORN_ModuleScanResponseType& record
         EndRow(EndingOf(*outcome, changeTexts[*underWay]));
         return;
     }
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, watch);
 }
 
 void BatchController::OnReconfigured() {
     watch.OnReconfigured(ConfigureWatch::Clock::now());
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, watch);
 }
 
 void BatchController::OnPasswordRefused() {
@@ -229,16 +230,6 @@ void BatchController::OnPasswordRefused() {
     }
     passwords.Refused();
     EndRow({ConfigureOutcome::InvalidPassword, kInvalidPasswordMessage, {}});
-}
-
-void BatchController::ArmWatchTimer() {
-    const std::optional<ConfigureWatch::Clock::time_point> due = watch.NextDue();
-    if (!due) {
-        watchTimer->stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - ConfigureWatch::Clock::now());
-    watchTimer->start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void BatchController::OnWatchTimer() {
@@ -257,5 +248,5 @@ void BatchController::OnWatchTimer() {
         EndRow(EndingOf(*step.outcome, changeTexts[*underWay]));
         return;
     }
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, watch);
 }

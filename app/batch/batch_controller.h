@@ -74,7 +74,6 @@ private:
     void OnReconfigured();
     void OnPasswordRefused();
     void OnWatchTimer();
-    void ArmWatchTimer();
     void TakeEndedRows();
 
     EngineSession& session;

@@ -1,6 +1,7 @@
 #include "app/main/configure_controller.h"
 
 #include "app/session/engine_session.h"
+#include "app/session/watch_timer.h"
 
 #include "app/configure/configure_module.h"
 #include "app/configure/module_box_caption.h"
@@ -75,7 +76,7 @@ void ConfigureController::OnConfigureModule(const VORN_ModuleScanResponseType& r
     configuredEdits = std::move(sent->edits);
     status.Sent(mac);
     showStatus(status.Text());
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, configureWatch);
     TellLogFailure(logFailure);
 }
 
@@ -93,7 +94,7 @@ void ConfigureController::OnModuleAnswered(const VORN_ModuleScanResponseType& re
     if (!outcome) {
         return;
     }
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, configureWatch);
     SelectModule(outcome->mac);
     EndAttempt(outcome->mac, WatchOutcomeLine(*outcome));
     const std::optional<std::string> logFailure = LogAttempt(WatchedOutcome(outcome->kind));
@@ -115,7 +116,7 @@ void ConfigureController::OnReconfigured() {
         attempt->reconfigured = true;
     }
     configureWatch.OnReconfigured(ConfigureWatch::Clock::now());
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, configureWatch);
 }
 
 void ConfigureController::OnPasswordRefused() {
@@ -125,7 +126,7 @@ void ConfigureController::OnPasswordRefused() {
         return;
     }
     configureWatch.Stop();
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, configureWatch);
     const MacAddress mac = MacOf(configuredRecord);
     EndAttempt(mac, ModuleNote(mac, kInvalidPasswordMessage));
     const std::optional<std::string> logFailure = LogAttempt(ConfigureOutcome::InvalidPassword);
@@ -133,16 +134,6 @@ void ConfigureController::OnPasswordRefused() {
     TellLogFailure(logFailure);
     // Opened from the event loop, not from within the notification being handled.
     QTimer::singleShot(0, this, &ConfigureController::OnConfigureAgain);
-}
-
-void ConfigureController::ArmWatchTimer() {
-    const std::optional<ConfigureWatch::Clock::time_point> due = configureWatch.NextDue();
-    if (!due) {
-        watchTimer->stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - ConfigureWatch::Clock::now());
-    watchTimer->start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void ConfigureController::OnWatchTimer() {
@@ -159,7 +150,7 @@ void ConfigureController::OnWatchTimer() {
             logFailure = LogAttempt(ConfigureOutcome::Failed);
         }
     }
-    ArmWatchTimer();
+    ArmWatchTimer(*watchTimer, configureWatch);
     if (warning) {
         ShowWarning(*warning);
     }

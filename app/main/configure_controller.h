@@ -66,7 +66,6 @@ private:
     void OnModuleAnswered(const VORN_ModuleScanResponseType& record);
     void OnReconfigured();
     void OnPasswordRefused();
-    void ArmWatchTimer();
     void OnWatchTimer();
     void WarnOfOutcome(const WatchOutcome& outcome);
     void EndAttempt(const MacAddress& mac, std::string outcome);
