@@ -39,8 +39,9 @@ void Fill(CIPAddressCtrl& ctrl, const std::optional<std::uint32_t>& address) {
 } // namespace
 
 CAssignDlg::CAssignDlg(std::vector<VORN_ModuleScanResponseType> modules,
-                       std::vector<VORN_ModuleScanResponseType> listed, QWidget* parent)
-    : QDialog(parent), modules(std::move(modules)), listed(std::move(listed)) {
+                       std::vector<VORN_ModuleScanResponseType> listed,
+                       platform::StationInterfacesReading station, QWidget* parent)
+    : QDialog(parent), modules(std::move(modules)), listed(std::move(listed)), station(std::move(station)) {
     setWindowTitle(kAssignTitle);
     firstIpCtrl = new CIPAddressCtrl(this);
     subnetMaskCtrl = new CIPAddressCtrl(this);
@@ -124,7 +125,7 @@ AssignmentInput CAssignDlg::Input() const {
 
 void CAssignDlg::UpdatePreview() {
     const AssignmentInput input = Input();
-    assignment = AssignAddresses(modules, listed, input);
+    assignment = AssignAddresses(modules, listed, input, station);
     previewModel->SetAssignment(assignment);
     preview->setColumnHidden(CAssignmentPreviewModel::kNewHostNameColumn, input.hostNamePattern.empty());
     assignButton->setEnabled(assignment.problems.empty());

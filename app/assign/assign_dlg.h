@@ -30,9 +30,11 @@ class CAssignDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // modules: those to assign, in order; listed: every listed module, those to assign among them.
+    // modules: those to assign, in order; listed: every listed module, those to assign among them;
+    // station: this computer's addresses, for the questions about them.
     CAssignDlg(std::vector<VORN_ModuleScanResponseType> modules,
-               std::vector<VORN_ModuleScanResponseType> listed, QWidget* parent = nullptr);
+               std::vector<VORN_ModuleScanResponseType> listed, platform::StationInterfacesReading station,
+               QWidget* parent = nullptr);
 
     // The changes to send, in the preview's order; empty until the dialog was accepted.
     [[nodiscard]] const std::vector<PlannedModule>& Planned() const { return planned; }
@@ -45,6 +47,7 @@ private:
 
     std::vector<VORN_ModuleScanResponseType> modules;
     std::vector<VORN_ModuleScanResponseType> listed;
+    platform::StationInterfacesReading station;
     AddressAssignment assignment;
     std::vector<PlannedModule> planned;
 

@@ -22,6 +22,7 @@
 #include "core/binding/engine_binding.h"
 #include "core/changes/change_log_path.h"
 #include "core/modules/column_table.h"
+#include "platform/station_interfaces.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -290,7 +291,8 @@ void CProberDlg::OnAssign() {
         return;
     }
     const std::span<const VORN_ModuleScanResponseType> listed = moduleList->Table().Records();
-    CAssignDlg assign(std::move(modules), {listed.begin(), listed.end()}, this);
+    CAssignDlg assign(std::move(modules), {listed.begin(), listed.end()}, platform::ReadStationInterfaces(),
+                      this);
     if (assign.exec() != QDialog::Accepted) {
         return;
     }

@@ -1,10 +1,14 @@
 #include "core/plan/address_assignment.h"
 
 #include "core/configure/character_name.h"
+#include "core/configure/config_dialog_fill.h"
+#include "core/configure/configure_questions.h"
 #include "core/configure/host_name_rule.h"
 #include "core/modules/address_rules.h"
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
+#include "core/plan/configure_changes.h"
+#include "core/plan/password_entries.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,6 +57,26 @@ std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
     return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
 }
 
+// The questions that the configuration dialog asks before it sends these changes to the module, but
+// the one about an address in use: a module of the assignment gives its address up, so that is
+// marked by the assignment itself. Its clones stay among the listed modules, for their question.
+std::vector<std::string> DialogQuestionsOf(const VORN_ModuleScanResponseType& module,
+                                           const ConfigureChanges& changes,
+                                           std::span<const VORN_ModuleScanResponseType> listed,
+                                           const platform::StationInterfacesReading& station) {
+    ConfigDialogData dialog;
+    FillConfigDialog(dialog, module);
+    ApplyConfigureChanges(dialog, changes, PasswordEntries{});
+    std::vector<VORN_ModuleScanResponseType> sameMac;
+    std::ranges::copy_if(listed, std::back_inserter(sameMac),
+                         [&module](const auto& other) { return MacOf(other) == MacOf(module); });
+    std::vector<std::string> questions;
+    for (SendQuestion& question : FindSendQuestions(dialog, module, sameMac, station)) {
+        questions.push_back(std::move(question.reason));
+    }
+    return questions;
+}
+
 std::vector<std::string> MarksOf(std::uint32_t ip, std::uint32_t firstIp, std::uint32_t mask,
                                  const std::unordered_multimap<std::uint32_t, MacAddress>& othersByIp) {
     std::vector<std::string> marks;
@@ -62,9 +86,6 @@ std::vector<std::string> MarksOf(std::uint32_t ip, std::uint32_t firstIp, std::u
     }
     if (!IsInsideSubnet(ip, firstIp, mask)) {
         marks.push_back("outside the subnet " + SubnetText(firstIp, mask));
-    } else if (IsNetworkOrBroadcastAddress(ip, mask)) {
-        marks.emplace_back((ip & ~mask) == 0 ? "the subnet's network address"
-                                             : "the subnet's broadcast address");
     }
     return marks;
 }
@@ -85,7 +106,8 @@ AssignmentInput ProposeAssignment(const VORN_ModuleScanResponseType& first) {
 
 AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> modules,
                                   std::span<const VORN_ModuleScanResponseType> listed,
-                                  const AssignmentInput& input) {
+                                  const AssignmentInput& input,
+                                  const platform::StationInterfacesReading& station) {
     AddressAssignment assignment;
     std::vector<std::string>& problems = assignment.problems;
 
@@ -149,8 +171,12 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
         }
         if (rangeUsable) {
             row.newIp = static_cast<std::uint32_t>(*input.firstIp + k);
-            if (maskUsable) {
+            if (maskUsable && input.gateway) {
                 row.marks = MarksOf(*row.newIp, *input.firstIp, *input.subnetMask, othersByIp);
+                const ConfigureChanges changes{
+                    .ip = row.newIp, .subnetMask = input.subnetMask, .gateway = input.gateway};
+                std::ranges::move(DialogQuestionsOf(module, changes, listed, station),
+                                  std::back_inserter(row.marks));
             }
         }
         if (!names.empty()) {

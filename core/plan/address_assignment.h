@@ -3,8 +3,10 @@
 // line3_2, ... in the modules' order) and the marks on addresses that look wrong. What the user typed
 // is checked first: a problem (a blank field, no mask, a name the host-name rule refuses, a range past
 // 255.255.255.255) makes the assignment impossible. A mark does not: an address in use by a listed
-// module outside the assignment, outside the subnet of the first address, or the subnet's network or
-// broadcast address is sent only when the user says so. Pure; any thread.
+// module outside the assignment, outside the subnet of the first address, and every question that the
+// configuration dialog would ask before sending the module its change (configure_questions.h: this
+// computer's address, a gateway outside the subnet, the subnet's network or broadcast address, ...)
+// are sent only when the user says so. Pure; any thread.
 #pragma once
 
 #include "core/configure/configure_questions.h"
@@ -50,10 +52,11 @@ struct AddressAssignment {
 [[nodiscard]] AssignmentInput ProposeAssignment(const VORN_ModuleScanResponseType& first);
 
 // `modules` in the order they get their addresses; `listed` every listed module, those assigned among
-// them.
+// them; `station` this computer's addresses, as platform::ReadStationInterfaces read them.
 [[nodiscard]] AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> modules,
                                                 std::span<const VORN_ModuleScanResponseType> listed,
-                                                const AssignmentInput& input);
+                                                const AssignmentInput& input,
+                                                const platform::StationInterfacesReading& station);
 
 [[nodiscard]] int MarkedCount(const AddressAssignment& assignment);
 

@@ -107,7 +107,11 @@ protected:
         all.push_back(Module(kOtherMac, Address(192, 168, 1, 22)));
         return all;
     }();
-    CAssignDlg dialog{modules, listed};
+    // This computer: on 10.9.9.9/8, which no case assigns.
+    CAssignDlg dialog{
+        modules,
+        listed,
+        {std::vector<platform::StationInterface>{{Address(10, 9, 9, 9), Address(255, 0, 0, 0)}}, ""}};
     AssignView view{dialog};
 };
 
@@ -142,8 +146,12 @@ TEST_F(AssignDlgTest, PreviewKeepsTheGivenOrderAndMarksWhatLooksWrong) {
 
     view.firstIp->SetAddress(Address(192, 168, 1, 254));
     EXPECT_EQ(view.Column("New IP"), (std::vector<QString>{"192.168.1.254", "192.168.1.255", "192.168.2.0"}));
-    EXPECT_EQ(view.Column("Marks"), (std::vector<QString>{"", "the subnet's broadcast address",
-                                                          "outside the subnet 192.168.1.0/24"}));
+    EXPECT_EQ(view.Column("Marks"),
+              (std::vector<QString>{
+                  "", "IP address 192.168.1.255 is the broadcast address of its subnet 192.168.1.0/24",
+                  "outside the subnet 192.168.1.0/24; Default gateway 192.168.1.1 lies outside the new "
+                  "subnet 192.168.2.0/24; IP address 192.168.2.0 is the network address of its subnet "
+                  "192.168.2.0/24"}));
 }
 
 TEST_F(AssignDlgTest, ThePreviewFollowsWhatIsTyped) {
@@ -194,9 +202,12 @@ TEST_F(AssignDlgTest, EnterAsksOnceForAllMarksThenHandsOverTheChanges) {
 
     ASSERT_EQ(player.Seen().size(), 1u);
     EXPECT_EQ(player.Seen()[0].caption, "Assign addresses");
-    EXPECT_EQ(player.Seen()[0].text,
-              "00-0A-1B-2C-3D-01 gets 192.168.1.255: the subnet's broadcast address.\n"
-              "00-0A-1B-2C-3D-02 gets 192.168.2.0: outside the subnet 192.168.1.0/24.\n\nSend anyway?");
+    EXPECT_EQ(
+        player.Seen()[0].text,
+        "00-0A-1B-2C-3D-01 gets 192.168.1.255: IP address 192.168.1.255 is the broadcast address of its "
+        "subnet 192.168.1.0/24.\n00-0A-1B-2C-3D-02 gets 192.168.2.0: outside the subnet 192.168.1.0/24; "
+        "Default gateway 192.168.1.1 lies outside the new subnet 192.168.2.0/24; IP address 192.168.2.0 is "
+        "the network address of its subnet 192.168.2.0/24.\n\nSend anyway?");
     const auto change = [](std::uint32_t ip, std::string name) {
         return ConfigureChanges{
             .ip = ip, .subnetMask = kMask, .gateway = kGateway, .hostName = std::move(name)};

@@ -18,6 +18,10 @@ constexpr MacAddress kOtherMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x99};
 
 constexpr std::uint32_t kMask24 = Address(255, 255, 255, 0);
 
+// This computer: on 192.0.2.5/24, which one case assigns.
+const platform::StationInterfacesReading kStation{
+    std::vector<platform::StationInterface>{{Address(192, 0, 2, 5), Address(255, 255, 255, 0)}}, ""};
+
 VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
     return RecordBuilder().Mac(mac).Ip(ip).Build();
 }
@@ -60,8 +64,18 @@ AssignmentInput Input(std::optional<std::uint32_t> firstIp, std::optional<std::u
 
 const std::string kLongStem(kLongestHostName - 1, 'a');
 
+std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 std::vector<AssignmentCase> Cases() {
     const std::string outside = "outside the subnet 10.0.0.0/24";
+    // The configuration dialog's questions, for the third address of a run from 10.0.0.254.
+    const std::vector<std::string> dialogAsksOfTheNextSubnet = {
+        "Default gateway 10.0.0.1 lies outside the new subnet 10.0.1.0/24",
+        "IP address 10.0.1.0 is the network address of its subnet 10.0.1.0/24"};
+    const std::string broadcast = "IP address 10.0.0.255 is the broadcast address of its subnet 10.0.0.0/24";
     std::vector<AssignmentCase> cases = {
         {"ConsecutiveInsideTheSubnet",
          Modules(3),
@@ -84,13 +98,19 @@ std::vector<AssignmentCase> Cases() {
          {},
          Input(Address(10, 0, 0, 254)),
          {{Address(10, 0, 0, 254)},
-          {Address(10, 0, 0, 255), {"the subnet's broadcast address"}},
-          {Address(10, 0, 1, 0), {outside}}}},
+          {Address(10, 0, 0, 255), {broadcast}},
+          {Address(10, 0, 1, 0), Concat({outside}, dialogAsksOfTheNextSubnet)}}},
         {"StartsAtTheNetworkAddress",
          Modules(1),
          {},
          Input(Address(10, 0, 0, 0)),
-         {{Address(10, 0, 0, 0), {"the subnet's network address"}}}},
+         {{Address(10, 0, 0, 0), {"IP address 10.0.0.0 is the network address of its subnet 10.0.0.0/24"}}}},
+        // The configuration dialog asks about this computer's own address: so does the assignment.
+        {"ThisComputersAddress",
+         Modules(1),
+         {},
+         {Address(192, 0, 2, 5), kMask24, Address(192, 0, 2, 1), {}},
+         {{Address(192, 0, 2, 5), {"IP address 192.0.2.5 is one of this computer's addresses"}}}},
         // A /31 has neither a network nor a broadcast address.
         {"PointToPointSubnet",
          Modules(2),
@@ -101,8 +121,9 @@ std::vector<AssignmentCase> Cases() {
          Modules(2),
          {Module(kOtherMac, Address(10, 0, 1, 0))},
          Input(Address(10, 0, 0, 255)),
-         {{Address(10, 0, 0, 255), {"the subnet's broadcast address"}},
-          {Address(10, 0, 1, 0), {"in use by 00-0A-1B-2C-3D-99", outside}}}},
+         {{Address(10, 0, 0, 255), {broadcast}},
+          {Address(10, 0, 1, 0),
+           Concat({"in use by 00-0A-1B-2C-3D-99", outside}, dialogAsksOfTheNextSubnet)}}},
         {"BlankFirstAddress",
          Modules(2),
          {},
@@ -184,7 +205,7 @@ TEST_P(AddressAssignmentTest, AssignsInOrderAndMarks) {
     const AssignmentCase& c = GetParam();
     std::vector<VORN_ModuleScanResponseType> listed = c.others;
     listed.insert(listed.begin(), c.modules.begin(), c.modules.end());
-    const AddressAssignment assignment = AssignAddresses(c.modules, listed, c.input);
+    const AddressAssignment assignment = AssignAddresses(c.modules, listed, c.input, kStation);
 
     EXPECT_EQ(assignment.problems, c.problems);
     ASSERT_EQ(assignment.modules.size(), c.rows.size());
@@ -214,7 +235,7 @@ TEST(AddressAssignment, PlannedModulesCarryTheRangeInOrder) {
     const std::vector<VORN_ModuleScanResponseType> modules = Modules(2);
     const AssignmentInput input = Input(Address(10, 0, 0, 10), kMask24, "line3_{n}");
     const std::vector<PlannedModule> planned =
-        PlannedModules(AssignAddresses(modules, modules, input), input);
+        PlannedModules(AssignAddresses(modules, modules, input, kStation), input);
     const auto change = [&](std::uint32_t ip, std::string name) {
         return ConfigureChanges{
             .ip = ip, .subnetMask = kMask24, .gateway = Address(10, 0, 0, 1), .hostName = std::move(name)};
@@ -225,7 +246,8 @@ TEST(AddressAssignment, PlannedModulesCarryTheRangeInOrder) {
 
     // Without a pattern the host names are not sent.
     const AssignmentInput noNames = Input(Address(10, 0, 0, 10));
-    for (const PlannedModule& module : PlannedModules(AssignAddresses(modules, modules, noNames), noNames)) {
+    for (const PlannedModule& module :
+         PlannedModules(AssignAddresses(modules, modules, noNames, kStation), noNames)) {
         EXPECT_EQ(module.changes.hostName, std::nullopt);
     }
 }
@@ -234,10 +256,11 @@ TEST(AddressAssignment, QuestionNamesEachMarkedModule) {
     const std::vector<VORN_ModuleScanResponseType> modules = Modules(2);
     std::vector<VORN_ModuleScanResponseType> listed = modules;
     listed.push_back(Module(kOtherMac, Address(10, 0, 0, 255)));
-    const AddressAssignment assignment = AssignAddresses(modules, listed, Input(Address(10, 0, 0, 254)));
+    const AddressAssignment assignment =
+        AssignAddresses(modules, listed, Input(Address(10, 0, 0, 254)), kStation);
     EXPECT_EQ(SendAnywayText(AssignmentQuestions(assignment)),
-              "00-0A-1B-2C-3D-02 gets 10.0.0.255: in use by 00-0A-1B-2C-3D-99; the subnet's broadcast "
-              "address.\n\nSend anyway?");
+              "00-0A-1B-2C-3D-02 gets 10.0.0.255: in use by 00-0A-1B-2C-3D-99; IP address 10.0.0.255 is "
+              "the broadcast address of its subnet 10.0.0.0/24.\n\nSend anyway?");
 }
 
 struct ProposalCase {
