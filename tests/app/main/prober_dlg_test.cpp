@@ -209,9 +209,9 @@ protected:
     }
 
     FakeEngine fake{FAKE_ENGINE_RECORDING};
-    // A scan ends after a tenth of the program's quiet time: the steps between two answers still take
-    // far less, and a test that waits for the end of a scan waits 100 ms, not a second.
-    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime / 10};
+    // A scan ends after the program's own quiet time: the steps between two answers take far less even
+    // under a sanitizer on a busy machine, where a tenth of it was seen to pass between two steps.
+    CProberDlg dialog{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime};
     // Plays the configuration dialog and answers message boxes once ConfigureListedModule started it.
     std::optional<ModalPlayer> user;
 };
@@ -1522,8 +1522,8 @@ QCheckBox* KeepScanning(const QDialog& dialog) {
     return boxes.size() == 1 && boxes[0]->text() == "Keep scanning" ? boxes[0] : nullptr;
 }
 
-// Watching from the start, a scan every 150 ms (each over after the quiet time of 100 ms): the second
-// module misses the second and third scans, is greyed with the third's end, and answers the fourth.
+// Watching from the start, a scan every 150 ms (each over as the next begins, within the quiet time): the
+// second module misses the second and third scans, is greyed with the third's end, and answers the fourth.
 TEST_F(ProberDlgTest, WatchingGreysAModuleThatMissesTwoScansAndTakesItBack) {
     const VORN_ModuleScanResponseType first = Module(0x0A010203, kFirstMac);
     const VORN_ModuleScanResponseType second = Module(0x0A010204, kSecondMac);
