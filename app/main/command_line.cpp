@@ -13,9 +13,6 @@ constexpr std::string_view kVersionArgument = "--version";
 constexpr unsigned kLowestPort = 1;
 constexpr unsigned kHighestPort = 65535;
 
-// An hour between two scans is as seldom as watching makes sense.
-constexpr unsigned kLongestWatchPeriod = 3600;
-
 // The value of a text of decimal digits alone (leading zeros allowed), held at highest + 1 when
 // larger; nothing for any other text.
 std::optional<unsigned> DecimalValue(std::string_view text, unsigned highest) {

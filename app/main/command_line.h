@@ -18,6 +18,8 @@
 
 inline constexpr std::string_view kPickerArgument = "SOCKETCOMM";
 inline constexpr std::string_view kWatchArgument = "--watch";
+// An hour between two scans is as seldom as watching makes sense.
+inline constexpr unsigned kLongestWatchPeriod = 3600;
 
 enum class InformationRequest { Help, Version };
 
