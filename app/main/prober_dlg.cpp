@@ -3,7 +3,7 @@
 #include "app/assign/assign_dlg.h"
 #include "app/batch/batch_dlg.h"
 #include "app/main/configure_controller.h"
-#include "app/main/list_save.h"
+#include "app/main/list_actions.h"
 #include "app/main/minimum_size.h"
 #include "app/main/status_text.h"
 #include "app/main/window_settings.h"
@@ -26,11 +26,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,7 +135,11 @@ bool CProberDlg::OnInitDialog() {
         connect(about, &QAction::triggered, this, &CProberDlg::OnAbout);
         addAction(about);
         setContextMenuPolicy(Qt::ActionsContextMenu);
-        AddListActions(about);
+        AddListActions(*this, *moduleList, *filterBox, about, messageBoxes,
+                       {.configure = [this] { ConfigureSelection(); },
+                        .assign = [this] { OnAssign(); },
+                        .applyPlan = [this] { OnApplyPlan(); },
+                        .changes = [this] { OnChanges(); }});
     }
     setWindowIcon(appIcon);
     exitButton->setText(exitCaption);
@@ -397,60 +399,11 @@ void CProberDlg::UpdateMinimumSize() {
     setMinimumSize(MinimumClientWidth(frameExtra.width()), MinimumClientHeight(frameExtra.height()));
 }
 
-void CProberDlg::AddListActions(QAction* about) {
-    auto* configureAction = new QAction("Configure...", moduleList);
-    configureAction->setShortcut(Qt::Key_F2);
-    configureAction->setShortcutContext(Qt::WindowShortcut);
-    connect(configureAction, &QAction::triggered, this, &CProberDlg::ConfigureSelection);
-    auto* assign = new QAction("Assign addresses...", moduleList);
-    assign->setShortcut(Qt::CTRL | Qt::Key_I);
-    assign->setShortcutContext(Qt::WindowShortcut);
-    connect(assign, &QAction::triggered, this, &CProberDlg::OnAssign);
-    auto* copy = new QAction("Copy", moduleList);
-    copy->setShortcut(QKeySequence::Copy);
-    // Only in the list: in the filter box Ctrl+C copies its own text.
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &CProberDlg::OnCopy);
-    auto* save = new QAction("Save list as...", this);
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, [this] { SaveListAs(*this, *moduleList, messageBoxes); });
-    addAction(save);
-    auto* applyPlan = new QAction("Apply plan...", this);
-    applyPlan->setShortcut(QKeySequence::Open);
-    connect(applyPlan, &QAction::triggered, this, &CProberDlg::OnApplyPlan);
-    addAction(applyPlan);
-    auto* changes = new QAction("Changes...", this);
-    connect(changes, &QAction::triggered, this, &CProberDlg::OnChanges);
-    addAction(changes);
-    auto* separator = new QAction(moduleList);
-    separator->setSeparator(true);
-    moduleList->addActions({configureAction, assign, copy, save, applyPlan, changes, separator, about});
-    moduleList->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    // The filter box's own, so that the window's context menu does not list it.
-    auto* findFilter = new QAction(filterBox);
-    findFilter->setShortcut(QKeySequence::Find);
-    findFilter->setShortcutContext(Qt::WindowShortcut);
-    connect(findFilter, &QAction::triggered, this, [this] {
-        filterBox->setFocus(Qt::ShortcutFocusReason);
-        filterBox->selectAll();
-    });
-    filterBox->addAction(findFilter);
-}
-
 void CProberDlg::OnApplyPlan() {
     std::optional<std::vector<PlannedModule>> modules =
         ReviewPlanFile(*this, moduleList->Table().Records(), messageBoxes);
     if (modules) {
         StartBatch(std::move(*modules));
-    }
-}
-
-void CProberDlg::OnCopy() {
-    const std::string text = moduleList->SelectedRowsCopyText();
-    if (!text.empty()) {
-        QGuiApplication::clipboard()->setText(
-            QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));
     }
 }
 

@@ -135,10 +135,8 @@ private:
     void PlaceControls(const ControlPlaces& places);
     void AddPickerLine();
     void UpdateMinimumSize();
-    void AddListActions(QAction* about);
     // "Apply plan..." (Ctrl+O): a plan file reviewed against the list (app/plan/plan_open.h).
     void OnApplyPlan();
-    void OnCopy();
     void UpdateStatusLine();
 
     std::string selectedIp;
