@@ -17,7 +17,9 @@ fresh_root() {
     local layer="$e2e_dir/layer" directory
     mkdir "$layer"
     mount -t tmpfs lanset-e2e-layer "$layer"
-    e2e_on_end "umount -R -l '$layer'"
+    # Detached whole, with every mount below it: the root's /tmp holds the layer again, a loop that
+    # umount -R stops in.
+    e2e_on_end "umount -l '$layer'"
     mkdir "$layer/upper" "$layer/work" "$layer/root"
     mount -t overlay lanset-e2e-root -o "lowerdir=/,upperdir=$layer/upper,workdir=$layer/work" "$layer/root"
     # The machine's own /proc, /sys, /dev, and /tmp with the display's socket, and the test's folder
