@@ -1,7 +1,7 @@
 #include "app/plan/plan_review_dlg.h"
 
 #include "tests/support/modal_driver.h"
-#include "tests/support/module_records.h"
+#include "tests/support/plan_field.h"
 
 #include "core/plan/listed_plan.h"
 
@@ -17,19 +17,11 @@
 namespace {
 
 MacAddress Mac(std::uint8_t last) {
-    return {0x02, 0, 0, 0, 0, last};
+    return PlanFieldMac(last);
 }
 
 VORN_ModuleScanResponseType Module(std::uint8_t last) {
-    VORN_ModuleScanResponseType record = RecordBuilder()
-                                             .Ip(Address(198, 18, 0, last))
-                                             .SubnetMask(Address(255, 254, 0, 0))
-                                             .Gateway(Address(198, 19, 255, 254))
-                                             .Dhcp(0)
-                                             .Mac(Mac(last))
-                                             .Build();
-    SetPasswordEnabled(record, 0);
-    return record;
+    return PlanFieldModule(last);
 }
 
 PlannedModule Line(std::size_t line, std::uint8_t last, std::uint32_t ip) {

@@ -1,6 +1,7 @@
 #include "core/plan/listed_plan.h"
 
 #include "tests/core/modules/scan_record.h"
+#include "tests/support/plan_field.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,11 @@
 namespace {
 
 MacAddress Mac(std::uint8_t last) {
-    return {0x02, 0, 0, 0, 0, last};
+    return PlanFieldMac(last);
 }
 
-// A module at 198.18.0.<last>, DHCP off, without password protection unless said.
 VORN_ModuleScanResponseType Module(std::uint8_t last, std::uint8_t passwordEnabled = 0) {
-    VORN_ModuleScanResponseType record = RecordBuilder()
-                                             .Ip(Address(198, 18, 0, last))
-                                             .SubnetMask(Address(255, 254, 0, 0))
-                                             .Gateway(Address(198, 19, 255, 254))
-                                             .Dhcp(0)
-                                             .Mac(Mac(last))
-                                             .Build();
-    SetPasswordEnabled(record, passwordEnabled);
-    return record;
+    return PlanFieldModule(last, passwordEnabled);
 }
 
 PlannedModule Line(std::size_t line, std::uint8_t last, std::uint32_t ip) {

@@ -1,6 +1,7 @@
 #include "core/plan/plan_review.h"
 
 #include "tests/core/modules/scan_record.h"
+#include "tests/support/plan_field.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,13 @@
 namespace {
 
 MacAddress Mac(std::uint8_t last) {
-    return {0x02, 0, 0, 0, 0, last};
+    return PlanFieldMac(last);
 }
 
 // A module at 198.18.0.<last>, DHCP off, named m_<last>, without password protection.
 VORN_ModuleScanResponseType Module(std::uint8_t last) {
-    VORN_ModuleScanResponseType record = RecordBuilder()
-                                             .Ip(Address(198, 18, 0, last))
-                                             .SubnetMask(Address(255, 254, 0, 0))
-                                             .Gateway(Address(198, 19, 255, 254))
-                                             .Dhcp(0)
-                                             .Mac({0x02, 0, 0, 0, 0, last})
-                                             .Build();
+    VORN_ModuleScanResponseType record = PlanFieldModule(last);
     SetHostName(record, "m_" + std::to_string(last));
-    SetPasswordEnabled(record, 0);
     return record;
 }
 
