@@ -14,7 +14,7 @@ namespace {
 
 // The selected rows as text on the clipboard.
 void CopySelectedRows(const CVornListCtrl& list) {
-    const std::string text = list.SelectedRowsCopyText();
+    const std::string text = list.Selection().ClipboardText();
     if (!text.empty()) {
         QGuiApplication::clipboard()->setText(
             QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())));

@@ -228,7 +228,7 @@ void CProberDlg::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     // Enter on a selected row acts on that row; without one it presses the default button, Scan.
-    if (enter && modifiers == Qt::NoModifier && moduleList->FirstSelectedRow()) {
+    if (enter && modifiers == Qt::NoModifier && moduleList->Selection().FirstRow()) {
         OpenSelectedRow();
         return;
     }
@@ -280,7 +280,7 @@ void CProberDlg::OpenSelectedRow() {
 
 void CProberDlg::ConfigureSelection() {
     // Several modules get their addresses together; one opens its own configuration.
-    if (moduleList->SelectedRows().size() > 1) {
+    if (moduleList->Selection().Rows().size() > 1) {
         OnAssign();
     } else {
         static_cast<void>(moduleList->ConfigureSelected());
@@ -288,7 +288,7 @@ void CProberDlg::ConfigureSelection() {
 }
 
 void CProberDlg::OnAssign() {
-    std::vector<VORN_ModuleScanResponseType> modules = moduleList->SelectedRecords();
+    std::vector<VORN_ModuleScanResponseType> modules = moduleList->Selection().Records();
     if (modules.empty()) {
         return;
     }
@@ -329,7 +329,7 @@ void CProberDlg::OnKeepScanning(bool on) {
 }
 
 void CProberDlg::OnExit() {
-    if (const std::optional<int> row = moduleList->FirstSelectedRow()) {
+    if (const std::optional<int> row = moduleList->Selection().FirstRow()) {
         selectedIp = moduleList->RowText(*row, kIpColumn).substr(0, kSelectionTextLength);
         selectedMac = moduleList->RowText(*row, kMacColumn).substr(0, kSelectionTextLength);
     } else {
@@ -417,9 +417,9 @@ void CProberDlg::UpdateStatusLine() {
         summary.withWarnings = moduleList->WarningRowCount();
         summary.notAnswering = moduleList->NotAnsweringCount();
         summary.shown = moduleList->ShownRowCount();
-        summary.selectedWarnings = moduleList->SelectedWarnings();
+        summary.selectedWarnings = moduleList->Selection().Warnings();
         if (!summary.selectedWarnings.empty()) {
-            summary.selectedIp = moduleList->RowText(*moduleList->CurrentSelectedRow(), kIpColumn);
+            summary.selectedIp = moduleList->RowText(*moduleList->Selection().CurrentRow(), kIpColumn);
         }
     }
     statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));

@@ -1,12 +1,9 @@
 #include "app/modules/vorn_list_ctrl.h"
 
-#include "app/modules/copy_text.h"
 #include "app/modules/text_height_delegate.h"
 #include "core/modules/column_layout.h"
 #include "core/modules/column_table.h"
-#include "core/modules/mac_text.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -22,11 +19,13 @@
 
 CVornListCtrl::CVornListCtrl(QWidget* parent)
     : QTableView(parent), listModel(new CModuleListModel(this)), sortHeader(new CSortHeaderCtrl(this)),
-      columns(*this, *listModel, [this] {
-          QStyleOptionViewItem option;
-          initViewItemOption(&option);
-          return option;
-      }) {
+      columns(*this, *listModel,
+              [this] {
+                  QStyleOptionViewItem option;
+                  initViewItemOption(&option);
+                  return option;
+              }),
+      place(*this, *listModel) {
     listModel->SetWarningIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     QFont bold = font();
     bold.setBold(true);
@@ -73,7 +72,7 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (selectionModel()->hasSelection()) {
-                    keptMac.reset();
+                    place.ForgetSelected();
                 }
                 for (const QModelIndex& index : selected.indexes()) {
                     if (index.column() == 0) {
@@ -88,28 +87,21 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
 }
 
 bool CVornListCtrl::SetColumns(const std::string& layout) {
-    std::vector<ColumnLayoutEntry> entries = ParseColumnLayout(layout);
-    const bool whole = entries.size() <= static_cast<std::size_t>(kCellTextCount);
-    entries.resize(std::min(entries.size(), static_cast<std::size_t>(kCellTextCount)));
-    const std::size_t layoutColumns = entries.size();
-    for (int column = kCellTextCount; column < kListColumnCount; ++column) {
-        entries.push_back({std::string(ListColumnAt(column).heading), 0});
-    }
-    entries.push_back({std::string(kWarningsHeading), 0});
+    const ListColumnSet set = ListColumnsOfLayout(layout);
     std::vector<std::string> headings;
-    for (const ColumnLayoutEntry& entry : entries) {
-        headings.push_back(entry.heading);
+    for (const ColumnLayoutEntry& column : set.columns) {
+        headings.push_back(column.heading);
     }
     listModel->SetHeadings(headings);
     std::vector<int> widths;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        setColumnHidden(static_cast<int>(i), i >= layoutColumns);
-        widths.push_back(entries[i].width);
+    for (std::size_t i = 0; i < set.columns.size(); ++i) {
+        setColumnHidden(static_cast<int>(i), i >= set.shownCount);
+        widths.push_back(set.columns[i].width);
     }
     columns.Reset();
     columns.SetWidths(widths);
     columns.Fit();
-    return whole;
+    return set.whole;
 }
 
 void CVornListCtrl::AddModule(const VORN_ModuleScanResponseType& record) {
@@ -131,12 +123,7 @@ void CVornListCtrl::ScheduleBatch() {
 }
 
 void CVornListCtrl::ClearModules() {
-    if (const std::optional<int> row = FirstSelectedRow()) {
-        keptMac = RowText(*row, kMacColumn);
-    }
-    if (const std::optional<RowPosition> top = ScrolledTopRow()) {
-        keptTopMac = MacOf(listModel->Rows().Record(*top));
-    }
+    place.KeepForRefill();
     pressedMac.reset();
     batchTimer.stop();
     listModel->ClearModules();
@@ -173,7 +160,7 @@ void CVornListCtrl::SetPickHandler(std::function<void()> handler) {
 }
 
 bool CVornListCtrl::ConfigureSelected() {
-    const std::optional<int> row = FirstSelectedRow();
+    const std::optional<int> row = Selection().FirstRow();
     if (!row) {
         return false;
     }
@@ -185,14 +172,14 @@ bool CVornListCtrl::SelectFirstRow() {
     if (ShownRowCount() == 0) {
         return false;
     }
-    SelectRow(0);
+    place.SelectRow(0);
     return true;
 }
 
 void CVornListCtrl::SelectModule(const MacAddress& mac) {
     TakeInBatch();
     if (const std::optional<std::size_t> row = listModel->Rows().FirstShownRowOf(mac)) {
-        SelectRow(static_cast<int>(*row));
+        place.SelectRow(static_cast<int>(*row));
     }
 }
 
@@ -208,12 +195,12 @@ void CVornListCtrl::SortByColumn(int column, SortDirection direction) {
 void CVornListCtrl::SetFilter(const std::string& filter) {
     TakeInBatch();
     // The model shows other rows now: the current module keeps its place if it is still shown.
-    const std::optional<int> selected = FirstSelectedRow();
+    const std::optional<int> selected = Selection().FirstRow();
     const std::optional<RowPosition> kept =
         selected ? std::optional(listModel->PositionOf(*selected)) : std::nullopt;
     listModel->SetFilter(filter);
     if (const std::optional<std::size_t> row = kept ? listModel->Rows().ShownRowOf(*kept) : std::nullopt) {
-        SelectRow(static_cast<int>(*row));
+        place.SelectRow(static_cast<int>(*row));
     }
     emit ContentsChanged();
 }
@@ -238,70 +225,14 @@ int CVornListCtrl::WarningRowCount() const {
     return listModel->Rows().WarningRowCount();
 }
 
-std::optional<int> CVornListCtrl::FirstSelectedRow() const {
+ListSelection CVornListCtrl::Selection() const {
     TakeInBatch();
-    std::optional<int> first;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        if (!first || index.row() < *first) {
-            first = index.row();
-        }
-    }
-    return first;
-}
-
-std::vector<int> CVornListCtrl::SelectedRows() const {
-    TakeInBatch();
-    std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
-    }
-    std::ranges::sort(rows);
-    return rows;
-}
-
-std::vector<VORN_ModuleScanResponseType> CVornListCtrl::SelectedRecords() const {
-    std::vector<VORN_ModuleScanResponseType> records;
-    for (const int row : SelectedRows()) {
-        records.push_back(listModel->Rows().Record(listModel->PositionOf(row)));
-    }
-    return records;
-}
-
-std::optional<int> CVornListCtrl::CurrentSelectedRow() const {
-    TakeInBatch();
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && selectionModel()->isRowSelected(current.row(), current.parent())) {
-        return current.row();
-    }
-    return FirstSelectedRow();
-}
-
-std::vector<ModuleWarning> CVornListCtrl::SelectedWarnings() const {
-    const std::optional<int> row = CurrentSelectedRow();
-    return row ? listModel->Rows().Warnings(listModel->PositionOf(*row)) : std::vector<ModuleWarning>{};
+    return {*this, *listModel};
 }
 
 std::string CVornListCtrl::RowText(int row, int column) const {
     TakeInBatch();
     return listModel->CellText(row, column);
-}
-
-std::string CVornListCtrl::SelectedRowsCopyText() const {
-    const std::vector<int> rows = SelectedRows();
-    if (rows.empty()) {
-        return {};
-    }
-    std::vector<std::string> headings;
-    std::vector<std::vector<std::string>> cells(rows.size());
-    for (int column = 0; column < ColumnCount(); ++column) {
-        if (IsColumnShown(column)) {
-            headings.push_back(listModel->headerData(column, Qt::Horizontal).toString().toStdString());
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                cells[i].push_back(RowText(rows[i], column));
-            }
-        }
-    }
-    return CopyText(headings, cells);
 }
 
 std::vector<int> CVornListCtrl::ColumnWidths() const {
@@ -339,7 +270,7 @@ QModelIndex CVornListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers
 }
 
 void CVornListCtrl::mousePressEvent(QMouseEvent* event) {
-    const std::optional<int> row = RowAt(event->position().toPoint().y());
+    const std::optional<int> row = place.RowAt(event->position().toPoint().y());
     pressedMac = row ? std::optional(listModel->CellText(*row, kMacColumn)) : std::nullopt;
     QTableView::mousePressEvent(event);
 }
@@ -348,14 +279,14 @@ void CVornListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     // Taken first: the toolkit treats a double-click on another row than the press as a new press.
     const std::optional<std::string> firstClickMac = std::exchange(pressedMac, std::nullopt);
     QTableView::mouseDoubleClickEvent(event);
-    const std::optional<int> row = RowAt(event->position().toPoint().y());
+    const std::optional<int> row = place.RowAt(event->position().toPoint().y());
     // Answers may have moved the rows between the two clicks: only the module that the first click
     // hit opens, and only while it is still under the pointer.
     if (!row || !firstClickMac || listModel->CellText(*row, kMacColumn) != *firstClickMac) {
         return;
     }
     if (pickHandler) {
-        SelectRow(*row);
+        place.SelectRow(*row);
         pickHandler();
         return;
     }
@@ -422,9 +353,7 @@ void CVornListCtrl::TakeInBatch() const {
 
 void CVornListCtrl::TakeInBatchNow() {
     batchTimer.stop();
-    const QModelIndex current = currentIndex();
-    const bool currentInView = current.isValid() && viewport()->rect().intersects(visualRect(current));
-    const std::optional<RowPosition> top = ScrolledTopRow();
+    const CListPlace::BeforeBatch before = place.Note();
     if (!listModel->TakeInBatch()) {
         return;
     }
@@ -432,34 +361,8 @@ void CVornListCtrl::TakeInBatchNow() {
     columns.Measure(listModel->Rows().LastBatch());
     columns.Measure(listModel->Rows().LastBatchRewarned());
     columns.Measure(listModel->Rows().LastBatchRestyled());
-    if (const std::optional<std::size_t> row =
-            keptTopMac ? listModel->Rows().FirstShownRowOf(*keptTopMac) : std::nullopt) {
-        ScrollToTop(*row);
-        keptTopMac.reset();
-    } else if (const std::optional<std::size_t> topRow =
-                   top ? listModel->Rows().ShownRowOf(*top) : std::nullopt) {
-        ScrollToTop(*topRow);
-    }
-    const std::optional<MacAddress> kept = keptMac ? ParseMacText(*keptMac) : std::nullopt;
-    const std::optional<std::size_t> keptRow = kept ? listModel->Rows().FirstShownRowOf(*kept) : std::nullopt;
-    if (keptRow) {
-        SelectRow(static_cast<int>(*keptRow));
-    } else if (currentInView) {
-        scrollTo(currentIndex());
-    }
+    place.Restore(before);
     emit ContentsChanged();
-}
-
-std::optional<RowPosition> CVornListCtrl::ScrolledTopRow() const {
-    if (verticalScrollBar()->value() == 0) {
-        return std::nullopt;
-    }
-    const std::optional<int> row = RowAt(0);
-    return row ? std::optional(listModel->PositionOf(*row)) : std::nullopt;
-}
-
-void CVornListCtrl::ScrollToTop(std::size_t row) {
-    scrollTo(listModel->index(static_cast<int>(row), 0), QAbstractItemView::PositionAtTop);
 }
 
 void CVornListCtrl::OnColumnClicked(int column) {
@@ -479,11 +382,6 @@ void CVornListCtrl::OnHeaderMenu(const QPoint& position) {
     menu.exec(sortHeader->mapToGlobal(position));
 }
 
-std::optional<int> CVornListCtrl::RowAt(int y) const {
-    const QModelIndex index = indexAt(QPoint(2, y));
-    return index.isValid() ? std::optional(index.row()) : std::nullopt;
-}
-
 void CVornListCtrl::Configure(int row) {
     const std::string macText = listModel->CellText(row, kMacColumn);
     const VORN_ModuleScanResponseType record = listModel->Rows().Record(listModel->PositionOf(row));
@@ -492,11 +390,4 @@ void CVornListCtrl::Configure(int row) {
     }
     // The handler may run a dialog during which the list is emptied: it gets copies only.
     configureHandler(record, "Configure: " + macText);
-}
-
-void CVornListCtrl::SelectRow(int row) {
-    const QModelIndex index = listModel->index(row, 0);
-    // This row alone, whatever modifier keys are held while it happens.
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
 }

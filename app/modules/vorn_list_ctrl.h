@@ -8,7 +8,7 @@
 // last shown column takes the rest of the width. A filter hides the rows whose texts don't contain it.
 // Several rows may be selected (Shift and Ctrl with a click or the arrows, Ctrl+A); the first selected
 // module is selected again when it answers a new scan, and the top row, when the list was scrolled, is
-// the top row again. It owns the model and the header.
+// the top row again (list_place.h). It owns the model and the header.
 //
 // While the window watches the segment the rows are updated in place (list_rows.h): the row of a module
 // that is not answering is greyed, with the warning not-answering, and a module new since watching began
@@ -18,10 +18,12 @@
 // Answers come in batches: AddModule takes the record at once and its row comes with the batch, at
 // most every kBatchInterval while answers pour in, so that the rows are laid out and painted once per
 // batch; its new texts are measured then, the widest ones only. Reading the list (rows, texts, counts,
-// the selection) takes the waiting rows in first. User-interface thread only.
+// the selection, list_selection.h) takes the waiting rows in first. User-interface thread only.
 #pragma once
 
 #include "app/modules/column_sizer.h"
+#include "app/modules/list_place.h"
+#include "app/modules/list_selection.h"
 #include "app/modules/module_list_model.h"
 #include "app/modules/sort_header_ctrl.h"
 #include "core/modules/export_row.h"
@@ -110,21 +112,10 @@ public:
     [[nodiscard]] int RowCount() const;
     [[nodiscard]] int ShownRowCount() const;
     [[nodiscard]] int WarningRowCount() const;
-    // The first selected row that is shown.
-    [[nodiscard]] std::optional<int> FirstSelectedRow() const;
-    // The selected shown rows, in the list's order.
-    [[nodiscard]] std::vector<int> SelectedRows() const;
-    // Copies of the records of the selected shown rows, in the list's order.
-    [[nodiscard]] std::vector<VORN_ModuleScanResponseType> SelectedRecords() const;
-    // The row the user moved to last (the current one) when it is selected, else the first selected.
-    [[nodiscard]] std::optional<int> CurrentSelectedRow() const;
-    // The warnings of CurrentSelectedRow; none without one.
-    [[nodiscard]] std::vector<ModuleWarning> SelectedWarnings() const;
+    // The selected shown rows as they are now.
+    [[nodiscard]] ListSelection Selection() const;
     // The text of a cell of a shown row; empty outside the rows and columns.
     [[nodiscard]] std::string RowText(int row, int column) const;
-    // The headings of the shown columns, then each selected row's texts in them in the list's order,
-    // tab-separated, a line each; the empty text without a selected row.
-    [[nodiscard]] std::string SelectedRowsCopyText() const;
 
     // Column widths and shown columns, as the window keeps them between runs. A width is kept at least
     // at what the column needs; the last shown column's width is its own.
@@ -157,16 +148,9 @@ private:
     void TakeInBatchNow();
     // The batch, now or once kBatchInterval has passed since the last.
     void ScheduleBatch();
-    // The position of the row at the top of the view, when it is scrolled down; nothing at the top.
-    [[nodiscard]] std::optional<RowPosition> ScrolledTopRow() const;
-    // Scrolls so that the shown row is at the top.
-    void ScrollToTop(std::size_t row);
     void OnColumnClicked(int column);
     void OnHeaderMenu(const QPoint& position);
-    // The shown row under y, found at the left edge whichever column is there.
-    [[nodiscard]] std::optional<int> RowAt(int y) const;
     void Configure(int row);
-    void SelectRow(int row);
 
     CModuleListModel* listModel; // child of this view
     CSortHeaderCtrl* sortHeader; // owned by the view as its header
@@ -175,11 +159,7 @@ private:
     std::function<void()> pickHandler;
     QTimer batchTimer;
     QElapsedTimer sinceBatch;
-    // The MAC text of the module selected when the list was last emptied, until it answers again or
-    // the user selects another.
-    std::optional<std::string> keptMac;
-    // Likewise the MAC of the top row when the list was emptied scrolled down, until it answers.
-    std::optional<MacAddress> keptTopMac;
+    CListPlace place;
     // The MAC text of the row under the pointer at the last press: a double-click opens it only.
     std::optional<std::string> pressedMac;
 };

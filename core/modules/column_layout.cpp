@@ -1,5 +1,6 @@
 #include "core/modules/column_layout.h"
 
+#include "core/modules/column_table.h"
 #include "core/modules/leading_decimal.h"
 
 #include <algorithm>
@@ -22,4 +23,17 @@ std::vector<ColumnLayoutEntry> ParseColumnLayout(std::string_view layout) {
         pos = widthEnd + 1;
     }
     return columns;
+}
+
+ListColumnSet ListColumnsOfLayout(std::string_view layout) {
+    ListColumnSet set{.columns = ParseColumnLayout(layout)};
+    constexpr auto kLayoutColumns = static_cast<std::size_t>(kCellTextCount);
+    set.whole = set.columns.size() <= kLayoutColumns;
+    set.columns.resize(std::min(set.columns.size(), kLayoutColumns));
+    set.shownCount = set.columns.size();
+    for (int column = kCellTextCount; column < kListColumnCount; ++column) {
+        set.columns.push_back({std::string(ListColumnAt(column).heading), 0});
+    }
+    set.columns.push_back({std::string(kWarningsHeading), 0});
+    return set;
 }

@@ -1131,7 +1131,7 @@ TEST_P(FilterIntoListTest, SelectsTheFirstShownRow) {
              dialog.ModuleList().SortByColumn(kIpColumn, SortDirection::Descending);
              FilterBox(dialog)->setText("2C-3D-");
              QTest::keyClick(FilterBox(dialog), GetParam());
-             selected = dialog.ModuleList().FirstSelectedRow();
+             selected = dialog.ModuleList().Selection().FirstRow();
              selectedIp = dialog.ModuleList().RowText(selected.value_or(-1), kIpColumn);
              focus = dialog.focusWidget();
              return true;
@@ -1161,7 +1161,7 @@ TEST_F(ProberDlgTest, TabInTheFilterBoxWithNoRowShownGoesToScan) {
          },
          Close()});
     EXPECT_EQ(focus, Button(dialog, "Scan"));
-    EXPECT_EQ(dialog.ModuleList().FirstSelectedRow(), std::nullopt);
+    EXPECT_EQ(dialog.ModuleList().Selection().FirstRow(), std::nullopt);
 }
 
 TEST_F(ProberDlgTest, EnterInTheFilterBoxOnItsOnlyRowPicksItInPickerMode) {
@@ -1510,7 +1510,7 @@ TEST_F(ProberDlgTest, APickerSelectsOneRowOnly) {
              list.setCurrentIndex(list.model()->index(0, 0));
              QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
              QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
-             selected = list.SelectedRows();
+             selected = list.Selection().Rows();
              return true;
          },
          Close()});

@@ -183,7 +183,7 @@ TEST_F(VornListCtrlTest, ListsARepeatedAnswerOnceAndEachCloneOfAMac) {
     EXPECT_EQ(list.RowText(1, kIpColumn), "10.0.0.2");
     EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0A");
     list.SelectModule(kMacA);
-    EXPECT_EQ(list.FirstSelectedRow(), 0);
+    EXPECT_EQ(list.Selection().FirstRow(), 0);
 }
 
 // Such as the program's own configure request, received back: no module to configure or pick.
@@ -341,12 +341,12 @@ TEST_F(VornListCtrlTest, TheWarningsColumnAndTheSelectionNameTheRowsWarnings) {
     EXPECT_EQ(list.model()->index(0, kWarningsColumn).data().toString(), "invalid-mask, unconfigured");
     EXPECT_EQ(list.RowText(1, kWarningsColumn), "");
     EXPECT_FALSE(list.IsColumnShown(kWarningsColumn));
-    EXPECT_TRUE(list.SelectedWarnings().empty());
+    EXPECT_TRUE(list.Selection().Warnings().empty());
     Select(0);
-    EXPECT_EQ(list.SelectedWarnings(),
+    EXPECT_EQ(list.Selection().Warnings(),
               (std::vector<ModuleWarning>{ModuleWarning::InvalidMask, ModuleWarning::Unconfigured}));
     Select(1);
-    EXPECT_TRUE(list.SelectedWarnings().empty());
+    EXPECT_TRUE(list.Selection().Warnings().empty());
 }
 
 // A module listed in an earlier batch shows its icon once a later one reports its address too: the
@@ -387,16 +387,16 @@ TEST_F(VornListCtrlTest, SelectionStaysWithItsRowWhenSorted) {
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
     Select(0);
-    ASSERT_EQ(list.FirstSelectedRow(), 0);
+    ASSERT_EQ(list.Selection().FirstRow(), 0);
 
     list.SortByColumn(kIpColumn, SortDirection::Descending);
-    ASSERT_EQ(list.FirstSelectedRow(), 2);
+    ASSERT_EQ(list.Selection().FirstRow(), 2);
     EXPECT_EQ(list.RowText(2, kIpColumn), "10.0.0.1");
 }
 
 TEST_F(VornListCtrlTest, NothingSelectedGivesNoRow) {
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    EXPECT_FALSE(list.FirstSelectedRow().has_value());
+    EXPECT_FALSE(list.Selection().FirstRow().has_value());
 }
 
 TEST_F(VornListCtrlTest, MarksTheSortedColumnFromTheFirstAnswerOrClickOn) {
@@ -446,7 +446,7 @@ TEST_F(VornListCtrlTest, KeysMoveByRowAndTabLeaves) {
     for (const auto& [key, row] : steps) {
         QTest::keyClick(&list, key);
         EXPECT_EQ(list.currentIndex().row(), row) << QKeySequence(key).toString().toStdString();
-        EXPECT_EQ(list.FirstSelectedRow(), row) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(list.Selection().FirstRow(), row) << QKeySequence(key).toString().toStdString();
     }
     QTest::keyClick(&list, Qt::Key_Tab);
     EXPECT_TRUE(next->hasFocus());
@@ -507,7 +507,7 @@ TEST_F(VornListCtrlDoubleClickTest, HandsTheRowsRecordAndCaption) {
 // In picker mode the row is picked, with its module selected, and no configuration opens.
 TEST_F(VornListCtrlDoubleClickTest, WithAPickHandlerPicksTheSelectedRowInstead) {
     std::vector<std::string> picked;
-    list.SetPickHandler([&] { picked.push_back(list.RowText(*list.FirstSelectedRow(), kMacColumn)); });
+    list.SetPickHandler([&] { picked.push_back(list.RowText(*list.Selection().FirstRow(), kMacColumn)); });
     DoubleClick(RowPoint(2, kIpColumn));
     EXPECT_EQ(picked, std::vector<std::string>{"00-30-11-AA-BB-0C"});
     EXPECT_TRUE(captions.empty());
@@ -766,13 +766,14 @@ TEST_F(VornListCtrlFilterTest, NewAnswersAndSortsObeyTheFilter) {
 
 TEST_F(VornListCtrlFilterTest, AHiddenRowIsNoSelection) {
     Select(0);
-    ASSERT_EQ(list.FirstSelectedRow(), 0);
+    ASSERT_EQ(list.Selection().FirstRow(), 0);
     list.SetFilter("profinet");
-    EXPECT_FALSE(list.FirstSelectedRow().has_value());
+    EXPECT_FALSE(list.Selection().FirstRow().has_value());
     Select(0);
-    EXPECT_EQ(list.FirstSelectedRow(), 0);
-    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
-                                           "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
+    EXPECT_EQ(list.Selection().FirstRow(), 0);
+    EXPECT_EQ(list.Selection().ClipboardText(),
+              "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n10.0.0.2\tN/A\tN/A\tN/A\tN/"
+              "A\tPROFINET IO\t00-30-11-AA-BB-0B\n");
 }
 
 TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
@@ -786,11 +787,12 @@ TEST_F(VornListCtrlFilterTest, ClearingKeepsTheFilter) {
 
 TEST_F(VornListCtrlTest, CopyTakesTheShownColumns) {
     list.AddModule(RecordBuilder().Mac(kMacA).Ip(Address(10, 0, 0, 1)).HostName("plc").Build());
-    EXPECT_EQ(list.SelectedRowsCopyText(), "");
+    EXPECT_EQ(list.Selection().ClipboardText(), "");
     Select(0);
     list.SetColumnShown(kCellTextCount, true);
-    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
-                                           "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
+    EXPECT_EQ(list.Selection().ClipboardText(),
+              "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\tHost name\n"
+              "10.0.0.1\tN/A\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0A\tplc\n");
 }
 
 // Scan keeps the user's place: the module selected before the list was emptied is selected again
@@ -803,11 +805,11 @@ TEST_F(VornListCtrlTest, TheSelectedModuleIsSelectedAgainWhenItAnswers) {
     list.setCurrentIndex(list.model()->index(1, 0));
     list.ClearModules();
     list.AddModule(Module(kMacC, Address(10, 0, 0, 3)));
-    EXPECT_FALSE(list.FirstSelectedRow().has_value());
+    EXPECT_FALSE(list.Selection().FirstRow().has_value());
     list.AddModule(Module(kMacB, Address(10, 0, 0, 2)));
-    ASSERT_EQ(list.FirstSelectedRow(), 0);
+    ASSERT_EQ(list.Selection().FirstRow(), 0);
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    ASSERT_EQ(list.FirstSelectedRow(), 1);
+    ASSERT_EQ(list.Selection().FirstRow(), 1);
     EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
 }
 
@@ -820,7 +822,7 @@ TEST_F(VornListCtrlTest, ASelectionOfTheUsersOwnWinsOverTheKeptOne) {
     ASSERT_EQ(list.RowCount(), 1);
     list.setCurrentIndex(list.model()->index(0, 0));
     list.AddModule(Module(kMacA, Address(10, 0, 0, 1)));
-    ASSERT_EQ(list.FirstSelectedRow(), 1);
+    ASSERT_EQ(list.Selection().FirstRow(), 1);
     EXPECT_EQ(list.RowText(1, kMacColumn), "00-30-11-AA-BB-0B");
 }
 
@@ -836,7 +838,7 @@ TEST_F(VornListCtrlTest, TheSelectedRowStaysInSightAsAnswersArriveAboveIt) {
     for (std::uint8_t i = 0; i < 40; ++i) {
         list.AddModule(Module({0, 0x30, 0x11, 0, 0, i}, Address(10, 0, 0, i)));
         ASSERT_EQ(list.RowCount(), 41 + i);
-        ASSERT_EQ(list.FirstSelectedRow(), 40 + i);
+        ASSERT_EQ(list.Selection().FirstRow(), 40 + i);
         ASSERT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.currentIndex())))
             << "after answer " << int(i);
     }
@@ -873,7 +875,7 @@ TEST_F(VornListCtrlTest, SeveralRowsAreSelectedAndReadInTheListsOrder) {
               (std::vector<std::string>{"00-30-11-AA-BB-0C", "00-30-11-AA-BB-0B", "00-30-11-AA-BB-0A"}));
     const auto selectedMacs = [this] {
         std::vector<MacAddress> macs;
-        for (const VORN_ModuleScanResponseType& record : list.SelectedRecords()) {
+        for (const VORN_ModuleScanResponseType& record : list.Selection().Records()) {
             macs.push_back(MacOf(record));
         }
         return macs;
@@ -881,30 +883,31 @@ TEST_F(VornListCtrlTest, SeveralRowsAreSelectedAndReadInTheListsOrder) {
 
     list.setCurrentIndex(list.model()->index(0, 0));
     QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(list.Selection().Rows(), (std::vector<int>{0, 1}));
     EXPECT_EQ(selectedMacs(), (std::vector<MacAddress>{kMacC, kMacB}));
-    EXPECT_EQ(list.CurrentSelectedRow(), 1);
-    EXPECT_EQ(list.SelectedWarnings(), (std::vector<ModuleWarning>{ModuleWarning::InvalidMask}));
-    EXPECT_EQ(list.SelectedRowsCopyText(), "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n"
-                                           "10.0.0.1\t255.255.255.0\t10.0.0.254\tOff\t1.02.3\tPROFINET IO\t"
-                                           "00-30-11-AA-BB-0C\n"
-                                           "10.0.0.2\t255.0.255.0\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0B\n");
+    EXPECT_EQ(list.Selection().CurrentRow(), 1);
+    EXPECT_EQ(list.Selection().Warnings(), (std::vector<ModuleWarning>{ModuleWarning::InvalidMask}));
+    EXPECT_EQ(list.Selection().ClipboardText(),
+              "IP\tSN\tGW\tDHCP\tVersion\tType\tMAC\n"
+              "10.0.0.1\t255.255.255.0\t10.0.0.254\tOff\t1.02.3\tPROFINET IO\t"
+              "00-30-11-AA-BB-0C\n"
+              "10.0.0.2\t255.0.255.0\tN/A\tN/A\tN/A\tN/A\t00-30-11-AA-BB-0B\n");
 
     QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list.Selection().Rows(), (std::vector<int>{0, 1, 2}));
     list.SortByColumn(kIpColumn, SortDirection::Descending);
     EXPECT_EQ(selectedMacs(), (std::vector<MacAddress>{kMacA, kMacB, kMacC}));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowPoint(0, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(2, 0));
-    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 2}));
-    EXPECT_TRUE(list.SelectedWarnings().empty());
+    EXPECT_EQ(list.Selection().Rows(), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(list.Selection().Warnings().empty());
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowPoint(2, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, RowPoint(1, 0));
-    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.Selection().Rows(), (std::vector<int>{1, 2}));
     // Making a row the list's selection, as a rescan or the filter box does, selects it alone.
     list.SelectFirstRow();
-    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0}));
+    EXPECT_EQ(list.Selection().Rows(), (std::vector<int>{0}));
 }
 
 } // namespace

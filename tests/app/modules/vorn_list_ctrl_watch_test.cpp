@@ -100,7 +100,7 @@ TEST_F(VornListCtrlWatchTest, AModuleMissingTwoScansInARowIsGreyedUntilItAnswers
     EXPECT_TRUE(Data(1, Qt::ForegroundRole).isNull());
     EXPECT_EQ(WarningsText(2), "not-answering");
     Select(2);
-    EXPECT_EQ(list.SelectedWarnings(), std::vector{ModuleWarning::NotAnswering});
+    EXPECT_EQ(list.Selection().Warnings(), std::vector{ModuleWarning::NotAnswering});
 
     list.BeginWatchScan();
     list.AddModule(Module(2));
@@ -121,7 +121,7 @@ TEST_F(VornListCtrlWatchTest, AnAnswerWithOtherSettingsUpdatesItsRowInPlace) {
         {Module(1, Address(10, 0, 0, 9)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
     EXPECT_EQ(list.RowCount(), 3);
     EXPECT_EQ(list.RowText(2, kIpColumn), "10.0.0.9") << "at its new place";
-    EXPECT_EQ(list.FirstSelectedRow(), 2) << "the selection moves with it";
+    EXPECT_EQ(list.Selection().FirstRow(), 2) << "the selection moves with it";
     // Onto another module's address: both are duplicates, and no longer once it moves off again.
     WatchScan(
         {Module(1, Address(10, 0, 0, 2)), Module(2, Address(10, 0, 0, 2)), Module(3, Address(10, 0, 0, 3))});
@@ -211,7 +211,7 @@ TEST_F(VornListCtrlScrollTest, AScanThatEmptiesTheListKeepsTheTopRowAndTheSelect
     }
     ASSERT_EQ(list.RowCount(), kModules);
     EXPECT_EQ(TopMac(), FormatMacText(MacNumber(30)));
-    EXPECT_EQ(list.FirstSelectedRow(), RowOf(35));
+    EXPECT_EQ(list.Selection().FirstRow(), RowOf(35));
 }
 
 TEST_F(VornListCtrlScrollTest, RowsComingAboveInPlaceLeaveTheTopRow) {

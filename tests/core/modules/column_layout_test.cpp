@@ -1,5 +1,7 @@
 #include "core/modules/column_layout.h"
 
+#include "core/modules/column_table.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -48,5 +50,37 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ColumnLayoutTest, testing::ValuesIn(kColumnLay
                          [](const testing::TestParamInfo<ColumnLayoutCase>& info) {
                              return info.param.name;
                          });
+
+// The further columns and the warnings column follow whatever the layout says, hidden.
+std::vector<ColumnLayoutEntry> WithHiddenColumns(std::vector<ColumnLayoutEntry> shown) {
+    for (int column = kCellTextCount; column < kListColumnCount; ++column) {
+        shown.push_back({std::string(ListColumnAt(column).heading), 0});
+    }
+    shown.push_back({std::string(kWarningsHeading), 0});
+    return shown;
+}
+
+TEST(ListColumnsOfLayoutTest, ShowsTheLayoutsColumnsThenHidesTheFurtherOnes) {
+    const ListColumnSet set = ListColumnsOfLayout("A,10;B,20");
+    EXPECT_EQ(set.columns, WithHiddenColumns({{"A", 10}, {"B", 20}}));
+    EXPECT_EQ(set.shownCount, 2U);
+    EXPECT_TRUE(set.whole);
+    EXPECT_EQ(set.columns.size(), static_cast<std::size_t>(2 + kOptionalColumnCount));
+}
+
+TEST(ListColumnsOfLayoutTest, LeavesOutEntriesBeyondTheSeven) {
+    const ListColumnSet set = ListColumnsOfLayout("A,1;B,2;C,3;D,4;E,5;F,6;G,7;Extra,8");
+    EXPECT_FALSE(set.whole);
+    EXPECT_EQ(set.shownCount, static_cast<std::size_t>(kCellTextCount));
+    EXPECT_EQ(set.columns,
+              WithHiddenColumns({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}, {"G", 7}}));
+}
+
+TEST(ListColumnsOfLayoutTest, AnEmptyLayoutShowsNoColumn) {
+    const ListColumnSet set = ListColumnsOfLayout("");
+    EXPECT_TRUE(set.whole);
+    EXPECT_EQ(set.shownCount, 0U);
+    EXPECT_EQ(set.columns, WithHiddenColumns({}));
+}
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(ConfigureLabTest, SetReconfiguresTheModuleAndTheListShowsItsNewAddress) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.StatusText().endsWith(kConfirmedText); },
                                     static_cast<int>(kPatience.count())))
             << window.StatusText().toStdString();
-        EXPECT_EQ(list.FirstSelectedRow(), 0);
+        EXPECT_EQ(list.Selection().FirstRow(), 0);
         messages = player.Seen();
     });
     EXPECT_EQ(messages, std::vector<SeenMessageBox>{});
