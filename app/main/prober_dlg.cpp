@@ -3,6 +3,7 @@
 #include "app/assign/assign_dlg.h"
 #include "app/batch/batch_dlg.h"
 #include "app/main/configure_controller.h"
+#include "app/main/filter_keys.h"
 #include "app/main/list_actions.h"
 #include "app/main/minimum_size.h"
 #include "app/main/status_text.h"
@@ -13,6 +14,7 @@
 #include "app/resources/app_icon.h"
 #include "app/resources/control_ids.h"
 #include "app/resources/dialog_templates.h"
+#include "app/resources/pixel_rect_qt.h"
 #include "app/resources/string_table.h"
 #include "app/resources/template_builder.h"
 #include "app/version/about_dlg.h"
@@ -44,14 +46,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect ToQRect(const PixelRect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
-
-PixelRect ToPixelRect(const QRect& rect) {
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 } // namespace
@@ -90,7 +84,7 @@ CProberDlg::CProberDlg(std::optional<std::filesystem::path> engineFile,
             [this](const QString& text) { moduleList->SetFilter(text.toStdString()); });
     connect(moduleList, &CVornListCtrl::ContentsChanged, this, &CProberDlg::UpdateStatusLine);
     connect(moduleList, &CVornListCtrl::SelectionChanged, this, &CProberDlg::UpdateStatusLine);
-    filterBox->installEventFilter(this);
+    new CFilterKeys(*filterBox, *moduleList, [this] { OpenSelectedRow(); });
 }
 
 CProberDlg::~CProberDlg() {
@@ -233,41 +227,6 @@ void CProberDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool CProberDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == filterBox && event->type() == QEvent::KeyPress &&
-        OnFilterKey(*static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool CProberDlg::OnFilterKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Tab:
-        // Into the list, at its top; with no row shown Tab goes on to Scan.
-        if (!moduleList->SelectFirstRow()) {
-            return false;
-        }
-        moduleList->setFocus(Qt::TabFocusReason);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // The filter has found the module: Enter opens it. Otherwise Enter acts as in the window.
-        if (moduleList->ShownRowCount() != 1 || !moduleList->SelectFirstRow()) {
-            return false;
-        }
-        OpenSelectedRow();
-        return true;
-    default:
-        return false;
-    }
 }
 
 void CProberDlg::OpenSelectedRow() {

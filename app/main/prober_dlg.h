@@ -22,9 +22,9 @@
 // the session watch the segment (engine_session.h): the list is updated in place every watch period,
 // and the status line counts the modules not answering. In the filter box, Down and Tab go into the
 // list at its first shown row, and Enter, while the filter shows one row only, acts on that row as
-// Enter on it does. Its place and size and the list's columns and order are kept between runs. What the
-// engine does and what a configuration does are the session's and the controller's; the window lays
-// out, shows and keeps.
+// Enter on it does (filter_keys.h). Its place and size and the list's columns and order are kept between
+// runs. What the engine does and what a configuration does are the session's and the controller's; the window
+// lays out, shows and keeps.
 #include "app/main/command_line.h"
 #include "app/main/layout_controls.h"
 #include "app/main/modal_result.h"
@@ -107,7 +107,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -120,8 +119,6 @@ private:
     void OnScan();
     void OnKeepScanning(bool on);
     void OnExit();
-    // True when the key in the filter box was the window's.
-    bool OnFilterKey(const QKeyEvent& event);
     // Configures the selected rows, or in picker mode picks the selected one.
     void OpenSelectedRow();
     // One selected row opens its configuration dialog, several "Assign addresses".

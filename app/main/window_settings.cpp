@@ -1,6 +1,7 @@
 #include "app/main/window_settings.h"
 
 #include "app/main/window_placement.h"
+#include "app/resources/pixel_rect_qt.h"
 
 #include "app/modules/vorn_list_ctrl.h"
 #include "core/modules/column_table.h"
@@ -107,10 +108,6 @@ std::optional<std::string> SaveWindowSettings(const WindowSettings& settings) {
         return "the settings could not be written to " + stored.fileName().toStdString();
     }
     return std::nullopt;
-}
-
-PixelRect ToPixelRect(const QRect& rect) {
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
 ClientSize ToClientSize(const QSize& size) {

@@ -3,6 +3,7 @@
 #include "app/resources/app_icon.h"
 #include "app/resources/dialog_font.h"
 #include "app/resources/mnemonic_text.h"
+#include "app/resources/pixel_rect_qt.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ QRect PlaceOf(const ControlTemplate& control, DialogBaseUnits base) {
     if (control.kind == ControlKind::IconStatic) {
         return {pixels.x, pixels.y, kIconSide, kIconSide};
     }
-    return {pixels.x, pixels.y, pixels.width, pixels.height};
+    return ToQRect(pixels);
 }
 
 // The widgets that Tab visits for one control: the control itself; a compound control that hands its
