@@ -193,14 +193,16 @@ void Engine::Receive() {
         // Received and read without the lock, never more at once than the response queue had room for
         // when the lock was last held (a fetch from a full queue signals). The size of the next
         // datagram is never asked first: an empty datagram reports 0 bytes and would hold back every
-        // one behind it.
+        // one behind it. Nothing is asked for while the queue had no room; once it has, the socket may
+        // still hold more, which is read at once rather than after another wait.
         const std::size_t most = std::min(room, DatagramBatch::kCapacity);
-        const bool full = receiving != kNoSocket && most > 0 && arrived.Receive(receiving, most) == most;
+        const bool mayHoldMore =
+            receiving != kNoSocket && (most == 0 || arrived.Receive(receiving, most) == most);
         AfterBatch after;
         {
             const Lock guard = TakeLock();
             // Not obtained: tried again at once, each try waiting for the lock as long as a fetch does.
-            after = guard.owns_lock() ? HandOut(full) : AfterBatch{true, kNoSocket};
+            after = guard.owns_lock() ? HandOut(mayHoldMore) : AfterBatch{true, kNoSocket};
         }
         // A Stop after this test signals the event and ends the wait.
         if (!after.more && !stopRequest) {
@@ -210,7 +212,7 @@ void Engine::Receive() {
     stopped = true;
 }
 
-Engine::AfterBatch Engine::HandOut(bool full) {
+Engine::AfterBatch Engine::HandOut(bool mayHoldMore) {
     while (!stopRequest) {
         const ArrivalBatch::Arrival* arrival = arrived.Next();
         if (arrival == nullptr) {
@@ -225,7 +227,7 @@ Engine::AfterBatch Engine::HandOut(bool full) {
         return {};
     }
     // A batch that came back short emptied the socket; what arrives later ends the wait.
-    return {full, receiving};
+    return {mayHoldMore, receiving};
 }
 
 void Engine::Handle(const ArrivalBatch::Arrival& arrival) {

@@ -97,8 +97,9 @@ private:
         NativeSocketHandle watched = kNoSocket;
     };
     // With the lock held: queues and notifies what arrived, and notes what the next receive may take;
-    // full tells that the receive before took as many as it asked for.
-    [[nodiscard]] AfterBatch HandOut(bool full);
+    // mayHoldMore tells that the socket was not found empty: the receive before took as many as it
+    // asked for, or asked for none.
+    [[nodiscard]] AfterBatch HandOut(bool mayHoldMore);
     void Handle(const ArrivalBatch::Arrival& arrival);
     void Notify(std::int32_t code);
 
