@@ -128,8 +128,8 @@ void ListRows::SetNotAnswering(const MacAddress& mac, bool notAnswering) {
                                                                   : warnings[position] & ~kNotAnsweringBit);
         warningRows += static_cast<int>(bits != 0) - static_cast<int>(warnings[position] != 0);
         warnings[position] = bits;
+        // Restyled rows are told of and measured whole, their icon and warnings cell included.
         if (position < listed) {
-            rewarned.push_back(position);
             restyled.push_back(position);
         }
     }

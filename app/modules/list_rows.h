@@ -84,7 +84,8 @@ public:
     // The batch's rows take their places among the others.
     void MergeBatch();
     // The rows of the last batch, by position, in the order they came (that of their records in
-    // memory), and the rows taken in before it whose warnings changed with it.
+    // memory), and the rows taken in before it whose warnings changed with it (those greyed or not are
+    // restyled ones: their warnings come with their look).
     [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
     [[nodiscard]] std::span<const RowPosition> LastBatchRewarned() const { return batchRewarned; }
     // And the rows taken in before it whose look changed with it: greyed or not, new or not, replaced.
