@@ -29,9 +29,9 @@ bool CModuleListModel::AddModule(const VORN_ModuleScanResponseType& record) {
     return rows.Add(record);
 }
 
-bool CModuleListModel::TakeInBatch() {
+void CModuleListModel::TakeInBatch() {
     if (!rows.HasWaitingRows()) {
-        return false;
+        return;
     }
     for (const RowPosition position : rows.TakeReplaced()) {
         MoveReplaced(position);
@@ -65,7 +65,6 @@ bool CModuleListModel::TakeInBatch() {
             EmitRowChanged(*row);
         }
     }
-    return true;
 }
 
 void CModuleListModel::MarkSeen(int row) {

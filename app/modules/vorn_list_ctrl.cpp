@@ -358,10 +358,12 @@ void CVornListCtrl::TakeInBatch() const {
 
 void CVornListCtrl::TakeInBatchNow() {
     batchTimer.stop();
-    const CListPlace::BeforeBatch before = place.Note();
-    if (!listModel->TakeInBatch()) {
+    // Every reader of the list comes here, mostly with nothing waiting: then there is no place to keep.
+    if (!listModel->Rows().HasWaitingRows()) {
         return;
     }
+    const CListPlace::BeforeBatch before = place.Note();
+    listModel->TakeInBatch();
     sinceBatch.restart();
     columns.Measure(listModel->Rows().LastBatch());
     columns.Measure(listModel->Rows().LastBatchRewarned());
