@@ -273,12 +273,11 @@ std::optional<std::size_t> ListRows::ShownRowOf(RowPosition position) const {
         return std::nullopt;
     }
     const std::span<const RowPosition> rows = Shown();
-    const auto found = std::lower_bound(rows.begin(), rows.end(), position,
-                                        [this](RowPosition a, RowPosition b) { return Before(a, b); });
-    if (found == rows.end() || *found != position) {
+    const std::size_t place = ShownPlaceOf(position);
+    if (place == rows.size() || rows[place] != position) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(found - rows.begin());
+    return place;
 }
 
 std::optional<std::size_t> ListRows::FirstShownRowOf(const MacAddress& mac) const {

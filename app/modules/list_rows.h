@@ -67,8 +67,8 @@ public:
     void Rekey(RowPosition position);
     // Whether the filter shows the row, by its filter text.
     [[nodiscard]] bool IsShownByFilter(RowPosition position) const;
-    // Where Relist will put the row among the shown ones, when the filter shows it and it is not
-    // shown now.
+    // The row's place among the shown ones by the sort order: its own when shown, and where Relist
+    // will put it when the filter shows it and it is not shown now.
     [[nodiscard]] std::size_t ShownPlaceOf(RowPosition position) const;
     // The listed row out of the rows, shown or not; Relist puts it at its place again.
     void Unlist(RowPosition position);
