@@ -174,13 +174,9 @@ std::size_t ListRows::ShownPlaceOf(RowPosition position) const {
         rows.begin());
 }
 
-void ListRows::Unlist(RowPosition position) {
+void ListRows::Relist(RowPosition position) {
     std::erase(all, position);
     std::erase(shown, position);
-}
-
-void ListRows::Relist(RowPosition position) {
-    Unlist(position);
     const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
     all.insert(std::lower_bound(all.begin(), all.end(), position, before), position);
     if (!filter.empty() && Matches(position)) {

@@ -70,8 +70,8 @@ public:
     // The row's place among the shown ones by the sort order: its own when shown, and where Relist
     // will put it when the filter shows it and it is not shown now.
     [[nodiscard]] std::size_t ShownPlaceOf(RowPosition position) const;
-    // The listed row out of the rows, shown or not; Relist puts it at its place again.
-    void Unlist(RowPosition position);
+    // The listed row at its place among the rows again, and among the shown ones when the filter
+    // shows it.
     void Relist(RowPosition position);
 
     // The rows that wait make the next batch: how many of them the filter shows.
