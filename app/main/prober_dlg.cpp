@@ -376,9 +376,10 @@ void CProberDlg::UpdateStatusLine() {
         summary.withWarnings = moduleList->WarningRowCount();
         summary.notAnswering = moduleList->NotAnsweringCount();
         summary.shown = moduleList->ShownRowCount();
-        summary.selectedWarnings = moduleList->Selection().Warnings();
+        const ListSelection selection = moduleList->Selection();
+        summary.selectedWarnings = selection.Warnings();
         if (!summary.selectedWarnings.empty()) {
-            summary.selectedIp = moduleList->RowText(*moduleList->Selection().CurrentRow(), kIpColumn);
+            summary.selectedIp = moduleList->RowText(*selection.CurrentRow(), kIpColumn);
         }
     }
     statusLine->setText(FromUtf8(::StatusText(summary, statusMessage)));

@@ -128,8 +128,8 @@ void ListRows::SetNotAnswering(const MacAddress& mac, bool notAnswering) {
                                                                   : warnings[position] & ~kNotAnsweringBit);
         warningRows += static_cast<int>(bits != 0) - static_cast<int>(warnings[position] != 0);
         warnings[position] = bits;
+        // Restyled rows are told of and measured whole, their icon and warnings cell included.
         if (position < listed) {
-            rewarned.push_back(position);
             restyled.push_back(position);
         }
     }
@@ -174,13 +174,9 @@ std::size_t ListRows::ShownPlaceOf(RowPosition position) const {
         rows.begin());
 }
 
-void ListRows::Unlist(RowPosition position) {
+void ListRows::Relist(RowPosition position) {
     std::erase(all, position);
     std::erase(shown, position);
-}
-
-void ListRows::Relist(RowPosition position) {
-    Unlist(position);
     const auto before = [this](RowPosition a, RowPosition b) { return Before(a, b); };
     all.insert(std::lower_bound(all.begin(), all.end(), position, before), position);
     if (!filter.empty() && Matches(position)) {
@@ -273,12 +269,11 @@ std::optional<std::size_t> ListRows::ShownRowOf(RowPosition position) const {
         return std::nullopt;
     }
     const std::span<const RowPosition> rows = Shown();
-    const auto found = std::lower_bound(rows.begin(), rows.end(), position,
-                                        [this](RowPosition a, RowPosition b) { return Before(a, b); });
-    if (found == rows.end() || *found != position) {
+    const std::size_t place = ShownPlaceOf(position);
+    if (place == rows.size() || rows[place] != position) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(found - rows.begin());
+    return place;
 }
 
 std::optional<std::size_t> ListRows::FirstShownRowOf(const MacAddress& mac) const {

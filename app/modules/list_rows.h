@@ -67,11 +67,11 @@ public:
     void Rekey(RowPosition position);
     // Whether the filter shows the row, by its filter text.
     [[nodiscard]] bool IsShownByFilter(RowPosition position) const;
-    // Where Relist will put the row among the shown ones, when the filter shows it and it is not
-    // shown now.
+    // The row's place among the shown ones by the sort order: its own when shown, and where Relist
+    // will put it when the filter shows it and it is not shown now.
     [[nodiscard]] std::size_t ShownPlaceOf(RowPosition position) const;
-    // The listed row out of the rows, shown or not; Relist puts it at its place again.
-    void Unlist(RowPosition position);
+    // The listed row at its place among the rows again, and among the shown ones when the filter
+    // shows it.
     void Relist(RowPosition position);
 
     // The rows that wait make the next batch: how many of them the filter shows.
@@ -84,7 +84,8 @@ public:
     // The batch's rows take their places among the others.
     void MergeBatch();
     // The rows of the last batch, by position, in the order they came (that of their records in
-    // memory), and the rows taken in before it whose warnings changed with it.
+    // memory), and the rows taken in before it whose warnings changed with it (those greyed or not are
+    // restyled ones: their warnings come with their look).
     [[nodiscard]] std::span<const RowPosition> LastBatch() const { return batch; }
     [[nodiscard]] std::span<const RowPosition> LastBatchRewarned() const { return batchRewarned; }
     // And the rows taken in before it whose look changed with it: greyed or not, new or not, replaced.

@@ -29,9 +29,9 @@ bool CModuleListModel::AddModule(const VORN_ModuleScanResponseType& record) {
     return rows.Add(record);
 }
 
-bool CModuleListModel::TakeInBatch() {
+void CModuleListModel::TakeInBatch() {
     if (!rows.HasWaitingRows()) {
-        return false;
+        return;
     }
     for (const RowPosition position : rows.TakeReplaced()) {
         MoveReplaced(position);
@@ -65,7 +65,6 @@ bool CModuleListModel::TakeInBatch() {
             EmitRowChanged(*row);
         }
     }
-    return true;
 }
 
 void CModuleListModel::MarkSeen(int row) {
@@ -86,21 +85,19 @@ void CModuleListModel::MoveReplaced(RowPosition position) {
     const bool shownAfter = rows.IsShownByFilter(position);
     if (from && shownAfter) {
         ChangeLayout([this, position] { rows.Relist(position); });
-        return;
-    }
-    if (from) {
+    } else if (from) {
+        // The filter hides it now: out of the shown rows, at its new place among all.
         beginRemoveRows(QModelIndex(), static_cast<int>(*from), static_cast<int>(*from));
-        rows.Unlist(position);
-        endRemoveRows();
-    }
-    if (!shownAfter) {
         rows.Relist(position);
-        return;
+        endRemoveRows();
+    } else if (shownAfter) {
+        const auto to = static_cast<int>(rows.ShownPlaceOf(position));
+        beginInsertRows(QModelIndex(), to, to);
+        rows.Relist(position);
+        endInsertRows();
+    } else {
+        rows.Relist(position);
     }
-    const auto to = static_cast<int>(rows.ShownPlaceOf(position));
-    beginInsertRows(QModelIndex(), to, to);
-    rows.Relist(position);
-    endInsertRows();
 }
 
 void CModuleListModel::EmitRowChanged(std::size_t row) {

@@ -33,8 +33,8 @@ public:
 
     // Takes record as ListRows::Add does; its row comes with the next batch.
     bool AddModule(const VORN_ModuleScanResponseType& record);
-    // The waiting rows into the list, as one batch; false when none waited.
-    bool TakeInBatch();
+    // The waiting rows into the list, as one batch; nothing changes when none wait.
+    void TakeInBatch();
     void ClearModules();
     void SetSort(const SortState& sort);
     void SetFilter(const std::string& filter);

@@ -74,9 +74,14 @@ CVornListCtrl::CVornListCtrl(QWidget* parent)
                 if (selectionModel()->hasSelection()) {
                     place.ForgetSelected();
                 }
-                for (const QModelIndex& index : selected.indexes()) {
-                    if (index.column() == 0) {
-                        listModel->MarkSeen(index.row());
+                // Only watching makes rows new. The rows whose first cell is selected, by range rather
+                // than by cell: Ctrl+A selects every cell of every row.
+                for (const QItemSelectionRange& range : selected) {
+                    if (!IsWatched() || range.left() != 0) {
+                        continue;
+                    }
+                    for (int row = range.top(); row <= range.bottom(); ++row) {
+                        listModel->MarkSeen(row);
                     }
                 }
                 emit SelectionChanged();
@@ -353,10 +358,12 @@ void CVornListCtrl::TakeInBatch() const {
 
 void CVornListCtrl::TakeInBatchNow() {
     batchTimer.stop();
-    const CListPlace::BeforeBatch before = place.Note();
-    if (!listModel->TakeInBatch()) {
+    // Every reader of the list comes here, mostly with nothing waiting: then there is no place to keep.
+    if (!listModel->Rows().HasWaitingRows()) {
         return;
     }
+    const CListPlace::BeforeBatch before = place.Note();
+    listModel->TakeInBatch();
     sinceBatch.restart();
     columns.Measure(listModel->Rows().LastBatch());
     columns.Measure(listModel->Rows().LastBatchRewarned());

@@ -47,7 +47,7 @@ std::optional<std::string> EngineSession::Scan() {
     if (!engine.IsBound()) {
         return std::nullopt;
     }
-    if (watchTimer->isActive()) {
+    if (IsWatching()) {
         // A full period until the next scan of the watch.
         watchTimer->start();
     }
@@ -167,7 +167,7 @@ std::size_t EngineSession::DropWaitingAnswers() {
 }
 
 void EngineSession::ClearModules() {
-    scanInPlace = watchTimer->isActive();
+    scanInPlace = IsWatching();
     if (scanInPlace) {
         if (!list.IsWatched()) {
             list.BeginWatch();

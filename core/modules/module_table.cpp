@@ -18,14 +18,11 @@ bool SameContents(const VORN_ModuleScanResponseType& a, const VORN_ModuleScanRes
 AddResult ModuleTable::Add(const VORN_ModuleScanResponseType& record) {
     const auto [first, made] = positionByMac.TryEmplace(PackMac(MacOf(record)), records.size());
     if (!made) {
-        std::size_t last = first;
-        for (std::size_t at = last; at != kNoClone; at = nextClone[at]) {
-            if (SameContents(records[at], record)) {
-                return AddResult::Dropped;
-            }
-            last = at;
+        const CloneWalk walk = WalkClones(first, record);
+        if (walk.same) {
+            return AddResult::Dropped;
         }
-        nextClone[last] = records.size();
+        nextClone[walk.last] = records.size();
     }
     records.push_back(record);
     nextClone.push_back(kNoClone);
@@ -67,13 +64,21 @@ std::vector<std::size_t> ModuleTable::PositionsOf(const MacAddress& mac) const {
 }
 
 std::optional<std::size_t> ModuleTable::PositionOfSame(const VORN_ModuleScanResponseType& record) const {
-    for (std::optional<std::size_t> at = PositionOf(MacOf(record)); at && *at != kNoClone;
-         at = nextClone[*at]) {
-        if (SameContents(records[*at], record)) {
-            return at;
+    const std::optional<std::size_t> first = PositionOf(MacOf(record));
+    return first ? WalkClones(*first, record).same : std::nullopt;
+}
+
+ModuleTable::CloneWalk ModuleTable::WalkClones(std::size_t first,
+                                               const VORN_ModuleScanResponseType& record) const {
+    CloneWalk walk{.same = std::nullopt, .last = first};
+    for (std::size_t at = first; at != kNoClone; at = nextClone[at]) {
+        if (SameContents(records[at], record)) {
+            walk.same = at;
+            return walk;
         }
+        walk.last = at;
     }
-    return std::nullopt;
+    return walk;
 }
 
 int ModuleTable::Count() const {

@@ -46,6 +46,14 @@ public:
     [[nodiscard]] std::span<const VORN_ModuleScanResponseType> Records() const { return records; }
 
 private:
+    // The clones of a MAC walked from its oldest record at first: the one with record's contents, when
+    // one has them, else the youngest, which a new clone follows.
+    struct CloneWalk {
+        std::optional<std::size_t> same;
+        std::size_t last = 0;
+    };
+    [[nodiscard]] CloneWalk WalkClones(std::size_t first, const VORN_ModuleScanResponseType& record) const;
+
     std::vector<VORN_ModuleScanResponseType> records;
     // Position of each record by its MAC packed into 48 bits: a full scan answers by the thousand, and
     // a walk over the table per answer would make filling the list quadratic.
