@@ -3,6 +3,7 @@
 #include "tests/support/fake_engine/fake_engine_control.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
+#include "tests/support/state_home.h"
 #include "tests/support/temp_directory.h"
 
 #include "app/batch/batch_password_dlg.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -86,10 +86,7 @@ protected:
         fake.Reset();
         window.SetExitCaption("Exit");
         QSettings("Tervo", "Lanset").clear();
-        // The change log goes to this test's directory.
-        setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
     }
-    void TearDown() override { unsetenv("XDG_STATE_HOME"); }
 
     // Runs the window: the start-up scan lists `listed`, then the batch of `plan` starts and these steps
     // run; the window closes once they are done.
@@ -186,6 +183,8 @@ protected:
     FakeEngine fake{FAKE_ENGINE_RECORDING};
     CProberDlg window{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime / 10};
     TempDirectory state;
+    // The change log goes to this test's directory.
+    const StateHome home{state.Path()};
     std::vector<Words> rowWords;
 };
 

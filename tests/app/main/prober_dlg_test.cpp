@@ -5,6 +5,7 @@
 #include "tests/support/fake_engine/fake_engine_control.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
+#include "tests/support/state_home.h"
 #include "tests/support/temp_directory.h"
 
 #include "app/assign/assign_dlg.h"
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -1743,29 +1743,6 @@ TEST_F(LoggedAttemptTest, TheChangesEntryShowsTheLog) {
          Close()});
     EXPECT_EQ(shown, std::vector<std::string>{"lanset confirmed"});
 }
-
-// XDG_STATE_HOME for the time of one test.
-class StateHome {
-public:
-    explicit StateHome(const std::filesystem::path& folder) {
-        if (const char* value = std::getenv("XDG_STATE_HOME")) {
-            saved = value;
-        }
-        EXPECT_EQ(::setenv("XDG_STATE_HOME", folder.c_str(), 1), 0);
-    }
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-    ~StateHome() {
-        if (saved) {
-            ::setenv("XDG_STATE_HOME", saved->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_STATE_HOME");
-        }
-    }
-
-private:
-    std::optional<std::string> saved;
-};
 
 // A log that cannot be written is told once a run, and the configuring goes on as if it could.
 TEST_F(ProberDlgTest, ALogThatCannotBeWrittenIsToldOnceAndConfiguringGoesOn) {
