@@ -70,15 +70,6 @@ std::vector<PlannedModule> PlanOfThree() {
     return plan;
 }
 
-QPushButton* Button(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 class BatchDlgTest : public testing::Test {
 protected:
     void SetUp() override {

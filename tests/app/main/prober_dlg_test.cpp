@@ -56,15 +56,6 @@ VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
     return RecordBuilder().Ip(ip).Mac(mac).Build();
 }
 
-QPushButton* Button(const QDialog& dialog, const QString& text) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 std::optional<int> RowWithIp(const CVornListCtrl& list, const std::string& ip) {
     for (int row = 0; row < list.RowCount(); ++row) {
         if (list.RowText(row, 0) == ip) {
