@@ -165,6 +165,14 @@ protected:
         return ReadChangeLog(state.Read("lanset/changes.csv")).changes;
     }
 
+    [[nodiscard]] Words LoggedOutcomes() const {
+        Words outcomes;
+        for (const LoggedChange& change : LoggedLines()) {
+            outcomes.push_back(change.outcome);
+        }
+        return outcomes;
+    }
+
     [[nodiscard]] std::size_t ConfigureCalls() const {
         const std::vector<std::string> calls = fake.Calls();
         return static_cast<std::size_t>(std::ranges::count_if(
@@ -253,11 +261,7 @@ TEST_F(BatchDlgTest, OneConfirmedOneDiffersOneNoAnswer) {
                                             {"waiting", "sending", "not sent"},
                                             {"waiting", "sending", "no answer"}}));
     EXPECT_EQ(summary, "1 of 4 confirmed");
-    std::vector<std::string> outcomes;
-    for (const LoggedChange& change : LoggedLines()) {
-        outcomes.push_back(change.outcome);
-    }
-    EXPECT_EQ(outcomes, (Words{"confirmed", "differs", "not sent", "no answer"}));
+    EXPECT_EQ(LoggedOutcomes(), (Words{"confirmed", "differs", "not sent", "no answer"}));
 }
 
 TEST_F(BatchDlgTest, APasswordForAllIsAskedOnce) {
@@ -326,11 +330,7 @@ TEST_F(BatchDlgTest, CancelStopsAfterTheModuleUnderWay) {
               (std::vector<Words>{
                   {"waiting", "sending", "confirmed"}, {"waiting", "not sent"}, {"waiting", "not sent"}}));
     EXPECT_EQ(summary, "1 of 3 confirmed");
-    std::vector<std::string> outcomes;
-    for (const LoggedChange& change : LoggedLines()) {
-        outcomes.push_back(change.outcome);
-    }
-    EXPECT_EQ(outcomes, (Words{"confirmed", "not sent", "not sent"}));
+    EXPECT_EQ(LoggedOutcomes(), (Words{"confirmed", "not sent", "not sent"}));
 }
 
 TEST_F(BatchDlgTest, ALogThatCannotBeWrittenIsSaidOnceAndTheBatchGoesOn) {
