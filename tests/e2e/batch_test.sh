@@ -38,10 +38,8 @@ begin() {
 # copied_rows: every row of the list, copied as a user copies them (Ctrl+A, Ctrl+C), as "IP MAC"
 # lines in the list's order.
 copied_rows() {
-    printf '' | xclip -selection clipboard -i >/dev/null 2>&1
     lanset_click_row "$window" 0
-    desktop_keys "$window" ctrl+a ctrl+c
-    xclip -o -selection clipboard | awk -F'\t' 'NR > 1 { print $1, $NF }'
+    lanset_copied "$window" ctrl+a ctrl+c | awk -F'\t' 'NR > 1 { print $1, $NF }'
 }
 
 # The first three modules selected (a click, Shift+Down twice) get 198.51.100.101 to .103: all three

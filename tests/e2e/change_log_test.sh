@@ -67,7 +67,7 @@ case_vornctl_log_shows_both_programs() {
         "$(sed -n 3p <<<"$log" | cut -c21-)"
     sed -n '2,3p' <<<"$log" | grep -Eqvx '[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z,.*' &&
         e2e_fail "a line without its time in UTC: $log"
-    ! grep -qF "$password" "$(lanset_state_home)/lanset/changes.csv" || e2e_fail "the password is in the log"
+    ! grep -qF "$password" "$(lanset_change_log)" || e2e_fail "the password is in the log"
 }
 
 e2e_begin "$1" "$0" "$@"

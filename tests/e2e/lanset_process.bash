@@ -37,12 +37,6 @@ lanset_start() {
     e2e_on_end "lanset_kill"
 }
 
-# Where the program keeps its change log: a directory of the test's own, which every start in the test
-# shares, so that no run appends to the log of the user the tests run as.
-lanset_state_home() {
-    echo "$e2e_dir/state"
-}
-
 # lanset_change_log: prints the path of the change log that the program writes.
 lanset_change_log() {
     echo "$(lanset_state_home)/lanset/changes.csv"

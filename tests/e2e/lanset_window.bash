@@ -196,21 +196,43 @@ lanset_status_text() {
     lanset_units "$window" 416 200
     read -r left top width height < <(desktop_client_geometry "$window")
     y=$((top + 188 * unit_y / 8))
-    # xclip stays to serve its empty selection until the program takes it: none of the test's output
-    # may stay open with it.
-    printf '' | xclip -selection primary -i >/dev/null 2>&1
+    lanset_clear_selection primary
     desktop_activate "$window"
     desktop_point_at $((left + 290 * unit_x / 4)) "$y"
     xdotool mousedown 1
     xdotool mousemove --sync $((left + 7 * unit_x / 4)) "$y"
     xdotool mouseup 1
     # A drag that selected nothing prints nothing; the callers try again.
+    lanset_selection_text primary
+}
+
+# lanset_clear_selection SELECTION: makes the X selection (primary or clipboard) an empty one of the
+# test's, so that a text read from it later is one the program put there.
+lanset_clear_selection() {
+    # xclip stays to serve its empty selection until the program takes it: none of the test's output
+    # may stay open with it.
+    printf '' | xclip -selection "$1" -i >/dev/null 2>&1
+}
+
+# lanset_selection_text SELECTION: prints the text of the X selection once the program has taken it
+# over from the test's empty one, waiting up to 2 s; nothing if it never does.
+lanset_selection_text() {
     local deadline=$((SECONDS + 2)) text=
     while [ -z "$text" ] && [ "$SECONDS" -le "$deadline" ]; do
-        text=$(xclip -o -selection primary 2>/dev/null) || true
+        text=$(xclip -o -selection "$1" 2>/dev/null) || true
         [ -n "$text" ] || sleep 0.05
     done
     printf '%s\n' "$text"
+}
+
+# lanset_copied WINDOW KEYS...: presses the keys that copy in the window and prints what they put on
+# the clipboard.
+lanset_copied() {
+    local window=$1
+    shift
+    lanset_clear_selection clipboard
+    desktop_keys "$window" "$@"
+    lanset_selection_text clipboard
 }
 
 # lanset_wait_status WINDOW TEXT: waits until the status line reads TEXT.
@@ -351,14 +373,5 @@ lanset_change_lines() {
 # copied with the keys. Each row appends its line to the change log as it ends, the last one just
 # before the view ends the batch, so the keys arrive after the end once the log holds every row.
 lanset_batch_summary() {
-    local deadline=$((SECONDS + 2)) text=
-    # xclip stays to serve its empty clipboard until the program takes it: none of the test's output
-    # may stay open with it.
-    printf '' | xclip -selection clipboard -i >/dev/null 2>&1
-    desktop_keys "$1" shift+Tab shift+Tab ctrl+a ctrl+c
-    while [ -z "$text" ] && [ "$SECONDS" -le "$deadline" ]; do
-        text=$(xclip -o -selection clipboard 2>/dev/null) || true
-        [ -n "$text" ] || sleep 0.05
-    done
-    printf '%s\n' "$text"
+    lanset_copied "$1" shift+Tab shift+Tab ctrl+a ctrl+c
 }

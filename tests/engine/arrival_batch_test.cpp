@@ -1,9 +1,8 @@
 #include "engine/arrival_batch.h"
 
-#include "engine/socket_setup.h"
 #include "engine/wire_parse.h"
-#include "platform/udp_setup.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/loopback_receiver.h"
 #include "tests/engine/record_bytes.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +14,11 @@ namespace {
 
 constexpr MacAddress kRefusedMac{0x00, 0x30, 0x11, 0xAA, 0xBB, 0xCC};
 
-// A socket on 127.0.0.1 at a port the system chose, with a peer that sends to it.
-class ArrivalBatchTest : public testing::Test {
+class ArrivalBatchTest : public LoopbackReceiverTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(socket);
-        port = platform::BoundPortOf(socket.Get());
-        ASSERT_NE(port, 0);
-    }
-
     void Send(const std::string& datagram) {
         ASSERT_TRUE(peer.SendTo(port, datagram));
-        // Loopback delivers what was sent before it returns.
-        ASSERT_TRUE(WaitReadable(socket.Get(), kPatience));
+        ASSERT_TRUE(Waiting());
     }
 
     // The index of the next arrival, which must be an answer.
@@ -39,10 +30,6 @@ protected:
         return IndexOf(arrival->answer);
     }
 
-    SocketLayer socketLayer;
-    NativeSocket socket{OpenEngineSocket(0, kLoopbackAddress).socket};
-    std::uint16_t port = 0;
-    LoopbackPeer peer;
     ArrivalBatch batch{Engine::kLongestDatagram};
 };
 

@@ -1,10 +1,6 @@
 #include "engine/datagram_batch.h"
 
-#include "engine/socket_setup.h"
-#include "platform/udp_setup.h"
-#include "tests/engine/loopback_peer.h"
-#include "tests/engine/loopback_socket.h"
-#include "tests/support/wait_until.h"
+#include "tests/engine/loopback_receiver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,19 +25,9 @@ std::string Datagram(std::uint8_t index, std::size_t size) {
     return bytes;
 }
 
-// A socket on 127.0.0.1 at a port the system chose, with a peer that sends to it.
-class DatagramBatchTest : public testing::Test {
+class DatagramBatchTest : public LoopbackReceiverTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(socket);
-        port = platform::BoundPortOf(socket.Get());
-        ASSERT_NE(port, 0);
-    }
-
     void Send(std::uint8_t index, std::size_t size) { ASSERT_TRUE(peer.SendTo(port, Datagram(index, size))); }
-
-    // True once something waits in the socket; loopback delivers what was sent before it returns.
-    bool Waiting() { return WaitReadable(socket.Get(), kPatience); }
 
     // The indices of the datagrams handed out until a Receive finds nothing more.
     std::vector<int> Drain() {
@@ -54,10 +40,6 @@ protected:
         return indices;
     }
 
-    SocketLayer socketLayer;
-    NativeSocket socket{OpenEngineSocket(0, kLoopbackAddress).socket};
-    std::uint16_t port = 0;
-    LoopbackPeer peer;
     DatagramBatch batch{kLongest};
 };
 

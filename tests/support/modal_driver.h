@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +43,16 @@ inline void PrintTo(const SeenMessageBox& box, std::ostream* out) {
 // The message box that is modal now, or null.
 [[nodiscard]] inline QMessageBox* ActiveMessageBox() {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// The push button of the window with this text, or null.
+[[nodiscard]] inline QPushButton* Button(const QWidget& window, const QString& text) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 // Runs its step on the GUI thread each time the event loop turns, until the step returns true or the

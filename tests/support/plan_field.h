@@ -4,9 +4,12 @@
 // 198.18.0.0/15, gateway 198.19.255.254, DHCP off, MAC 02-00-00-00-00-<last>.
 #include "tests/support/module_records.h"
 
+#include "core/plan/planned_module.h"
+
 #include <vorn/mac_address.h>
 #include <vorn/vorn.h>
 
+#include <cstddef>
 #include <cstdint>
 
 inline MacAddress PlanFieldMac(std::uint8_t last) {
@@ -24,4 +27,9 @@ inline VORN_ModuleScanResponseType PlanFieldModule(std::uint8_t last, std::uint8
                                              .Build();
     SetPasswordEnabled(record, passwordEnabled);
     return record;
+}
+
+// Plan line `line`, which gives module <last> the address ip.
+inline PlannedModule PlanFieldLine(std::size_t line, std::uint8_t last, std::uint32_t ip) {
+    return {line, PlanFieldMac(last), {.ip = ip}};
 }

@@ -50,11 +50,7 @@ struct AssignView {
         gateway = ctrls.value(2);
         pattern = dialog.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
         preview = dialog.findChild<QTableView*>();
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            if (button->text() == "Assign") {
-                assign = button;
-            }
-        }
+        assign = Button(dialog, "Assign");
         // The line between the fields and the preview.
         for (QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (label->y() > pattern->y() && label->y() < preview->y()) {

@@ -3,6 +3,7 @@
 #include "tests/support/fake_engine/fake_engine_control.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
+#include "tests/support/state_home.h"
 #include "tests/support/temp_directory.h"
 
 #include "app/batch/batch_password_dlg.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -70,15 +70,6 @@ std::vector<PlannedModule> PlanOfThree() {
     return plan;
 }
 
-QPushButton* Button(const QWidget& window, const QString& text) {
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 class BatchDlgTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -86,10 +77,7 @@ protected:
         fake.Reset();
         window.SetExitCaption("Exit");
         QSettings("Tervo", "Lanset").clear();
-        // The change log goes to this test's directory.
-        setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
     }
-    void TearDown() override { unsetenv("XDG_STATE_HOME"); }
 
     // Runs the window: the start-up scan lists `listed`, then the batch of `plan` starts and these steps
     // run; the window closes once they are done.
@@ -177,6 +165,14 @@ protected:
         return ReadChangeLog(state.Read("lanset/changes.csv")).changes;
     }
 
+    [[nodiscard]] Words LoggedOutcomes() const {
+        Words outcomes;
+        for (const LoggedChange& change : LoggedLines()) {
+            outcomes.push_back(change.outcome);
+        }
+        return outcomes;
+    }
+
     [[nodiscard]] std::size_t ConfigureCalls() const {
         const std::vector<std::string> calls = fake.Calls();
         return static_cast<std::size_t>(std::ranges::count_if(
@@ -186,6 +182,8 @@ protected:
     FakeEngine fake{FAKE_ENGINE_RECORDING};
     CProberDlg window{std::filesystem::path(FAKE_ENGINE_RECORDING), kScanQuietTime / 10};
     TempDirectory state;
+    // The change log goes to this test's directory.
+    const StateHome home{state.Path()};
     std::vector<Words> rowWords;
 };
 
@@ -263,11 +261,7 @@ TEST_F(BatchDlgTest, OneConfirmedOneDiffersOneNoAnswer) {
                                             {"waiting", "sending", "not sent"},
                                             {"waiting", "sending", "no answer"}}));
     EXPECT_EQ(summary, "1 of 4 confirmed");
-    std::vector<std::string> outcomes;
-    for (const LoggedChange& change : LoggedLines()) {
-        outcomes.push_back(change.outcome);
-    }
-    EXPECT_EQ(outcomes, (Words{"confirmed", "differs", "not sent", "no answer"}));
+    EXPECT_EQ(LoggedOutcomes(), (Words{"confirmed", "differs", "not sent", "no answer"}));
 }
 
 TEST_F(BatchDlgTest, APasswordForAllIsAskedOnce) {
@@ -336,11 +330,7 @@ TEST_F(BatchDlgTest, CancelStopsAfterTheModuleUnderWay) {
               (std::vector<Words>{
                   {"waiting", "sending", "confirmed"}, {"waiting", "not sent"}, {"waiting", "not sent"}}));
     EXPECT_EQ(summary, "1 of 3 confirmed");
-    std::vector<std::string> outcomes;
-    for (const LoggedChange& change : LoggedLines()) {
-        outcomes.push_back(change.outcome);
-    }
-    EXPECT_EQ(outcomes, (Words{"confirmed", "not sent", "not sent"}));
+    EXPECT_EQ(LoggedOutcomes(), (Words{"confirmed", "not sent", "not sent"}));
 }
 
 TEST_F(BatchDlgTest, ALogThatCannotBeWrittenIsSaidOnceAndTheBatchGoesOn) {

@@ -63,14 +63,13 @@ protected:
         return note->isVisible() ? note->text() : QString();
     }
 
+    // Fails the test when the window has no such button.
     QPushButton* Button(const QString& text) const {
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text() == text) {
-                return button;
-            }
+        QPushButton* const button = ::Button(*dialog, text);
+        if (button == nullptr) {
+            ADD_FAILURE() << "no button " << text.toStdString();
         }
-        ADD_FAILURE() << "no button " << text.toStdString();
-        return nullptr;
+        return button;
     }
 
     TempDirectory folder;

@@ -5,6 +5,7 @@
 #include "tests/support/fake_engine/fake_engine_control.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/module_records.h"
+#include "tests/support/state_home.h"
 #include "tests/support/temp_directory.h"
 
 #include "app/assign/assign_dlg.h"
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -54,15 +54,6 @@ constexpr MacAddress kThirdMac = {0x00, 0x0A, 0x1B, 0x2C, 0x3D, 0x50};
 
 VORN_ModuleScanResponseType Module(std::uint32_t ip, const MacAddress& mac) {
     return RecordBuilder().Ip(ip).Mac(mac).Build();
-}
-
-QPushButton* Button(const QDialog& dialog, const QString& text) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == text) {
-            return button;
-        }
-    }
-    return nullptr;
 }
 
 std::optional<int> RowWithIp(const CVornListCtrl& list, const std::string& ip) {
@@ -1743,29 +1734,6 @@ TEST_F(LoggedAttemptTest, TheChangesEntryShowsTheLog) {
          Close()});
     EXPECT_EQ(shown, std::vector<std::string>{"lanset confirmed"});
 }
-
-// XDG_STATE_HOME for the time of one test.
-class StateHome {
-public:
-    explicit StateHome(const std::filesystem::path& folder) {
-        if (const char* value = std::getenv("XDG_STATE_HOME")) {
-            saved = value;
-        }
-        EXPECT_EQ(::setenv("XDG_STATE_HOME", folder.c_str(), 1), 0);
-    }
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-    ~StateHome() {
-        if (saved) {
-            ::setenv("XDG_STATE_HOME", saved->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_STATE_HOME");
-        }
-    }
-
-private:
-    std::optional<std::string> saved;
-};
 
 // A log that cannot be written is told once a run, and the configuring goes on as if it could.
 TEST_F(ProberDlgTest, ALogThatCannotBeWrittenIsToldOnceAndConfiguringGoesOn) {

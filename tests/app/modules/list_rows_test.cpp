@@ -1,6 +1,8 @@
 #include "app/modules/list_rows.h"
 
 #include "core/modules/column_table.h"
+#include "tests/app/modules/list_rows_fixture.h"
+#include "tests/app/modules/numbered_module.h"
 #include "tests/support/module_records.h"
 
 #include <gtest/gtest.h>
@@ -13,32 +15,11 @@
 
 namespace {
 
-MacAddress MacNumber(int i) {
-    return {0x00, 0x30, 0x11, 0x00, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)};
-}
-
 VORN_ModuleScanResponseType Module(int i, std::uint32_t ip, const char* type = "PROFINET IO") {
     return RecordBuilder().Mac(MacNumber(i)).Ip(ip).Type(type).Build();
 }
 
-class ListRowsTest : public testing::Test {
-protected:
-    void TakeIn() {
-        (void)rows.PrepareBatch();
-        rows.AppendBatch();
-        rows.MergeBatch();
-    }
-
-    std::vector<std::string> Shown(int column) const {
-        std::vector<std::string> texts;
-        for (const RowPosition position : rows.Shown()) {
-            texts.push_back(ColumnText(column, rows.Record(position)));
-        }
-        return texts;
-    }
-
-    ListRows rows;
-};
+using ListRowsTest = ListRowsFixture;
 
 TEST_F(ListRowsTest, ABatchStandsAfterTheShownRowsThenAtItsPlaces) {
     rows.Add(Module(1, Address(10, 0, 0, 5)));

@@ -2,6 +2,7 @@
 #include "app/modules/list_rows.h"
 
 #include "core/modules/column_table.h"
+#include "tests/app/modules/list_rows_fixture.h"
 #include "tests/support/module_records.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,17 @@ VORN_ModuleScanResponseType Answer(std::uint8_t last) {
     return RecordBuilder().Mac(kMac).Ip(Address(10, 0, 0, last)).Build();
 }
 
-class ListRowsWatchTest : public testing::Test {
+// Answers that replaced a listed record are keyed and placed again before the batch, as the list does
+// while it watches.
+class ListRowsWatchTest : public ListRowsFixture {
 protected:
     void TakeIn() {
         for (const RowPosition position : rows.TakeReplaced()) {
             rows.Rekey(position);
             rows.Relist(position);
         }
-        (void)rows.PrepareBatch();
-        rows.AppendBatch();
-        rows.MergeBatch();
+        ListRowsFixture::TakeIn();
     }
-
-    std::vector<std::string> Ips() const {
-        std::vector<std::string> ips;
-        for (const RowPosition position : rows.Shown()) {
-            ips.push_back(ColumnText(kIpColumn, rows.Record(position)));
-        }
-        return ips;
-    }
-
-    ListRows rows;
 };
 
 TEST_F(ListRowsWatchTest, ASecondAnswerOfAMacInOneScanIsAClone) {
@@ -49,7 +40,7 @@ TEST_F(ListRowsWatchTest, ASecondAnswerOfAMacInOneScanIsAClone) {
     EXPECT_TRUE(rows.Add(Answer(7))) << "a clone: the one listed has answered this scan";
     EXPECT_FALSE(rows.Add(Answer(7))) << "heard twice";
     TakeIn();
-    EXPECT_EQ(Ips(), (std::vector<std::string>{"10.0.0.7", "10.0.0.9"}));
+    EXPECT_EQ(Shown(kIpColumn), (std::vector<std::string>{"10.0.0.7", "10.0.0.9"}));
     EXPECT_EQ(rows.WarningRowCount(), 2) << "both duplicate-mac";
 }
 

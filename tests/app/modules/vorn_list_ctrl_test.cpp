@@ -3,6 +3,7 @@
 #include "app/modules/header_geometry.h"
 #include "core/modules/column_table.h"
 #include "core/modules/row_order.h"
+#include "tests/app/modules/list_ctrl_fixture.h"
 #include "tests/support/module_records.h"
 
 #include <QApplication>
@@ -47,19 +48,8 @@ VORN_ModuleScanResponseType Module(const MacAddress& mac, std::uint32_t ip) {
         .Build();
 }
 
-class VornListCtrlTest : public testing::Test {
+class VornListCtrlTest : public ListCtrlFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(list.SetColumns(ModuleListColumnLayout()));
-        list.resize(700, 300);
-    }
-
-    // Shown and laid out, for tests that click.
-    void Show() {
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    }
-
     std::vector<std::string> Column(int column) const {
         std::vector<std::string> texts;
         for (int row = 0; row < list.RowCount(); ++row) {
@@ -87,8 +77,6 @@ protected:
         list.selectionModel()->select(list.model()->index(row, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-
-    CVornListCtrl list;
 };
 
 TEST_F(VornListCtrlTest, CreatesTheColumnsOfTheLayoutThenTheFurtherOnesHidden) {

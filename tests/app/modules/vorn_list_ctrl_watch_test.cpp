@@ -4,6 +4,8 @@
 #include "app/modules/vorn_list_ctrl.h"
 
 #include "core/modules/column_table.h"
+#include "tests/app/modules/list_ctrl_fixture.h"
+#include "tests/app/modules/numbered_module.h"
 #include "tests/support/module_records.h"
 
 #include <QTest>
@@ -15,10 +17,6 @@
 
 namespace {
 
-MacAddress MacNumber(int i) {
-    return {0x00, 0x30, 0x11, 0x00, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)};
-}
-
 VORN_ModuleScanResponseType Module(int i, std::uint32_t ip) {
     return RecordBuilder().Mac(MacNumber(i)).Ip(ip).SubnetMask(Address(255, 255, 255, 0)).Build();
 }
@@ -27,18 +25,8 @@ VORN_ModuleScanResponseType Module(int i) {
     return Module(i, Address(10, 0, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)));
 }
 
-class VornListCtrlWatchTest : public testing::Test {
+class VornListCtrlWatchTest : public ListCtrlFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(list.SetColumns(ModuleListColumnLayout()));
-        list.resize(700, 300);
-    }
-
-    void Show() {
-        list.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    }
-
     // One scan of the watch, over, with the answers of these modules.
     void WatchScan(const std::vector<VORN_ModuleScanResponseType>& answers) {
         list.BeginWatchScan();
@@ -79,8 +67,6 @@ protected:
         list.selectionModel()->select(list.model()->index(*row, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-
-    CVornListCtrl list;
 };
 
 TEST_F(VornListCtrlWatchTest, AModuleMissingTwoScansInARowIsGreyedUntilItAnswers) {

@@ -16,24 +16,12 @@
 
 namespace {
 
-MacAddress Mac(std::uint8_t last) {
-    return PlanFieldMac(last);
-}
-
-VORN_ModuleScanResponseType Module(std::uint8_t last) {
-    return PlanFieldModule(last);
-}
-
-PlannedModule Line(std::size_t line, std::uint8_t last, std::uint32_t ip) {
-    return {line, Mac(last), {.ip = ip}};
-}
-
 // Two listed modules; the plan moves the first, keeps the second, and names one that is not listed.
-const std::vector<VORN_ModuleScanResponseType> kListed{Module(1), Module(2)};
-const std::vector<PlannedModule> kPlanWithAProblem{Line(2, 1, Address(198, 18, 1, 1)),
-                                                   Line(3, 2, Address(198, 18, 0, 2)),
-                                                   Line(4, 7, Address(198, 18, 1, 7))};
-const std::vector<PlannedModule> kPlanWithoutProblems{Line(2, 1, Address(198, 18, 1, 1))};
+const std::vector<VORN_ModuleScanResponseType> kListed{PlanFieldModule(1), PlanFieldModule(2)};
+const std::vector<PlannedModule> kPlanWithAProblem{PlanFieldLine(2, 1, Address(198, 18, 1, 1)),
+                                                   PlanFieldLine(3, 2, Address(198, 18, 0, 2)),
+                                                   PlanFieldLine(4, 7, Address(198, 18, 1, 7))};
+const std::vector<PlannedModule> kPlanWithoutProblems{PlanFieldLine(2, 1, Address(198, 18, 1, 1))};
 
 PlanReview Review(const std::vector<PlannedModule>& plan) {
     return ReviewPlanAgainstList(
@@ -67,7 +55,7 @@ TEST(PlanReviewDlgTest, ShowsEachPlannedModuleWithItsChangesAndTheProblemsWithTh
 }
 
 TEST(PlanReviewDlgTest, NothingToSendLeavesApplyOff) {
-    const CPlanReviewDlg dialog(Review({Line(3, 2, Address(198, 18, 0, 2))}), "'plan.csv'");
+    const CPlanReviewDlg dialog(Review({PlanFieldLine(3, 2, Address(198, 18, 0, 2))}), "'plan.csv'");
     EXPECT_FALSE(dialog.ApplyButton().isEnabled());
     EXPECT_TRUE(dialog.ModulesToSend().empty());
 }

@@ -10,30 +10,19 @@
 
 namespace {
 
-MacAddress Mac(std::uint8_t last) {
-    return PlanFieldMac(last);
-}
-
-VORN_ModuleScanResponseType Module(std::uint8_t last, std::uint8_t passwordEnabled = 0) {
-    return PlanFieldModule(last, passwordEnabled);
-}
-
-PlannedModule Line(std::size_t line, std::uint8_t last, std::uint32_t ip) {
-    return {line, Mac(last), {.ip = ip}};
-}
-
 class ListedPlanTest : public testing::Test {
 protected:
-    std::vector<VORN_ModuleScanResponseType> listed{Module(1), Module(2), Module(3, 1)};
+    std::vector<VORN_ModuleScanResponseType> listed{PlanFieldModule(1), PlanFieldModule(2),
+                                                    PlanFieldModule(3, 1)};
     const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
 };
 
 // Each kind of line once: sent, unchanged, not listed, planned twice, protected and sent.
 TEST_F(ListedPlanTest, SendsTheFirstLineOfEachListedModuleWithAChangeInPlanOrder) {
     const std::vector<PlannedModule> plan{
-        Line(2, 1, Address(198, 18, 1, 1)), Line(3, 2, Address(198, 18, 0, 2)),
-        Line(4, 9, Address(198, 18, 1, 9)), Line(5, 1, Address(198, 18, 1, 11)),
-        Line(6, 3, Address(198, 18, 1, 3)),
+        PlanFieldLine(2, 1, Address(198, 18, 1, 1)), PlanFieldLine(3, 2, Address(198, 18, 0, 2)),
+        PlanFieldLine(4, 9, Address(198, 18, 1, 9)), PlanFieldLine(5, 1, Address(198, 18, 1, 11)),
+        PlanFieldLine(6, 3, Address(198, 18, 1, 3)),
     };
     const PlanReview review = ReviewPlanAgainstList(plan, listed, station);
 
@@ -57,7 +46,7 @@ TEST_F(ListedPlanTest, SendsTheFirstLineOfEachListedModuleWithAChangeInPlanOrder
 
 // vornctl's review of the same protected module, without a password, finds the problem the window's drops.
 TEST_F(ListedPlanTest, OnlyTheMissingPasswordIsDropped) {
-    const std::vector<PlannedModule> plan{Line(2, 3, Address(198, 18, 1, 3))};
+    const std::vector<PlannedModule> plan{PlanFieldLine(2, 3, Address(198, 18, 1, 3))};
     const PlanReview withoutPasswords = ReviewPlan(
         plan, listed, [](const MacAddress&) { return std::optional<std::string_view>(); }, station, "gone");
     ASSERT_EQ(withoutPasswords.problems.size(), 1U);
@@ -66,7 +55,7 @@ TEST_F(ListedPlanTest, OnlyTheMissingPasswordIsDropped) {
 }
 
 TEST_F(ListedPlanTest, NothingToSend) {
-    const std::vector<PlannedModule> plan{Line(2, 2, Address(198, 18, 0, 2))};
+    const std::vector<PlannedModule> plan{PlanFieldLine(2, 2, Address(198, 18, 0, 2))};
     const PlanReview review = ReviewPlanAgainstList(plan, listed, station);
     EXPECT_TRUE(ModulesToSend(review).empty());
     EXPECT_EQ(PlanSummaryText(review), "1 module planned: 0 to send, 1 unchanged");

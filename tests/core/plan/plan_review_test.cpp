@@ -12,10 +12,6 @@
 
 namespace {
 
-MacAddress Mac(std::uint8_t last) {
-    return PlanFieldMac(last);
-}
-
 // A module at 198.18.0.<last>, DHCP off, named m_<last>, without password protection.
 VORN_ModuleScanResponseType Module(std::uint8_t last) {
     VORN_ModuleScanResponseType record = PlanFieldModule(last);
@@ -40,7 +36,7 @@ TEST_P(PlanReviewTest, FindsTheChangesAndTheProblems) {
         GetParam().field(field);
     }
     const auto passwordFor = [](const MacAddress& mac) {
-        return mac == Mac(4) ? std::optional<std::string_view>("pw_4") : std::nullopt;
+        return mac == PlanFieldMac(4) ? std::optional<std::string_view>("pw_4") : std::nullopt;
     };
     const platform::StationInterfacesReading station{std::vector<platform::StationInterface>{}, ""};
     const PlanReview review = ReviewPlan(GetParam().plan, field, passwordFor, station,
@@ -65,15 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlanReviewTest,
     testing::ValuesIn(std::vector<ReviewCase>{
         {"Changes",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 1), .hostName = "n_1"}},
-          {3, Mac(2), {.dns1 = Address(198, 19, 255, 1), .dhcp = DhcpSetting::On}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 1), .hostName = "n_1"}},
+          {3, PlanFieldMac(2), {.dns1 = Address(198, 19, 255, 1), .dhcp = DhcpSetting::On}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.1.1", "Host name: \"m_1\" -> \"n_1\""},
           {"Primary DNS: nothing -> 198.19.255.1", "DHCP: Off -> On"}},
          {}},
         {"PlannedValuesTheModuleHasAreNoChange",
          {{2,
-           Mac(1),
+           PlanFieldMac(1),
            {.ip = Address(198, 18, 0, 1),
             .subnetMask = Address(255, 254, 0, 0),
             .hostName = "m_1",
@@ -82,26 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
          {{}},
          {}},
         {"NotFound",
-         {{2, Mac(9), {.ip = Address(198, 18, 1, 9)}}},
+         {{2, PlanFieldMac(9), {.ip = Address(198, 18, 1, 9)}}},
          {},
          {{}},
          {"line 2, 02-00-00-00-00-09: no module with this MAC answered the scan within 2 s"}},
         {"MacTwice",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}}, {5, Mac(1), {.ip = Address(198, 18, 1, 2)}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 1)}},
+          {5, PlanFieldMac(1), {.ip = Address(198, 18, 1, 2)}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.1.1"}, {"IP address: 198.18.0.1 -> 198.18.1.2"}},
          {"line 5, 02-00-00-00-00-01: planned twice, on line 2 already"}},
         {"TwoPlannedModulesOnOneAddress",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 7)}}, {3, Mac(2), {.ip = Address(198, 18, 1, 7)}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 7)}},
+          {3, PlanFieldMac(2), {.ip = Address(198, 18, 1, 7)}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.1.7"}, {"IP address: 198.18.0.2 -> 198.18.1.7"}},
          {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
           "198.18.1.7"}},
         // Each names the next, so that a plan of many on one address gives one problem per module.
         {"ThreeOnOneAddressEachNamesTheNext",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 7)}},
-          {3, Mac(2), {.ip = Address(198, 18, 1, 7)}},
-          {4, Mac(3), {.ip = Address(198, 18, 1, 7)}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 7)}},
+          {3, PlanFieldMac(2), {.ip = Address(198, 18, 1, 7)}},
+          {4, PlanFieldMac(3), {.ip = Address(198, 18, 1, 7)}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.1.7"},
           {"IP address: 198.18.0.2 -> 198.18.1.7"},
@@ -111,18 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
           "line 3, 02-00-00-00-00-02: it and 02-00-00-00-00-03 (line 4) would both have the IP address "
           "198.18.1.7"}},
         {"APlannedModuleOntoTheAddressAnotherPlannedOneKeeps",
-         {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
+         {{2, PlanFieldMac(1), {.hostName = "n_1"}}, {3, PlanFieldMac(2), {.ip = Address(198, 18, 0, 1)}}},
          {},
          {{"Host name: \"m_1\" -> \"n_1\""}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
          {"line 2, 02-00-00-00-00-01: it and 02-00-00-00-00-02 (line 3) would both have the IP address "
           "198.18.0.1"}},
         {"SwappedAddressesAreNoProblem",
-         {{2, Mac(1), {.ip = Address(198, 18, 0, 2)}}, {3, Mac(2), {.ip = Address(198, 18, 0, 1)}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 0, 2)}},
+          {3, PlanFieldMac(2), {.ip = Address(198, 18, 0, 1)}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.0.2"}, {"IP address: 198.18.0.2 -> 198.18.0.1"}},
          {}},
         {"TheAddressOfAModuleOutsideThePlan",
-         {{2, Mac(1), {.ip = Address(198, 18, 0, 3)}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 0, 3)}}},
          {},
          {{"IP address: 198.18.0.1 -> 198.18.0.3"}},
          {"line 2, 02-00-00-00-00-01: the planned IP address 198.18.0.3 is that of 02-00-00-00-00-03, which "
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
           "plan leaves as it is"}},
         // The clone question for a planned MAC, whether its IP address moves or stays.
         {"APlannedMacThatTwoModulesReport",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}}, {3, Mac(2), {.hostName = "n_2"}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 1)}}, {3, PlanFieldMac(2), {.hostName = "n_2"}}},
          [](auto& field) {
              field.push_back(Module(1));
              field.back().ip = Address(198, 18, 0, 11);
@@ -143,19 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
           "line 3, 02-00-00-00-00-02: MAC address 02-00-00-00-00-02 is reported by 2 modules (198.18.0.2, "
           "198.18.0.12): the request reaches every one of them"}},
         {"AKeptAddressThatAModuleOutsideThePlanHas",
-         {{2, Mac(1), {.gateway = Address(198, 18, 255, 254)}}},
+         {{2, PlanFieldMac(1), {.gateway = Address(198, 18, 255, 254)}}},
          [](auto& field) { field[2].ip = Address(198, 18, 0, 1); },
          {{"Default gateway: 198.19.255.254 -> 198.18.255.254"}},
          {"line 2, 02-00-00-00-00-01: IP address 198.18.0.1 is already used by 02-00-00-00-00-03"}},
         {"AKeptAddressThatAPlannedModuleLeaves",
-         {{2, Mac(1), {.gateway = Address(198, 18, 255, 254)}}, {3, Mac(3), {.ip = Address(198, 18, 1, 3)}}},
+         {{2, PlanFieldMac(1), {.gateway = Address(198, 18, 255, 254)}},
+          {3, PlanFieldMac(3), {.ip = Address(198, 18, 1, 3)}}},
          [](auto& field) { field[2].ip = Address(198, 18, 0, 1); },
          {{"Default gateway: 198.19.255.254 -> 198.18.255.254"}, {"IP address: 198.18.0.1 -> 198.18.1.3"}},
          {}},
         {"AnAddressWhileDhcpStaysOn",
-         {{2, Mac(1), {.ip = Address(198, 18, 1, 1)}},
-          {3, Mac(2), {.gateway = Address(198, 18, 0, 254)}},
-          {4, Mac(3), {.ip = Address(198, 18, 1, 3), .dhcp = DhcpSetting::Off}}},
+         {{2, PlanFieldMac(1), {.ip = Address(198, 18, 1, 1)}},
+          {3, PlanFieldMac(2), {.gateway = Address(198, 18, 0, 254)}},
+          {4, PlanFieldMac(3), {.ip = Address(198, 18, 1, 3), .dhcp = DhcpSetting::Off}}},
          [](auto& field) {
              field[0].dhcp = 1;
              field[2].dhcp = 1;
@@ -167,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
          {"line 2, 02-00-00-00-00-01: IP address: DHCP stays on, so the module takes its addresses from a "
           "DHCP server; set DHCP off to give it this one"}},
         {"AProtectedModuleWithoutPassword",
-         {{2, Mac(1), {.hostName = "n_1"}}, {3, Mac(4), {.hostName = "n_4"}}, {4, Mac(2), {}}},
+         {{2, PlanFieldMac(1), {.hostName = "n_1"}},
+          {3, PlanFieldMac(4), {.hostName = "n_4"}},
+          {4, PlanFieldMac(2), {}}},
          [](auto& field) {
              SetPasswordEnabled(field[0], 1);
              SetPasswordEnabled(field[3], 1);
@@ -177,13 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
          {"line 2, 02-00-00-00-00-01: Password: the module is password protected and no password is given "
           "for it"}},
         {"TheChecksBeforeSending",
-         {{2, Mac(1), {.hostName = "n;1"}}, {3, Mac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
+         {{2, PlanFieldMac(1), {.hostName = "n;1"}},
+          {3, PlanFieldMac(2), {.subnetMask = Address(255, 0, 255, 0)}}},
          {},
          {{"Host name: \"m_1\" -> \"n;1\""}, {"Subnet mask: 255.254.0.0 -> 255.0.255.0"}},
          {"line 2, 02-00-00-00-00-01: Host name: \";\" is not allowed",
           "line 3, 02-00-00-00-00-02: Subnet mask 255.0.255.0 is not a run of ones followed by zeros"}},
         {"AModuleThatDoesNotReportAValue",
-         {{2, Mac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
+         {{2, PlanFieldMac(1), {.hostName = "n_1", .dhcp = DhcpSetting::Off}}},
          [](auto& field) {
              field[0].hostNameValid = 0;
              field[0].dhcpValid = 0;
