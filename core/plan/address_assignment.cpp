@@ -14,7 +14,6 @@
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -59,17 +58,15 @@ std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
 
 // The questions that the configuration dialog asks before it sends these changes to the module, but
 // the one about an address in use: a module of the assignment gives its address up, so that is
-// marked by the assignment itself. Its clones stay among the listed modules, for their question.
+// marked by the assignment itself. Its clones stay among the listed modules, for their question:
+// sameMac holds the listed modules with its MAC, in the list's order.
 std::vector<std::string> DialogQuestionsOf(const VORN_ModuleScanResponseType& module,
                                            const ConfigureChanges& changes,
-                                           std::span<const VORN_ModuleScanResponseType> listed,
+                                           std::span<const VORN_ModuleScanResponseType> sameMac,
                                            const platform::StationInterfacesReading& station) {
     ConfigDialogData dialog;
     FillConfigDialog(dialog, module);
     ApplyConfigureChanges(dialog, changes, PasswordEntries{});
-    std::vector<VORN_ModuleScanResponseType> sameMac;
-    std::ranges::copy_if(listed, std::back_inserter(sameMac),
-                         [&module](const auto& other) { return MacOf(other) == MacOf(module); });
     std::vector<std::string> questions;
     for (SendQuestion& question : FindSendQuestions(dialog, module, sameMac, station)) {
         questions.push_back(std::move(question.reason));
@@ -151,13 +148,16 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
         }
     }
 
-    std::unordered_set<std::uint64_t> assigned;
+    // By the packed MAC of each assigned module, the listed modules with that MAC in the list's order.
+    std::unordered_map<std::uint64_t, std::vector<VORN_ModuleScanResponseType>> sameMacs;
     for (const VORN_ModuleScanResponseType& module : modules) {
-        assigned.insert(PackMac(MacOf(module)));
+        sameMacs.try_emplace(PackMac(MacOf(module)));
     }
     std::unordered_multimap<std::uint32_t, MacAddress> othersByIp;
     for (const VORN_ModuleScanResponseType& other : listed) {
-        if (other.ipValid == 1 && !assigned.contains(PackMac(MacOf(other)))) {
+        if (const auto assigned = sameMacs.find(PackMac(MacOf(other))); assigned != sameMacs.end()) {
+            assigned->second.push_back(other);
+        } else if (other.ipValid == 1) {
             othersByIp.emplace(other.ip, MacOf(other));
         }
     }
@@ -175,7 +175,7 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
                 row.marks = MarksOf(*row.newIp, *input.firstIp, *input.subnetMask, othersByIp);
                 const ConfigureChanges changes{
                     .ip = row.newIp, .subnetMask = input.subnetMask, .gateway = input.gateway};
-                std::ranges::move(DialogQuestionsOf(module, changes, listed, station),
+                std::ranges::move(DialogQuestionsOf(module, changes, sameMacs.at(PackMac(row.mac)), station),
                                   std::back_inserter(row.marks));
             }
         }
