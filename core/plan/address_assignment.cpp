@@ -11,7 +11,6 @@
 #include "core/plan/password_entries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <unordered_map>
 
@@ -50,10 +49,6 @@ std::string HostNameProblem(const std::vector<std::string>& names) {
         }
     }
     return {};
-}
-
-std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
-    return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
 }
 
 // The questions that the configuration dialog asks before it sends these changes to the module, but
