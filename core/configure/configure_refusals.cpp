@@ -72,14 +72,9 @@ std::vector<ConfigRefusal> FindRefusals(const ConfigDialogData& data,
     }
     CheckItemText(ConfigField::HostName, data.hostNameEntry, refusals);
     if (refusals.size() == before && !IsAsReported(data.hostNameEntry, reported)) {
-        if (const std::optional<char> illegal = FirstIllegalHostNameByte(data.hostNameEntry)) {
-            // The first byte of its value is the first one that breaks the rule.
-            const std::size_t at = data.hostNameEntry.find(*illegal);
-            refusals.push_back(
-                {ConfigField::HostName,
-                 Message(ConfigField::HostName, CharacterName(data.hostNameEntry, at) +
-                                                    " is not allowed; use only the letters a-z and A-Z, the "
-                                                    "digits 0-9 and \"_\"")});
+        if (const std::string illegal = IllegalHostNameCharacterProblem(data.hostNameEntry);
+            !illegal.empty()) {
+            refusals.push_back({ConfigField::HostName, Message(ConfigField::HostName, illegal)});
         }
     }
     CheckItemText(ConfigField::Password, data.passwordEntry, refusals);

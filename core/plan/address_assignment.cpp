@@ -1,6 +1,5 @@
 #include "core/plan/address_assignment.h"
 
-#include "core/configure/character_name.h"
 #include "core/configure/config_dialog_fill.h"
 #include "core/configure/configure_questions.h"
 #include "core/configure/host_name_rule.h"
@@ -43,9 +42,8 @@ std::string HostNameProblem(const std::vector<std::string>& names) {
         if (std::string tooLong = HostNameLengthProblem(name); !tooLong.empty()) {
             return name + ": " + tooLong;
         }
-        if (const std::optional<char> illegal = FirstIllegalHostNameByte(name)) {
-            return CharacterName(name, name.find(*illegal)) +
-                   " is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"";
+        if (std::string illegal = IllegalHostNameCharacterProblem(name); !illegal.empty()) {
+            return illegal;
         }
     }
     return {};
