@@ -2,6 +2,7 @@
 
 #include "core/configure/config_dialog_fill.h"
 #include "core/configure/configure_questions.h"
+#include "core/configure/configure_refusals.h"
 #include "core/configure/host_name_rule.h"
 #include "core/modules/address_rules.h"
 #include "core/modules/cell_texts.h"
@@ -17,8 +18,6 @@ namespace {
 
 // The records' word for an address the module did not report, which a request leaves out.
 constexpr std::uint64_t kNoAddress = 0xFFFFFFFFu;
-
-constexpr std::string_view kBlankField = "a number is left blank; fill in all four";
 
 std::string Problem(std::string_view field, std::string_view what) {
     return std::string(field) + ": " + std::string(what);
@@ -103,27 +102,27 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
 
     bool rangeUsable = false;
     if (!input.firstIp) {
-        problems.push_back(Problem("First IP address", kBlankField));
+        problems.push_back(Problem("First IP address", kBlankAddressRule));
     } else if (*input.firstIp == kUnconfiguredAddress || *input.firstIp == kNoAddress) {
-        problems.push_back(
-            Problem("First IP address", FormatDottedQuad(*input.firstIp) + " is no address for a module"));
+        problems.push_back(Problem("First IP address",
+                                   FormatDottedQuad(*input.firstIp) + std::string(kNoModuleAddressRule)));
     } else if (*input.firstIp + std::uint64_t{modules.size()} > kNoAddress) {
         problems.push_back(Problem("First IP address", std::to_string(modules.size()) + " modules from " +
                                                            FormatDottedQuad(*input.firstIp) +
-                                                           " would reach 255.255.255.255, which is no "
-                                                           "address for a module"));
+                                                           " would reach 255.255.255.255, which" +
+                                                           std::string(kNoModuleAddressRule)));
     } else {
         rangeUsable = true;
     }
     const bool maskUsable = input.subnetMask && IsValidSubnetMask(*input.subnetMask);
     if (!input.subnetMask) {
-        problems.push_back(Problem("Subnet mask", kBlankField));
+        problems.push_back(Problem("Subnet mask", kBlankAddressRule));
     } else if (!maskUsable) {
         problems.push_back(Problem("Subnet mask", FormatDottedQuad(*input.subnetMask) +
                                                       " is not a run of ones followed by zeros"));
     }
     if (!input.gateway) {
-        problems.push_back(Problem("Gateway", std::string(kBlankField) + " (0.0.0.0 for no gateway)"));
+        problems.push_back(Problem("Gateway", std::string(kBlankAddressRule) + std::string(kNoGatewayHint)));
     }
 
     std::vector<std::string> names;
