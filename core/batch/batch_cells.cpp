@@ -1,11 +1,9 @@
 #include "core/batch/batch_cells.h"
 
 #include "core/modules/cell_texts.h"
+#include "core/modules/column_table.h"
 #include "core/modules/mac_text.h"
 #include "core/modules/module_text.h"
-
-#include <algorithm>
-#include <iterator>
 
 std::string_view BatchColumnHeading(BatchColumn column) {
     switch (column) {
@@ -32,14 +30,9 @@ std::string BatchCellText(BatchColumn column, const BatchRow& row,
     case BatchColumn::Mac:
         return FormatMacText(row.planned.mac);
     case BatchColumn::Ip:
-        return listed && listed->ipValid != 0 ? FormatDottedQuad(listed->ip) : std::string(kNotAvailableText);
+        return listed ? ColumnText(kIpColumn, *listed) : std::string(kNotAvailableText);
     case BatchColumn::HostName:
-        if (listed && listed->hostNameValid != 0) {
-            const auto end = std::find(std::begin(listed->hostName), std::end(listed->hostName), '\0');
-            return PlainText(
-                std::string_view(listed->hostName, static_cast<std::size_t>(end - listed->hostName)));
-        }
-        return std::string(kNotAvailableText);
+        return listed ? PlainText(ColumnText(kHostNameColumn, *listed)) : std::string(kNotAvailableText);
     case BatchColumn::Change:
         return PlainText(changeText);
     case BatchColumn::Outcome:

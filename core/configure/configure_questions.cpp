@@ -4,7 +4,6 @@
 #include "core/modules/cell_texts.h"
 #include "core/modules/mac_text.h"
 
-#include <bit>
 #include <utility>
 
 namespace {
@@ -22,10 +21,6 @@ bool ChangesAddressing(const ConfigDialogData& data, const VORN_ModuleScanRespon
            Differs(data.subnetMaskKnown, data.subnetMaskValue, reported.subnetMaskValid,
                    reported.subnetMask) ||
            Differs(data.gatewayKnown, data.gatewayValue, reported.gatewayValid, reported.gateway);
-}
-
-std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
-    return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
 }
 
 // The other listed modules that report ip, by the list's own rule, one module at a time. An answer

@@ -2,6 +2,7 @@
 
 #include "core/configure/character_name.h"
 #include "core/configure/host_name_rule.h"
+#include "core/modules/cell_texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,19 +51,17 @@ std::vector<ConfigRefusal> FindRefusals(const ConfigDialogData& data,
     std::vector<ConfigRefusal> refusals;
     if (IsEditable(data.ipKnown, data)) {
         if (data.ipBlank == 1) {
-            refusals.push_back({ConfigField::IpAddress,
-                                Message(ConfigField::IpAddress, "a number is left blank; fill in all four")});
+            refusals.push_back({ConfigField::IpAddress, Message(ConfigField::IpAddress, kBlankAddressRule)});
         } else if (data.ipValue == 0 || data.ipValue == noAddress) {
             refusals.push_back({ConfigField::IpAddress,
                                 Message(ConfigField::IpAddress,
-                                        data.ipValue == 0 ? "0.0.0.0 is no address for a module"
-                                                          : "255.255.255.255 is no address for a module")});
+                                        FormatDottedQuad(data.ipValue) + std::string(kNoModuleAddressRule))});
         }
     }
     if (IsEditable(data.gatewayKnown, data) && data.gatewayBlank == 1) {
         refusals.push_back({ConfigField::DefaultGateway,
                             Message(ConfigField::DefaultGateway,
-                                    "a number is left blank; fill in all four (0.0.0.0 for no gateway)")});
+                                    std::string(kBlankAddressRule) + std::string(kNoGatewayHint))});
     }
 
     const std::size_t before = refusals.size();
@@ -72,14 +71,9 @@ std::vector<ConfigRefusal> FindRefusals(const ConfigDialogData& data,
     }
     CheckItemText(ConfigField::HostName, data.hostNameEntry, refusals);
     if (refusals.size() == before && !IsAsReported(data.hostNameEntry, reported)) {
-        if (const std::optional<char> illegal = FirstIllegalHostNameByte(data.hostNameEntry)) {
-            // The first byte of its value is the first one that breaks the rule.
-            const std::size_t at = data.hostNameEntry.find(*illegal);
-            refusals.push_back(
-                {ConfigField::HostName,
-                 Message(ConfigField::HostName, CharacterName(data.hostNameEntry, at) +
-                                                    " is not allowed; use only the letters a-z and A-Z, the "
-                                                    "digits 0-9 and \"_\"")});
+        if (const std::string illegal = IllegalHostNameCharacterProblem(data.hostNameEntry);
+            !illegal.empty()) {
+            refusals.push_back({ConfigField::HostName, Message(ConfigField::HostName, illegal)});
         }
     }
     CheckItemText(ConfigField::Password, data.passwordEntry, refusals);

@@ -19,7 +19,13 @@
 #include <vorn/vorn.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The rules' words for an address, which the address assignment gives its fields too.
+inline constexpr std::string_view kBlankAddressRule = "a number is left blank; fill in all four";
+inline constexpr std::string_view kNoGatewayHint = " (0.0.0.0 for no gateway)"; // after kBlankAddressRule
+inline constexpr std::string_view kNoModuleAddressRule = " is no address for a module"; // after the address
 
 struct ConfigRefusal {
     ConfigField field;

@@ -1,5 +1,7 @@
 #include "core/configure/host_name_rule.h"
 
+#include "core/configure/character_name.h"
+
 #include <algorithm>
 #include <string>
 
@@ -18,6 +20,16 @@ std::optional<char> FirstIllegalHostNameByte(std::string_view hostName) {
         return std::nullopt;
     }
     return *found;
+}
+
+std::string IllegalHostNameCharacterProblem(std::string_view hostName) {
+    const std::optional<char> illegal = FirstIllegalHostNameByte(hostName);
+    if (!illegal) {
+        return {};
+    }
+    // The first byte of its value is the first one that breaks the rule.
+    return CharacterName(hostName, hostName.find(*illegal)) +
+           " is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"";
 }
 
 std::string HostNameLengthProblem(std::string_view hostName) {

@@ -16,5 +16,9 @@ inline constexpr std::size_t kLongestHostName = vorn::kLongestConfigureItem - vo
 // The first byte that breaks the rule for typed names; nothing when the name passes.
 [[nodiscard]] std::optional<char> FirstIllegalHostNameByte(std::string_view hostName);
 
+// "\"-\" is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"", naming the first
+// byte that breaks the rule for typed names; empty when the name passes.
+[[nodiscard]] std::string IllegalHostNameCharacterProblem(std::string_view hostName);
+
 // "94 characters do not fit the request, which carries at most 93"; empty when the name fits.
 [[nodiscard]] std::string HostNameLengthProblem(std::string_view hostName);

@@ -1,5 +1,7 @@
 #include "core/modules/cell_texts.h"
 
+#include <bit>
+
 namespace {
 
 // Appends the decimal digits of value at pos, at least minDigits of them.
@@ -74,4 +76,8 @@ std::string_view SwitchText(std::uint8_t value) {
 std::string FormatDottedQuad(std::uint32_t address) {
     CellBuffer buffer;
     return std::string(WriteDottedQuad(address, buffer));
+}
+
+std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
+    return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
 }

@@ -35,3 +35,5 @@ using CellBuffer = std::array<char, 24>;
 [[nodiscard]] std::string_view SwitchText(std::uint8_t value);
 
 [[nodiscard]] std::string FormatDottedQuad(std::uint32_t address);
+// The subnet of ip under mask as its network address and the mask's count of ones: "10.0.0.0/24".
+[[nodiscard]] std::string SubnetText(std::uint32_t ip, std::uint32_t mask);

@@ -79,7 +79,8 @@ constexpr std::array<ListColumn, kListColumnCount> kColumns{{
 static_assert(kColumns[kIpColumn].jsonKey == "ip" && kColumns[kSubnetMaskColumn].jsonKey == "subnetMask" &&
               kColumns[kGatewayColumn].jsonKey == "gateway" && kColumns[kDhcpColumn].jsonKey == "dhcp" &&
               kColumns[kVersionColumn].jsonKey == "moduleVersion" &&
-              kColumns[kTypeColumn].jsonKey == "fbType" && kColumns[kMacColumn].jsonKey == "mac");
+              kColumns[kTypeColumn].jsonKey == "fbType" && kColumns[kMacColumn].jsonKey == "mac" &&
+              kColumns[kHostNameColumn].jsonKey == "hostName");
 static_assert([] {
     for (int column = 0; column < kListColumnCount; ++column) {
         if (kColumns[static_cast<std::size_t>(column)].shownByDefault != (column < kCellTextCount)) {

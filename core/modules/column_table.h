@@ -55,6 +55,7 @@ inline constexpr int kCellTextCount = 7;
 inline constexpr int kListColumnCount = 12;
 // The columns after the seven, hidden until the user shows them.
 inline constexpr int kExtraCellTextCount = kListColumnCount - kCellTextCount;
+inline constexpr int kHostNameColumn = 7;
 // After the table's columns the list has one more, hidden until shown as they are: the module's
 // warnings, which come from the whole list rather than the record (the list shows their tokens, an
 // export writes them after the table's fields under the same heading).

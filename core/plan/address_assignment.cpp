@@ -1,8 +1,8 @@
 #include "core/plan/address_assignment.h"
 
-#include "core/configure/character_name.h"
 #include "core/configure/config_dialog_fill.h"
 #include "core/configure/configure_questions.h"
+#include "core/configure/configure_refusals.h"
 #include "core/configure/host_name_rule.h"
 #include "core/modules/address_rules.h"
 #include "core/modules/cell_texts.h"
@@ -11,17 +11,13 @@
 #include "core/plan/password_entries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
 // The records' word for an address the module did not report, which a request leaves out.
 constexpr std::uint64_t kNoAddress = 0xFFFFFFFFu;
-
-constexpr std::string_view kBlankField = "a number is left blank; fill in all four";
 
 std::string Problem(std::string_view field, std::string_view what) {
     return std::string(field) + ": " + std::string(what);
@@ -45,31 +41,24 @@ std::string HostNameProblem(const std::vector<std::string>& names) {
         if (std::string tooLong = HostNameLengthProblem(name); !tooLong.empty()) {
             return name + ": " + tooLong;
         }
-        if (const std::optional<char> illegal = FirstIllegalHostNameByte(name)) {
-            return CharacterName(name, name.find(*illegal)) +
-                   " is not allowed; use only the letters a-z and A-Z, the digits 0-9 and \"_\"";
+        if (std::string illegal = IllegalHostNameCharacterProblem(name); !illegal.empty()) {
+            return illegal;
         }
     }
     return {};
 }
 
-std::string SubnetText(std::uint32_t ip, std::uint32_t mask) {
-    return FormatDottedQuad(ip & mask) + "/" + std::to_string(std::popcount(mask));
-}
-
 // The questions that the configuration dialog asks before it sends these changes to the module, but
 // the one about an address in use: a module of the assignment gives its address up, so that is
-// marked by the assignment itself. Its clones stay among the listed modules, for their question.
+// marked by the assignment itself. Its clones stay among the listed modules, for their question:
+// sameMac holds the listed modules with its MAC, in the list's order.
 std::vector<std::string> DialogQuestionsOf(const VORN_ModuleScanResponseType& module,
                                            const ConfigureChanges& changes,
-                                           std::span<const VORN_ModuleScanResponseType> listed,
+                                           std::span<const VORN_ModuleScanResponseType> sameMac,
                                            const platform::StationInterfacesReading& station) {
     ConfigDialogData dialog;
     FillConfigDialog(dialog, module);
     ApplyConfigureChanges(dialog, changes, PasswordEntries{});
-    std::vector<VORN_ModuleScanResponseType> sameMac;
-    std::ranges::copy_if(listed, std::back_inserter(sameMac),
-                         [&module](const auto& other) { return MacOf(other) == MacOf(module); });
     std::vector<std::string> questions;
     for (SendQuestion& question : FindSendQuestions(dialog, module, sameMac, station)) {
         questions.push_back(std::move(question.reason));
@@ -113,27 +102,27 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
 
     bool rangeUsable = false;
     if (!input.firstIp) {
-        problems.push_back(Problem("First IP address", kBlankField));
+        problems.push_back(Problem("First IP address", kBlankAddressRule));
     } else if (*input.firstIp == kUnconfiguredAddress || *input.firstIp == kNoAddress) {
-        problems.push_back(
-            Problem("First IP address", FormatDottedQuad(*input.firstIp) + " is no address for a module"));
+        problems.push_back(Problem("First IP address",
+                                   FormatDottedQuad(*input.firstIp) + std::string(kNoModuleAddressRule)));
     } else if (*input.firstIp + std::uint64_t{modules.size()} > kNoAddress) {
         problems.push_back(Problem("First IP address", std::to_string(modules.size()) + " modules from " +
                                                            FormatDottedQuad(*input.firstIp) +
-                                                           " would reach 255.255.255.255, which is no "
-                                                           "address for a module"));
+                                                           " would reach 255.255.255.255, which" +
+                                                           std::string(kNoModuleAddressRule)));
     } else {
         rangeUsable = true;
     }
     const bool maskUsable = input.subnetMask && IsValidSubnetMask(*input.subnetMask);
     if (!input.subnetMask) {
-        problems.push_back(Problem("Subnet mask", kBlankField));
+        problems.push_back(Problem("Subnet mask", kBlankAddressRule));
     } else if (!maskUsable) {
         problems.push_back(Problem("Subnet mask", FormatDottedQuad(*input.subnetMask) +
                                                       " is not a run of ones followed by zeros"));
     }
     if (!input.gateway) {
-        problems.push_back(Problem("Gateway", std::string(kBlankField) + " (0.0.0.0 for no gateway)"));
+        problems.push_back(Problem("Gateway", std::string(kBlankAddressRule) + std::string(kNoGatewayHint)));
     }
 
     std::vector<std::string> names;
@@ -151,13 +140,16 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
         }
     }
 
-    std::unordered_set<std::uint64_t> assigned;
+    // By the packed MAC of each assigned module, the listed modules with that MAC in the list's order.
+    std::unordered_map<std::uint64_t, std::vector<VORN_ModuleScanResponseType>> sameMacs;
     for (const VORN_ModuleScanResponseType& module : modules) {
-        assigned.insert(PackMac(MacOf(module)));
+        sameMacs.try_emplace(PackMac(MacOf(module)));
     }
     std::unordered_multimap<std::uint32_t, MacAddress> othersByIp;
     for (const VORN_ModuleScanResponseType& other : listed) {
-        if (other.ipValid == 1 && !assigned.contains(PackMac(MacOf(other)))) {
+        if (const auto assigned = sameMacs.find(PackMac(MacOf(other))); assigned != sameMacs.end()) {
+            assigned->second.push_back(other);
+        } else if (other.ipValid == 1) {
             othersByIp.emplace(other.ip, MacOf(other));
         }
     }
@@ -175,7 +167,7 @@ AddressAssignment AssignAddresses(std::span<const VORN_ModuleScanResponseType> m
                 row.marks = MarksOf(*row.newIp, *input.firstIp, *input.subnetMask, othersByIp);
                 const ConfigureChanges changes{
                     .ip = row.newIp, .subnetMask = input.subnetMask, .gateway = input.gateway};
-                std::ranges::move(DialogQuestionsOf(module, changes, listed, station),
+                std::ranges::move(DialogQuestionsOf(module, changes, sameMacs.at(PackMac(row.mac)), station),
                                   std::back_inserter(row.marks));
             }
         }

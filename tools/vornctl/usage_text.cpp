@@ -59,8 +59,9 @@ apply       carries out PLAN, a CSV file with the heading line
 log         prints the change log, newest first: every module that configure
             or apply sent a request to (and every planned one a stop left
             unsent), and every one that lanset configured, with the time
-            (UTC), the program, the MAC, the changes and the outcome. --since DATE shows only what came at or after
-            DATE, a day as 2026-12-19 or a time as 2026-12-19T16:47:33Z (UTC).
+            (UTC), the program, the MAC, the changes and the outcome. --since
+            DATE shows only what came at or after DATE, a day as 2026-12-19 or
+            a time as 2026-12-19T16:47:33Z (UTC).
             The log is $XDG_STATE_HOME/lanset/changes.csv
             (~/.local/state/lanset/changes.csv; on Windows
             %LOCALAPPDATA%\Lanset\changes.csv).

@@ -93,6 +93,15 @@ std::vector<AssignmentCase> Cases() {
          {},
          Input(Address(10, 0, 0, 10)),
          {{Address(10, 0, 0, 10)}, {Address(10, 0, 0, 11)}}},
+        // A clone of the first module stays listed: the dialog's question about it names both addresses.
+        {"CloneOfAnAssignedModule",
+         Modules(2),
+         {Module(kMacA, Address(10, 0, 0, 99))},
+         Input(Address(10, 0, 0, 10)),
+         {{Address(10, 0, 0, 10),
+           {"MAC address 00-0A-1B-2C-3D-01 is reported by 2 modules (192.168.1.100, 10.0.0.99): the request "
+            "reaches every one of them"}},
+          {Address(10, 0, 0, 11)}}},
         {"RunsThroughTheBroadcastAndOutOfTheSubnet",
          Modules(3),
          {},
