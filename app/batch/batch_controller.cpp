@@ -4,9 +4,7 @@
 #include "app/session/watch_timer.h"
 
 #include "core/batch/planned_settings.h"
-#include "core/configure/configure_sequence.h"
 #include "core/configure/send_checks.h"
-#include "core/modules/mac_text.h"
 #include "core/notifications/notification_dispatch.h"
 #include "core/plan/configure_changes.h"
 #include "core/plan/password_entries.h"
@@ -140,25 +138,24 @@ void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType
     std::string message;
     bool sent = false;
     std::optional<SentSettings> settings;
-    ConfigDialogData dialog;
-    const auto runModal = [&] {
-        ApplyConfigureChanges(dialog, planned.changes, entries);
-        // The user has answered the questions already; a refusal still keeps the module from being sent.
+    // The user has answered the questions already; a refusal still keeps the module from being sent.
+    const auto check = [&](const ConfigDialogData& dialog) {
         checks = CheckBeforeSending(dialog, record, {}, station, SendQuestions::Pass);
-        return checks.Passed() ? DialogResult::Ok : DialogResult::Cancel;
+        return checks.Passed();
     };
-    const ConfigureActions actions{
-        .sendConfigure =
-            [&](const VORN_ConfigureRequestType* request) {
-                settings = SentSettingsOf(*request);
-                const std::int32_t result = session.Engine().sendConfigure(request);
-                sent = result != 0;
-                return result;
-            },
-        .setLastConfiguredMac = [this](const MacAddress& mac) { session.SetLastConfiguredMac(mac); },
-        .showMessage = [&message](const std::string& text) { message = text; },
-    };
-    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(planned.mac), runModal, actions);
+    RunConfigureChanges(
+        record, planned.changes, entries, check,
+        {
+            .sendConfigure =
+                [&](const VORN_ConfigureRequestType* request) {
+                    settings = SentSettingsOf(*request);
+                    const std::int32_t result = session.Engine().sendConfigure(request);
+                    sent = result != 0;
+                    return result;
+                },
+            .setLastConfiguredMac = [this](const MacAddress& mac) { session.SetLastConfiguredMac(mac); },
+            .showMessage = [&message](const std::string& text) { message = text; },
+        });
     if (!checks.Passed()) {
         EndRow(NotSent(Joined(checks.refusals)));
         return;
