@@ -4,10 +4,12 @@
 #include "app/session/watch_timer.h"
 
 #include "core/batch/planned_settings.h"
+#include "core/changes/configure_attempt.h"
 #include "core/configure/send_checks.h"
 #include "core/notifications/notification_dispatch.h"
 #include "core/plan/configure_changes.h"
 #include "core/plan/password_entries.h"
+#include "core/plan/plan_review.h"
 #include "platform/secure_wipe.h"
 #include "platform/station_interfaces.h"
 
@@ -113,7 +115,7 @@ void BatchController::OnScanStateChanged() {
 void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType& record) {
     recordsUsed[row] = record;
     const PlannedModule& planned = run.Rows()[row].planned;
-    if (PlannedChangeText(planned.changes, record) == kNoChangeText) {
+    if (SentChanges(record, PlannedSettings(planned.changes, record)).empty()) {
         EndRow({ConfigureOutcome::Unchanged, {}, {}});
         return;
     }
