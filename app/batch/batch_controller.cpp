@@ -8,6 +8,7 @@
 #include "core/configure/send_checks.h"
 #include "core/notifications/notification_dispatch.h"
 #include "core/plan/configure_changes.h"
+#include "core/plan/listed_plan.h"
 #include "core/plan/password_entries.h"
 #include "core/plan/plan_review.h"
 #include "platform/secure_wipe.h"
@@ -15,13 +16,11 @@
 
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 namespace {
 
-constexpr std::string_view kNotListedDetail = "no module with this MAC is listed";
 constexpr std::string_view kEngineNotLoadedDetail = "the engine is not loaded";
 constexpr std::string_view kNoPasswordDetail = "no password was given for the protected module";
 
@@ -80,36 +79,37 @@ void BatchController::Cancel() {
 }
 
 void BatchController::StartNext() {
-    underWay = run.StartNext();
-    if (!underWay) {
+    const std::optional<std::size_t> row = run.StartNext();
+    if (!row) {
         TakeEndedRows();
         return;
     }
-    emit RowChanged(*underWay);
-    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*underWay].planned.mac);
+    emit RowChanged(*row);
+    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*row].planned.mac);
     if (!record && session.IsScanning()) {
         // The list is being filled again after the module before: it may not have answered yet.
         awaitingScanEnd = true;
         return;
     }
-    if (!record) {
-        EndRow(NotSent(std::string(kNotListedDetail)));
-        return;
-    }
-    SendRow(*underWay, *record);
+    SendIfListed(*row, record);
 }
 
 void BatchController::OnScanStateChanged() {
-    if (!awaitingScanEnd || session.IsScanning() || !underWay) {
+    if (!awaitingScanEnd || session.IsScanning() || !run.UnderWay()) {
         return;
     }
     awaitingScanEnd = false;
-    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*underWay].planned.mac);
+    const std::size_t row = *run.UnderWay();
+    SendIfListed(row, findListed(run.Rows()[row].planned.mac));
+}
+
+void BatchController::SendIfListed(std::size_t row,
+                                   const std::optional<VORN_ModuleScanResponseType>& record) {
     if (!record) {
-        EndRow(NotSent(std::string(kNotListedDetail)));
+        EndRow(NotSent(std::string(kNotListedReason)));
         return;
     }
-    SendRow(*underWay, *record);
+    SendRow(row, *record);
 }
 
 void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType& record) {
@@ -172,15 +172,14 @@ void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType
 }
 
 void BatchController::EndRow(BatchEnding ending) {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     awaitingScanEnd = false;
     watch.Stop();
     watchTimer->stop();
     passwords.ModuleEnded();
-    run.End(*underWay, std::move(ending));
-    underWay.reset();
+    run.End(*run.UnderWay(), std::move(ending));
     TakeEndedRows();
     if (!run.IsDone()) {
         // From the event loop, not from within the notification that ended the row.
@@ -208,11 +207,11 @@ void BatchController::TakeEndedRows() {
 }
 
 void BatchController::OnModuleAnswered(const VORN_ModuleScanResponseType& record) {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     if (const std::optional<WatchOutcome> outcome = watch.OnAnswer(record)) {
-        EndRow(EndingOf(*outcome, changeTexts[*underWay]));
+        EndRow(EndingOf(*outcome, changeTexts[*run.UnderWay()]));
         return;
     }
     ArmWatchTimer(*watchTimer, watch);
@@ -224,7 +223,7 @@ void BatchController::OnReconfigured() {
 }
 
 void BatchController::OnPasswordRefused() {
-    if (!underWay || !watch.IsWatching()) {
+    if (!run.UnderWay() || !watch.IsWatching()) {
         return;
     }
     passwords.Refused();
@@ -232,7 +231,7 @@ void BatchController::OnPasswordRefused() {
 }
 
 void BatchController::OnWatchTimer() {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     const ConfigureWatch::TimerStep step = watch.OnTimer(ConfigureWatch::Clock::now());
@@ -244,7 +243,7 @@ void BatchController::OnWatchTimer() {
         }
     }
     if (step.outcome) {
-        EndRow(EndingOf(*step.outcome, changeTexts[*underWay]));
+        EndRow(EndingOf(*step.outcome, changeTexts[*run.UnderWay()]));
         return;
     }
     ArmWatchTimer(*watchTimer, watch);

@@ -101,11 +101,10 @@ void CBatchDlg::OnRowChanged() {
     if (run.IsDone()) {
         return;
     }
-    const auto sending = std::ranges::find_if(run.Rows(), [](const BatchRow& row) { return row.sending; });
     std::string text;
-    if (sending != run.Rows().end()) {
+    if (const std::optional<std::size_t> sending = run.UnderWay()) {
         text = (run.IsCancelled() ? "Cancelling after " : "Configuring ") +
-               FormatMacText(sending->planned.mac) + "...";
+               FormatMacText(run.Rows()[*sending].planned.mac) + "...";
     }
     summaryLine->setText(QString::fromStdString(text));
 }
