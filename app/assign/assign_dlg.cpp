@@ -2,6 +2,7 @@
 
 #include "app/assign/assignment_preview_model.h"
 #include "app/configure/ip_address_ctrl.h"
+#include "app/resources/send_anyway_box.h"
 #include "core/modules/cell_texts.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -106,10 +106,7 @@ void CAssignDlg::accept() {
         return;
     }
     if (const std::vector<SendQuestion> questions = AssignmentQuestions(assignment); !questions.empty()) {
-        QMessageBox box(QMessageBox::Question, kAssignTitle, Latin1(SendAnywayText(questions)),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
+        if (!AskSendAnyway(*this, kAssignTitle, Latin1(SendAnywayText(questions)))) {
             firstIpCtrl->setFocus(Qt::OtherFocusReason);
             return;
         }

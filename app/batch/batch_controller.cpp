@@ -4,24 +4,23 @@
 #include "app/session/watch_timer.h"
 
 #include "core/batch/planned_settings.h"
-#include "core/configure/configure_sequence.h"
+#include "core/changes/configure_attempt.h"
 #include "core/configure/send_checks.h"
-#include "core/modules/mac_text.h"
 #include "core/notifications/notification_dispatch.h"
 #include "core/plan/configure_changes.h"
+#include "core/plan/listed_plan.h"
 #include "core/plan/password_entries.h"
+#include "core/plan/plan_review.h"
 #include "platform/secure_wipe.h"
 #include "platform/station_interfaces.h"
 
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 namespace {
 
-constexpr std::string_view kNotListedDetail = "no module with this MAC is listed";
 constexpr std::string_view kEngineNotLoadedDetail = "the engine is not loaded";
 constexpr std::string_view kNoPasswordDetail = "no password was given for the protected module";
 
@@ -80,42 +79,43 @@ void BatchController::Cancel() {
 }
 
 void BatchController::StartNext() {
-    underWay = run.StartNext();
-    if (!underWay) {
+    const std::optional<std::size_t> row = run.StartNext();
+    if (!row) {
         TakeEndedRows();
         return;
     }
-    emit RowChanged(*underWay);
-    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*underWay].planned.mac);
+    emit RowChanged(*row);
+    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*row].planned.mac);
     if (!record && session.IsScanning()) {
         // The list is being filled again after the module before: it may not have answered yet.
         awaitingScanEnd = true;
         return;
     }
-    if (!record) {
-        EndRow(NotSent(std::string(kNotListedDetail)));
-        return;
-    }
-    SendRow(*underWay, *record);
+    SendIfListed(*row, record);
 }
 
 void BatchController::OnScanStateChanged() {
-    if (!awaitingScanEnd || session.IsScanning() || !underWay) {
+    if (!awaitingScanEnd || session.IsScanning() || !run.UnderWay()) {
         return;
     }
     awaitingScanEnd = false;
-    const std::optional<VORN_ModuleScanResponseType> record = findListed(run.Rows()[*underWay].planned.mac);
+    const std::size_t row = *run.UnderWay();
+    SendIfListed(row, findListed(run.Rows()[row].planned.mac));
+}
+
+void BatchController::SendIfListed(std::size_t row,
+                                   const std::optional<VORN_ModuleScanResponseType>& record) {
     if (!record) {
-        EndRow(NotSent(std::string(kNotListedDetail)));
+        EndRow(NotSent(std::string(kNotListedReason)));
         return;
     }
-    SendRow(*underWay, *record);
+    SendRow(row, *record);
 }
 
 void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType& record) {
     recordsUsed[row] = record;
     const PlannedModule& planned = run.Rows()[row].planned;
-    if (PlannedChangeText(planned.changes, record) == kNoChangeText) {
+    if (SentChanges(record, PlannedSettings(planned.changes, record)).empty()) {
         EndRow({ConfigureOutcome::Unchanged, {}, {}});
         return;
     }
@@ -140,25 +140,24 @@ void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType
     std::string message;
     bool sent = false;
     std::optional<SentSettings> settings;
-    ConfigDialogData dialog;
-    const auto runModal = [&] {
-        ApplyConfigureChanges(dialog, planned.changes, entries);
-        // The user has answered the questions already; a refusal still keeps the module from being sent.
+    // The user has answered the questions already; a refusal still keeps the module from being sent.
+    const auto check = [&](const ConfigDialogData& dialog) {
         checks = CheckBeforeSending(dialog, record, {}, station, SendQuestions::Pass);
-        return checks.Passed() ? DialogResult::Ok : DialogResult::Cancel;
+        return checks.Passed();
     };
-    const ConfigureActions actions{
-        .sendConfigure =
-            [&](const VORN_ConfigureRequestType* request) {
-                settings = SentSettingsOf(*request);
-                const std::int32_t result = session.Engine().sendConfigure(request);
-                sent = result != 0;
-                return result;
-            },
-        .setLastConfiguredMac = [this](const MacAddress& mac) { session.SetLastConfiguredMac(mac); },
-        .showMessage = [&message](const std::string& text) { message = text; },
-    };
-    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(planned.mac), runModal, actions);
+    RunConfigureChanges(
+        record, planned.changes, entries, check,
+        {
+            .sendConfigure =
+                [&](const VORN_ConfigureRequestType* request) {
+                    settings = SentSettingsOf(*request);
+                    const std::int32_t result = session.Engine().sendConfigure(request);
+                    sent = result != 0;
+                    return result;
+                },
+            .setLastConfiguredMac = [this](const MacAddress& mac) { session.SetLastConfiguredMac(mac); },
+            .showMessage = [&message](const std::string& text) { message = text; },
+        });
     if (!checks.Passed()) {
         EndRow(NotSent(Joined(checks.refusals)));
         return;
@@ -173,15 +172,14 @@ void BatchController::SendRow(std::size_t row, const VORN_ModuleScanResponseType
 }
 
 void BatchController::EndRow(BatchEnding ending) {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     awaitingScanEnd = false;
     watch.Stop();
     watchTimer->stop();
     passwords.ModuleEnded();
-    run.End(*underWay, std::move(ending));
-    underWay.reset();
+    run.End(*run.UnderWay(), std::move(ending));
     TakeEndedRows();
     if (!run.IsDone()) {
         // From the event loop, not from within the notification that ended the row.
@@ -209,11 +207,11 @@ void BatchController::TakeEndedRows() {
 }
 
 void BatchController::OnModuleAnswered(const VORN_ModuleScanResponseType& record) {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     if (const std::optional<WatchOutcome> outcome = watch.OnAnswer(record)) {
-        EndRow(EndingOf(*outcome, changeTexts[*underWay]));
+        EndRow(EndingOf(*outcome, changeTexts[*run.UnderWay()]));
         return;
     }
     ArmWatchTimer(*watchTimer, watch);
@@ -225,7 +223,7 @@ void BatchController::OnReconfigured() {
 }
 
 void BatchController::OnPasswordRefused() {
-    if (!underWay || !watch.IsWatching()) {
+    if (!run.UnderWay() || !watch.IsWatching()) {
         return;
     }
     passwords.Refused();
@@ -233,7 +231,7 @@ void BatchController::OnPasswordRefused() {
 }
 
 void BatchController::OnWatchTimer() {
-    if (!underWay) {
+    if (!run.UnderWay()) {
         return;
     }
     const ConfigureWatch::TimerStep step = watch.OnTimer(ConfigureWatch::Clock::now());
@@ -245,7 +243,7 @@ void BatchController::OnWatchTimer() {
         }
     }
     if (step.outcome) {
-        EndRow(EndingOf(*step.outcome, changeTexts[*underWay]));
+        EndRow(EndingOf(*step.outcome, changeTexts[*run.UnderWay()]));
         return;
     }
     ArmWatchTimer(*watchTimer, watch);

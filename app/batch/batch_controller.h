@@ -67,6 +67,8 @@ signals:
 
 private:
     void StartNext();
+    // The row under way with its record from the list: sent, or not sent when it is not listed.
+    void SendIfListed(std::size_t row, const std::optional<VORN_ModuleScanResponseType>& record);
     void SendRow(std::size_t row, const VORN_ModuleScanResponseType& record);
     void EndRow(BatchEnding ending);
     void OnScanStateChanged();
@@ -90,7 +92,6 @@ private:
     // what the request carried when it was sent.
     std::vector<std::optional<VORN_ModuleScanResponseType>> recordsUsed;
     std::vector<std::optional<SentSettings>> sentSettings;
-    std::optional<std::size_t> underWay;
     // The row under way waits for the scan under way to end before it is taken as not listed.
     bool awaitingScanEnd = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/batch/batch_password_dlg.h"
 #include "app/batch/batch_table_model.h"
+#include "app/modules/list_file_dialog.h"
 
 #include "core/batch/batch_cells.h"
 #include "core/batch/batch_report.h"
@@ -10,7 +11,6 @@
 #include "platform/whole_file.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,11 +101,10 @@ void CBatchDlg::OnRowChanged() {
     if (run.IsDone()) {
         return;
     }
-    const auto sending = std::ranges::find_if(run.Rows(), [](const BatchRow& row) { return row.sending; });
     std::string text;
-    if (sending != run.Rows().end()) {
+    if (const std::optional<std::size_t> sending = run.UnderWay()) {
         text = (run.IsCancelled() ? "Cancelling after " : "Configuring ") +
-               FormatMacText(sending->planned.mac) + "...";
+               FormatMacText(run.Rows()[*sending].planned.mac) + "...";
     }
     summaryLine->setText(QString::fromStdString(text));
 }
@@ -152,21 +151,13 @@ std::optional<std::string> CBatchDlg::SaveReportTo(const std::string& file) cons
 }
 
 void CBatchDlg::OnSaveReport() {
-    const QString csvFilter = "CSV files (*.csv)";
-    const QString jsonFilter = "JSON files (*.json)";
-    QString chosenFilter = csvFilter;
-    QString path = QFileDialog::getSaveFileName(this, "Save report", QString(), csvFilter + ";;" + jsonFilter,
-                                                &chosenFilter);
-    if (path.isEmpty()) {
+    const std::optional<std::string> file = AskListFileName(*this, "Save report");
+    if (!file) {
         return;
     }
-    if (!ListFileFormatOf(path.toStdString())) {
-        path += chosenFilter == jsonFilter ? ".json" : ".csv";
-    }
-    const std::string file = path.toStdString();
-    if (const std::optional<std::string> error = SaveReportTo(file)) {
+    if (const std::optional<std::string> error = SaveReportTo(*file)) {
         QMessageBox::warning(
             this, "Save report",
-            QString::fromStdString("The report could not be saved to " + file + ": " + *error));
+            QString::fromStdString("The report could not be saved to " + *file + ": " + *error));
     }
 }

@@ -6,6 +6,7 @@
 #include "app/resources/app_icon.h"
 #include "app/resources/control_ids.h"
 #include "app/resources/dialog_templates.h"
+#include "app/resources/send_anyway_box.h"
 #include "app/resources/template_builder.h"
 #include "app/resources/widget_message_boxes.h"
 
@@ -13,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <span>
@@ -121,11 +121,7 @@ bool CConfigDlg::PassesTheRules() {
     if (questionCheck) {
         const std::vector<SendQuestion> questions = questionCheck(*this);
         if (!questions.empty()) {
-            QMessageBox box(QMessageBox::Question, boxCaption,
-                            QString::fromStdString(SendAnywayText(questions)),
-                            QMessageBox::Yes | QMessageBox::No, this);
-            box.setDefaultButton(QMessageBox::No);
-            if (box.exec() != QMessageBox::Yes) {
+            if (!AskSendAnyway(*this, boxCaption, QString::fromStdString(SendAnywayText(questions)))) {
                 FieldWidget(questions.front().field)->setFocus(Qt::OtherFocusReason);
                 return false;
             }

@@ -1,12 +1,13 @@
 #include "app/plan/plan_review_dlg.h"
 
+#include "app/resources/send_anyway_box.h"
+
 #include "core/modules/mac_text.h"
 #include "core/plan/listed_plan.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -84,10 +85,7 @@ void CPlanReviewDlg::OnApply() {
         return;
     }
     if (problemCount > 0) {
-        QMessageBox box(QMessageBox::Question, kApplyPlanCaption, FromUtf8(PlanSendAnywayText(problemCount)),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
+        if (!AskSendAnyway(*this, kApplyPlanCaption, FromUtf8(PlanSendAnywayText(problemCount)))) {
             return;
         }
     }

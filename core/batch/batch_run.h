@@ -51,6 +51,8 @@ public:
     [[nodiscard]] std::vector<std::size_t> TakeEnded();
 
     [[nodiscard]] const std::vector<BatchRow>& Rows() const { return rows; }
+    // The row sending; nothing between rows.
+    [[nodiscard]] const std::optional<std::size_t>& UnderWay() const { return underWay; }
     [[nodiscard]] bool IsCancelled() const { return cancelled; }
     [[nodiscard]] bool IsDone() const { return endedCount == rows.size(); }
     [[nodiscard]] std::size_t EndedCount() const { return endedCount; }

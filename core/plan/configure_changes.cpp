@@ -1,5 +1,7 @@
 #include "core/plan/configure_changes.h"
 
+#include "core/modules/mac_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,4 +51,16 @@ void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& cha
     // A new password read from standard input comes once, not typed twice.
     SetEntry(dialog.confirmNewPasswordEntry, passwords.next.value_or(""));
     CopyEntriesToTexts(dialog);
+}
+
+void RunConfigureChanges(const VORN_ModuleScanResponseType& record, const ConfigureChanges& changes,
+                         const PasswordEntries& passwords,
+                         const std::function<bool(const ConfigDialogData&)>& check,
+                         const ConfigureActions& actions) {
+    ConfigDialogData dialog;
+    const auto runModal = [&] {
+        ApplyConfigureChanges(dialog, changes, passwords);
+        return check(dialog) ? DialogResult::Ok : DialogResult::Cancel;
+    };
+    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
 }

@@ -9,8 +9,21 @@
 #pragma once
 
 #include "core/configure/config_dialog_data.h"
+#include "core/configure/configure_sequence.h"
 #include "core/plan/password_entries.h"
 #include "core/plan/planned_module.h"
 
+#include <vorn/vorn.h>
+
+#include <functional>
+
 void ApplyConfigureChanges(ConfigDialogData& dialog, const ConfigureChanges& changes,
                            const PasswordEntries& passwords);
+
+// The configure sequence (configure_sequence.h) as the list's double-click runs it on the module's
+// answer, with the changes in place of the dialog: `check` stands for the user who reads the dialog's
+// messages and says whether "Set" sends.
+void RunConfigureChanges(const VORN_ModuleScanResponseType& record, const ConfigureChanges& changes,
+                         const PasswordEntries& passwords,
+                         const std::function<bool(const ConfigDialogData&)>& check,
+                         const ConfigureActions& actions);

@@ -17,21 +17,6 @@ std::string_view ReportedHostName(const VORN_ModuleScanResponseType& record) {
     return {record.hostName, strnlen(record.hostName, sizeof record.hostName)};
 }
 
-// The planned values as a request would carry them; what the plan leaves empty is left out.
-SentSettings PlannedSettings(const ConfigureChanges& changes) {
-    SentSettings planned;
-    planned.ip = changes.ip.value_or(planned.ip);
-    planned.subnetMask = changes.subnetMask.value_or(planned.subnetMask);
-    planned.gateway = changes.gateway.value_or(planned.gateway);
-    planned.dns1 = changes.dns1.value_or(planned.dns1);
-    planned.dns2 = changes.dns2.value_or(planned.dns2);
-    if (changes.dhcp) {
-        planned.dhcp = *changes.dhcp == DhcpSetting::On ? 1 : 0;
-    }
-    planned.hostName = changes.hostName.value_or("");
-    return planned;
-}
-
 bool IsChange(const std::optional<std::uint32_t>& planned, std::uint8_t reportedFlag,
               std::uint32_t reported) {
     return planned && (reportedFlag == 0 || reported != *planned);
@@ -80,9 +65,28 @@ std::optional<std::uint32_t> FinalIp(const ModuleReview& module) {
 
 } // namespace
 
+SentSettings PlannedSettings(const ConfigureChanges& changes, const VORN_ModuleScanResponseType& before) {
+    SentSettings planned;
+    planned.ip = changes.ip.value_or(planned.ip);
+    planned.subnetMask = changes.subnetMask.value_or(planned.subnetMask);
+    planned.gateway = changes.gateway.value_or(planned.gateway);
+    planned.dns1 = changes.dns1.value_or(planned.dns1);
+    planned.dns2 = changes.dns2.value_or(planned.dns2);
+    if (changes.dhcp) {
+        planned.dhcp = *changes.dhcp == DhcpSetting::On ? 1 : 0;
+    }
+    if (changes.hostName) {
+        planned.hostName = *changes.hostName;
+    } else if (before.hostNameValid != 0) {
+        planned.hostName = ReportedHostName(before);
+    }
+    return planned;
+}
+
 std::vector<PlannedChange> ChangesOf(const ConfigureChanges& changes,
                                      const VORN_ModuleScanResponseType& record) {
-    const SentSettings planned = PlannedSettings(changes);
+    // The module's own host name that PlannedSettings keeps is no change, so it is never read here.
+    const SentSettings planned = PlannedSettings(changes, record);
     std::vector<PlannedChange> found;
     for (const ConfigField field : kComparedFields) {
         if (Changes(field, changes, record)) {

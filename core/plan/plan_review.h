@@ -54,6 +54,13 @@ struct PlanReview {
     std::vector<PlanProblem> problems;
 };
 
+// The planned change as the settings a request for it would carry (for a module whose request was never
+// sent, what it would have changed). A value the plan leaves out is left out, except the host name, which
+// every request carries: the module's own when the plan keeps it and `before` reports one. before: the
+// module's answer, or one that reports nothing but the MAC for a module not listed.
+[[nodiscard]] SentSettings PlannedSettings(const ConfigureChanges& changes,
+                                           const VORN_ModuleScanResponseType& before);
+
 // "line 2, 02-00-00-00-00-01: planned twice, on line 1 already".
 [[nodiscard]] std::string DescribeProblem(const PlanProblem& problem);
 

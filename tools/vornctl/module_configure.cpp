@@ -32,19 +32,6 @@ struct SequenceOutcome {
     SendCheckResult checks;
 };
 
-// The sequence as the list's double-click runs it, with the changes in place of the dialog: `check`
-// stands for the user who reads the dialog's messages and says whether "Set" sends.
-void RunCommandSequence(const VORN_ModuleScanResponseType& record, const ConfigureChanges& changes,
-                        const PasswordEntries& passwords,
-                        const std::function<bool(const ConfigDialogData&)>& check, ConfigureActions actions) {
-    ConfigDialogData dialog;
-    const auto runModal = [&] {
-        ApplyConfigureChanges(dialog, changes, passwords);
-        return check(dialog) ? DialogResult::Ok : DialogResult::Cancel;
-    };
-    RunConfigureSequence(dialog, record, "Configure: " + FormatMacText(MacOf(record)), runModal, actions);
-}
-
 SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScanResponseType& record,
                           const ConfigureChanges& changes, const PasswordEntries& passwords,
                           const SendContext& context, NotificationDispatch& dispatch) {
@@ -55,7 +42,7 @@ SequenceOutcome Configure(const EngineEntryPoints& engine, const VORN_ModuleScan
         outcome.checks = CheckBeforeSending(dialog, record, context.listed, *context.station, questions);
         return outcome.checks.Passed();
     };
-    RunCommandSequence(
+    RunConfigureChanges(
         record, changes, passwords, check,
         {
             .sendConfigure =
@@ -110,7 +97,7 @@ RequestPreview PreviewRequest(const VORN_ModuleScanResponseType& record, const C
         WipePasswords(masked);
         return 1;
     };
-    RunCommandSequence(
+    RunConfigureChanges(
         record, changes, passwords, [](const ConfigDialogData&) { return true; },
         {
             .sendConfigure = describe,
