@@ -111,10 +111,9 @@ case_ctrl_c_copies_the_selected_row() {
     open_picker
     lanset_wait_status "$window" "$summary"
     lanset_select_row "$window" 5
-    desktop_keys "$window" ctrl+c
+    copied=$(lanset_copied "$window" ctrl+c)
     expected="IP${tab}SN${tab}GW${tab}DHCP${tab}Version${tab}Type${tab}MAC
 198.51.100.40${tab}255.255.255.0${tab}10.0.0.1${tab}Off${tab}10.00.1${tab}PROFIBUS DP${tab}02-56-53-00-00-06"
-    copied=$(xclip -o -selection clipboard)
     e2e_expect_eq "the copied row" "$expected" "$copied"
     lanset_click_ok "$window"
     expect_handoff "OK after Copy" 198.51.100.40 02-56-53-00-00-06
